@@ -1,0 +1,106 @@
+#include "platform/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace gh {
+
+namespace fs = std::filesystem;
+
+bool DataFolder::IsPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+FileDataFolder::FileDataFolder(fs::path folder) : folder_(std::move(folder)) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+}
+
+bool FileDataFolder::Exists(const std::string& name) const {
+    std::error_code ec;
+    return IsPlainName(name) && fs::is_regular_file(folder_ / name, ec);
+}
+
+std::optional<Bytes> FileDataFolder::Read(const std::string& name) const {
+    if (!Exists(name))
+        return std::nullopt;
+    std::ifstream in(folder_ / name, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool FileDataFolder::Write(const std::string& name, const Bytes& data) {
+    if (!IsPlainName(name))
+        return false;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    const fs::path target = folder_ / name;
+    const fs::path temp = folder_ / (name + ".tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    size_t written = 0;
+    bool ok = true;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok)
+        ok = std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok)
+        fs::remove(temp, ec);
+    return ok;
+}
+
+bool FileDataFolder::Delete(const std::string& name) {
+    std::error_code ec;
+    return IsPlainName(name) && fs::remove(folder_ / name, ec);
+}
+
+bool FileDataFolder::Rename(const std::string& from, const std::string& to) {
+    if (!IsPlainName(from) || !IsPlainName(to))
+        return false;
+    std::error_code ec;
+    fs::rename(folder_ / from, folder_ / to, ec);
+    return !ec;
+}
+
+std::optional<Bytes> MemoryDataFolder::Read(const std::string& name) const {
+    const auto it = files_.find(name);
+    if (it == files_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+bool MemoryDataFolder::Write(const std::string& name, const Bytes& data) {
+    if (failWrites_ || !IsPlainName(name))
+        return false;
+    ++writes_;
+    files_[name] = data;
+    return true;
+}
+
+bool MemoryDataFolder::Rename(const std::string& from, const std::string& to) {
+    const auto it = files_.find(from);
+    if (it == files_.end() || !IsPlainName(to))
+        return false;
+    files_[to] = it->second;
+    files_.erase(from);
+    return true;
+}
+
+}  // namespace gh

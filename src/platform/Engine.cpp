@@ -1,0 +1,95 @@
+#include "platform/Engine.h"
+
+#include "platform/Input.h"
+
+namespace gh {
+
+Engine::Engine(Services services)
+    : services_(services),
+      persistentScene_(std::make_unique<Scene>("Persistent", *this)),
+      input_(std::make_unique<InputDispatcher>(*this)) {}
+
+Engine::~Engine() {
+    input_->Reset();
+    current_.reset();
+    persistentScene_.reset();
+    routines_.StopAll();
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
+
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_)
+        names.push_back(name);
+    return names;
+}
+
+bool Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name))
+        return false;
+    pendingScene_ = name;
+    if (!inFrame_)
+        ApplyPendingScene();
+    return true;
+}
+
+void Engine::ApplyPendingScene() {
+    if (pendingScene_.empty())
+        return;
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    input_->Reset();
+    current_.reset();
+    current_ = std::make_unique<Scene>(name, *this);
+    builders_.at(name)(*current_);
+    current_->Layout();
+    current_->RunPendingStarts();
+    current_->Layout();
+}
+
+Node* Engine::FindObject(std::string_view name) const {
+    if (current_ != nullptr) {
+        if (Node* n = current_->FindObject(name))
+            return n;
+    }
+    return persistentScene_->Root().Find(name);
+}
+
+void Engine::QueueInput(const InputEvent& event) {
+    pendingInput_.push_back(event);
+}
+
+void Engine::Frame(double deltaSeconds) {
+    inFrame_ = true;
+    deltaTime_ = deltaSeconds;
+    time_ += deltaSeconds;
+    ++frameCount_;
+    std::vector<InputEvent> events;
+    events.swap(pendingInput_);
+    for (const auto& e : events)
+        input_->Dispatch(e);
+    routines_.Tick(time_);
+    for (Scene* scene : {persistentScene_.get(), current_.get()}) {
+        if (scene == nullptr)
+            continue;
+        scene->RunPendingStarts();
+        scene->RunUpdates();
+        scene->FlushDestroyed();
+    }
+    inFrame_ = false;
+    ApplyPendingScene();
+    if (current_ != nullptr)
+        current_->Layout();
+}
+
+void Engine::Advance(double seconds) {
+    // Whole frames, so that waits end on the same frame whatever the caller's step.
+    const auto frames = static_cast<int64_t>(seconds / kFrameStep + 0.5);
+    for (int64_t i = 0; i < frames; ++i)
+        Frame(kFrameStep);
+}
+
+}  // namespace gh

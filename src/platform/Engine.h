@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Input.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+
+namespace gh {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// The frame loop and the scene manager: one thread, one current scene, objects kept across
+// scenes, routines resumed on the game clock.
+class Engine {
+  public:
+    explicit Engine(Services services);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Services& GetServices() { return services_; }
+    RoutineRunner& Routines() { return routines_; }
+
+    // --- scenes ---
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    std::vector<std::string> SceneNames() const;
+    // Asks for a scene change; it happens at the end of the current frame (or at once when
+    // no frame is running). Unknown names are refused.
+    bool LoadScene(const std::string& name);
+    Scene* CurrentScene() const { return current_.get(); }
+    // Objects that survive scene changes (music, sound), one of each name.
+    Node& Persistent() { return persistentScene_->Root(); }
+    // Looks in the current scene, then among the kept objects.
+    Node* FindObject(std::string_view name) const;
+
+    // --- time ---
+    double Time() const { return time_; }
+    double DeltaTime() const { return deltaTime_; }
+    int64_t FrameCount() const { return frameCount_; }
+
+    // --- the frame ---
+    void QueueInput(const InputEvent& event);
+    // One frame: input, routines, starts and updates, deferred destruction, scene change,
+    // layout. The caller renders afterwards.
+    void Frame(double deltaSeconds);
+    // Frames of 1/60 s until `seconds` of game time have passed.
+    void Advance(double seconds);
+    static constexpr double kFrameStep = 1.0 / 60.0;
+
+    InputDispatcher& Input() { return *input_; }
+
+  private:
+    void ApplyPendingScene();
+
+    Services services_;
+    RoutineRunner routines_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> current_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::string pendingScene_;
+    bool inFrame_ = false;
+    double time_ = 0.0;
+    double deltaTime_ = 0.0;
+    int64_t frameCount_ = 0;
+    std::unique_ptr<InputDispatcher> input_;
+    std::vector<InputEvent> pendingInput_;
+};
+
+}  // namespace gh

@@ -1,0 +1,254 @@
+#include "platform/Input.h"
+
+#include <cmath>
+
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/Widgets.h"
+
+namespace gh {
+
+InputEvent InputEvent::Pointer(Kind kind, Vec2 position) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = position;
+    return e;
+}
+
+InputEvent InputEvent::WheelAt(Vec2 position, float notches) {
+    InputEvent e;
+    e.kind = Kind::Wheel;
+    e.position = position;
+    e.wheel = notches;
+    return e;
+}
+
+InputEvent InputEvent::KeyPress(std::string key) {
+    InputEvent e;
+    e.kind = Kind::Key;
+    e.key = std::move(key);
+    return e;
+}
+
+InputEvent InputEvent::Typed(std::string text) {
+    InputEvent e;
+    e.kind = Kind::Text;
+    e.text = std::move(text);
+    return e;
+}
+
+namespace {
+
+bool HasPointerBehaviour(const Node& node) {
+    for (const auto& b : node.Behaviours()) {
+        if (b->HandlesPointer())
+            return true;
+    }
+    return false;
+}
+
+bool IsControl(const Node* node) {
+    return dynamic_cast<const Button*>(node) != nullptr ||
+           dynamic_cast<const InputField*>(node) != nullptr ||
+           dynamic_cast<const Slider*>(node) != nullptr ||
+           dynamic_cast<const ScrollList*>(node) != nullptr;
+}
+
+Node* HitIn(Node& node, Vec2 p) {
+    if (!node.ActiveSelf() || node.IsDestroyed())
+        return nullptr;
+    const bool inside = node.WorldRect().Contains(p);
+    // Scroll lists clip their entries.
+    if (!inside && dynamic_cast<ScrollList*>(&node) != nullptr)
+        return nullptr;
+    auto order = node.ChildrenInDrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (Node* hit = HitIn(**it, p))
+            return hit;
+    }
+    return inside && node.IsPointerTarget() ? &node : nullptr;
+}
+
+template <class T>
+T* NearestOfKind(Node* node) {
+    for (Node* n = node; n != nullptr; n = n->Parent()) {
+        if (auto* t = dynamic_cast<T*>(n))
+            return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Node* InputDispatcher::HitTest(Vec2 position) const {
+    Scene* scene = engine_.CurrentScene();
+    return scene != nullptr ? HitIn(scene->Root(), position) : nullptr;
+}
+
+Node* InputDispatcher::HandlerFor(Node* hit) const {
+    for (Node* n = hit; n != nullptr; n = n->Parent()) {
+        if (IsControl(n) || HasPointerBehaviour(*n))
+            return n;
+    }
+    return nullptr;
+}
+
+void InputDispatcher::Dispatch(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::PointerDown:
+            PointerDown(event.position);
+            break;
+        case InputEvent::Kind::PointerUp:
+            PointerUp(event.position);
+            break;
+        case InputEvent::Kind::PointerMove:
+            PointerMove(event.position);
+            break;
+        case InputEvent::Kind::Wheel:
+            if (auto* list = NearestOfKind<ScrollList>(HitTest(event.position))) {
+                list->Wheel(event.wheel);
+            }
+            break;
+        case InputEvent::Kind::Key:
+            Key(event.key);
+            break;
+        case InputEvent::Kind::Text:
+            if (auto* field = dynamic_cast<InputField*>(focused_))
+                field->Insert(event.text);
+            break;
+    }
+}
+
+void InputDispatcher::PointerDown(Vec2 position) {
+    pressPosition_ = lastPosition_ = position;
+    dragged_ = false;
+    Node* target = HandlerFor(HitTest(position));
+    if (dynamic_cast<InputField*>(target) == nullptr)
+        Focus(nullptr);
+    pressed_ = target;
+    if (target != nullptr)
+        Press(*target);
+    if (auto* slider = dynamic_cast<Slider*>(target); slider != nullptr && slider->interactable) {
+        slider->DragTo(position);
+    }
+}
+
+void InputDispatcher::PointerMove(Vec2 position) {
+    const Vec2 delta{position.x - lastPosition_.x, position.y - lastPosition_.y};
+    lastPosition_ = position;
+    if (pressed_ == nullptr)
+        return;
+    if (std::hypot(position.x - pressPosition_.x, position.y - pressPosition_.y) > kClickSlop) {
+        dragged_ = true;
+    }
+    if (auto* slider = dynamic_cast<Slider*>(pressed_); slider != nullptr && slider->interactable) {
+        slider->DragTo(position);
+    } else if (auto* list = NearestOfKind<ScrollList>(pressed_); list != nullptr && dragged_) {
+        list->DragBy(delta);
+    }
+}
+
+void InputDispatcher::PointerUp(Vec2 position) {
+    Node* target = pressed_;
+    pressed_ = nullptr;
+    if (target == nullptr || target->IsDestroyed())
+        return;
+    const bool sameTarget = HandlerFor(HitTest(position)) == target;
+    if (!dragged_ && sameTarget) {
+        Release(*target);
+    } else {
+        for (const auto& b : target->Behaviours()) {
+            if (b->HandlesPointer())
+                b->OnPointerUp(position);
+        }
+    }
+}
+
+void InputDispatcher::Press(Node& node) {
+    const Vec2 centre = node.WorldRect().Center();
+    for (size_t i = 0; i < node.Behaviours().size(); ++i) {
+        Behaviour* b = node.Behaviours()[i].get();
+        if (b->HandlesPointer())
+            b->OnPointerDown(centre);
+    }
+}
+
+bool InputDispatcher::Release(Node& node) {
+    const Vec2 centre = node.WorldRect().Center();
+    bool handled = false;
+    for (size_t i = 0; i < node.Behaviours().size(); ++i) {
+        Behaviour* b = node.Behaviours()[i].get();
+        if (!b->HandlesPointer())
+            continue;
+        b->OnPointerUp(centre);
+        b->OnPointerClick(centre);
+        handled = true;
+    }
+    if (auto* field = dynamic_cast<InputField*>(&node)) {
+        if (field->interactable)
+            Focus(field);
+        return field->interactable;
+    }
+    if (auto* button = dynamic_cast<Button*>(&node))
+        return button->Click() || handled;
+    return handled;
+}
+
+bool InputDispatcher::Click(Node& node) {
+    if (!node.ActiveInHierarchy())
+        return false;
+    Press(node);
+    return Release(node);
+}
+
+void InputDispatcher::Focus(Node* node) {
+    if (auto* old = dynamic_cast<InputField*>(focused_); old != nullptr && old != node) {
+        old->focused = false;
+        if (old->onEndEdit)
+            old->onEndEdit(old->text);
+    }
+    focused_ = node;
+    if (auto* field = dynamic_cast<InputField*>(node))
+        field->focused = true;
+}
+
+void InputDispatcher::Key(const std::string& key) {
+    if (auto* field = dynamic_cast<InputField*>(focused_)) {
+        if (key == "Backspace") {
+            field->Backspace();
+            return;
+        }
+        if (key == "Return" || key == "Escape") {
+            Focus(nullptr);
+            return;
+        }
+    }
+    Scene* scene = engine_.CurrentScene();
+    if (scene == nullptr)
+        return;
+    // Shortcuts go to the first active behaviour that takes them, in tree order.
+    auto visit = [&](auto&& self, Node& n) -> bool {
+        if (!n.ActiveSelf() || n.IsDestroyed())
+            return false;
+        for (size_t i = 0; i < n.Behaviours().size(); ++i) {
+            Behaviour* b = n.Behaviours()[i].get();
+            if (b->Started() && b->OnKey(key))
+                return true;
+        }
+        for (size_t i = 0; i < n.Children().size(); ++i) {
+            if (self(self, *n.Children()[i]))
+                return true;
+        }
+        return false;
+    };
+    visit(visit, scene->Root());
+}
+
+void InputDispatcher::Reset() {
+    pressed_ = nullptr;
+    focused_ = nullptr;
+    dragged_ = false;
+}
+
+}  // namespace gh

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Geometry.h"
+
+namespace gh {
+
+class Engine;
+class Node;
+
+struct InputEvent {
+    enum class Kind { PointerDown, PointerUp, PointerMove, Wheel, Key, Text };
+    Kind kind = Kind::PointerMove;
+    Vec2 position{};     // canvas units
+    float wheel = 0.0f;  // notches, positive scrolls up
+    std::string key;     // "Escape", "Return", "Backspace", "Space", "A" …
+    std::string text;    // typed UTF-8
+
+    static InputEvent Pointer(Kind kind, Vec2 position);
+    static InputEvent WheelAt(Vec2 position, float notches);
+    static InputEvent KeyPress(std::string key);
+    static InputEvent Typed(std::string text);
+};
+
+// Turns pointer and key events into clicks, drags, scrolls and typing on the current scene.
+class InputDispatcher {
+  public:
+    explicit InputDispatcher(Engine& engine) : engine_(engine) {}
+
+    void Dispatch(const InputEvent& event);
+    // The topmost active pointer target under the position, or null.
+    Node* HitTest(Vec2 position) const;
+    // Press and release on the node itself, as a script's `click` does.
+    bool Click(Node& node);
+    void Press(Node& node);
+    bool Release(Node& node);
+    // Drops references into a scene that is going away.
+    void Reset();
+
+    Node* Focused() const { return focused_; }
+    // Beyond this distance between press and release a press is a drag, not a click.
+    static constexpr float kClickSlop = 24.0f;
+
+  private:
+    void PointerDown(Vec2 position);
+    void PointerUp(Vec2 position);
+    void PointerMove(Vec2 position);
+    void Key(const std::string& key);
+    Node* HandlerFor(Node* hit) const;
+    void Focus(Node* node);
+
+    Engine& engine_;
+    Node* pressed_ = nullptr;
+    Node* focused_ = nullptr;
+    Vec2 pressPosition_{};
+    Vec2 lastPosition_{};
+    bool dragged_ = false;
+};
+
+}  // namespace gh

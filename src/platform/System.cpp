@@ -1,0 +1,40 @@
+#include "platform/System.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+
+extern char** environ;
+
+namespace gh {
+
+bool System::IsAllowedLink(const std::string& url) {
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() <= kScheme.size() || url.compare(0, kScheme.size(), kScheme) != 0)
+        return false;
+    // No spaces or control characters: the link goes to the browser as one argument.
+    return std::none_of(url.begin(), url.end(),
+                        [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+}
+
+bool System::OpenLink(const std::string& url) {
+    if (!IsAllowedLink(url))
+        return false;
+    openedLinks.push_back(url);
+    return LaunchBrowser(url);
+}
+
+bool System::LaunchBrowser(const std::string& url) {
+    // Started without a shell, the link as a single argument.
+    std::string program = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return false;
+    return true;
+}
+
+}  // namespace gh
