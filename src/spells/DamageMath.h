@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Numbers.h"
+
+namespace gh {
+
+// The percentage arithmetic of damage and healing. Products and sums saturate at the int32
+// bounds, so a huge number stays huge instead of wrapping to a negative one.
+
+// "b % of d": the int32 product d × b as a float, divided by 100, rounded half to even.
+inline int32_t PercentOf(int32_t d, int32_t b) {
+    return Rounded(static_cast<float>(SaturatingMul(d, b)) / 100.0f);
+}
+
+// "b % of d, truncated": (d × b) ÷ 100 toward zero.
+inline int32_t PercentOfTruncated(int32_t d, int32_t b) {
+    return SaturatingMul(d, b) / 100;
+}
+
+// "x % of d" of the skill kinds: (x ÷ 100) × d in single precision, rounded half to even.
+inline int32_t ScaledPercentOf(int32_t x, int32_t d) {
+    return Rounded((static_cast<float>(x) / 100.0f) * static_cast<float>(d));
+}
+
+// Physical damage after armour: x − (a ÷ (a + 5x)) × x in single precision, rounded. Only
+// negative armour can make the denominator 0; the share is then undefined and armour takes
+// nothing.
+inline int32_t AfterArmor(int32_t damage, int32_t armor) {
+    const float x = static_cast<float>(damage);
+    const float a = static_cast<float>(armor);
+    const float denominator = a + 5.0f * x;
+    if (denominator == 0.0f)
+        return damage;
+    const float share = a / denominator;
+    return Rounded(x - share * x);
+}
+
+// Elemental, chaos and holy damage after a resistance; a negative resistance adds damage.
+inline int32_t AfterResistance(int32_t damage, int32_t resistance) {
+    return SaturatingAdd(damage, -PercentOfTruncated(damage, resistance));
+}
+
+// A critical hit adds critDamage percent of the damage, truncated.
+inline int32_t WithCriticalBonus(int32_t damage, int32_t critDamage) {
+    return SaturatingAdd(damage, PercentOfTruncated(damage, critDamage));
+}
+
+}  // namespace gh
