@@ -1,0 +1,30 @@
+#include "spells/ComponentKinds.h"
+
+namespace gh {
+
+namespace {
+
+KindRegistry<SpellComponent> BuildSpellComponentKinds() {
+    KindRegistry<SpellComponent> kinds;
+    kinds.Register<SpellComponent>("SpellComponent");
+    return kinds;
+}
+
+KindRegistry<BuffComponent> BuildBuffComponentKinds() {
+    KindRegistry<BuffComponent> kinds;
+    return kinds;
+}
+
+}  // namespace
+
+const KindRegistry<SpellComponent>& SpellComponentKinds() {
+    static const KindRegistry<SpellComponent> kinds = BuildSpellComponentKinds();
+    return kinds;
+}
+
+const KindRegistry<BuffComponent>& BuffComponentKinds() {
+    static const KindRegistry<BuffComponent> kinds = BuildBuffComponentKinds();
+    return kinds;
+}
+
+}  // namespace gh
