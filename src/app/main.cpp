@@ -1,6 +1,190 @@
-#include <cstdio>
+#include <SDL.h>
 
-int main() {
-    std::puts("Grimhollow");
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/DataFolder.h"
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/ScriptRunner.h"
+#include "platform/Settings.h"
+#include "platform/System.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SoftwareRenderer.h"
+#include "shell/Scenes.h"
+
+#ifndef GRIMHOLLOW_DEFAULT_ASSETS
+#define GRIMHOLLOW_DEFAULT_ASSETS "assets"
+#endif
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUsageError = 2;
+
+int Fail(const std::string& message, int code = 1) {
+    std::fprintf(stderr, "grimhollow: %s\n", message.c_str());
+    return code;
+}
+
+std::optional<fs::path> DataFolderPath(const Options& o, std::string& error) {
+    if (!o.dataDir.empty())
+        return fs::path(o.dataDir);
+    char* pref = SDL_GetPrefPath("Grimhollow", "Grimhollow");
+    if (pref == nullptr) {
+        error = std::string("no data folder (use --data-dir): ") + SDL_GetError();
+        return std::nullopt;
+    }
+    fs::path path(pref);
+    SDL_free(pref);
+    return path;
+}
+
+// Everything the game runs on, owned here and handed to the engine as services.
+struct Game {
+    explicit Game(const Options& o, const fs::path& assets, const fs::path& data)
+        : random(o.seed.value_or(std::random_device{}())),
+          cosmetic(o.seed.value_or(std::random_device{}()) ^ 0x5DEECE66Dull),
+          fixedClock(o.clock.value_or(SystemCalendarClock().Now())),
+          resources(assets),
+          folder(data),
+          settings(&folder),
+          windowAudio(&resources) {}
+
+    Services MakeServices(bool virtualClock) {
+        Services s;
+        s.random = &random;
+        s.cosmetic = &cosmetic;
+        s.calendar = virtualClock ? static_cast<CalendarClock*>(&fixedClock) : &systemClock;
+        s.resources = &resources;
+        s.audio =
+            virtualClock || !windowAudio.IsOpen() ? static_cast<Audio*>(&silent) : &windowAudio;
+        s.settings = &settings;
+        s.data = &folder;
+        s.system = &system;
+        return s;
+    }
+
+    SeededRandom random;
+    SeededRandom cosmetic;
+    FixedCalendarClock fixedClock;
+    SystemCalendarClock systemClock;
+    Resources resources;
+    FileDataFolder folder;
+    Settings settings;
+    System system;
+    SilentAudio silent;
+    SdlAudio windowAudio;
+    FontLibrary fonts;
+};
+
+int RunScreenshot(Game& game, Engine& engine, const Options& o) {
+    if (!engine.LoadScene(o.screenshotScene))
+        return Fail("no scene \"" + o.screenshotScene + "\"", kUsageError);
+    engine.Advance(1.0);
+    SoftwareRenderer renderer(&game.resources, game.fonts);
+    const std::string error = renderer.Screenshot(engine.CurrentScene()->Root(), o.screenshotFile);
+    return error.empty() ? 0 : Fail(error);
+}
+
+int RunScript(Game& game, Engine& engine, const Options& o) {
+    std::unique_ptr<SoftwareRenderer> renderer;
+    ScriptHooks hooks;
+    hooks.calendar = &game.fixedClock;
+    hooks.screenshot = [&](const std::string& file) -> std::string {
+        if (engine.CurrentScene() == nullptr)
+            return "no scene is loaded";
+        if (!renderer)
+            renderer = std::make_unique<SoftwareRenderer>(&game.resources, game.fonts);
+        return renderer->Screenshot(engine.CurrentScene()->Root(), file);
+    };
+    ScriptRunner runner(engine, hooks);
+    const bool fromStdin = o.script.empty() || o.script == "-";
+    const ScriptResult result = fromStdin ? runner.Run(std::cin) : runner.RunFile(o.script);
+    const std::string name = fromStdin ? "(stdin)" : o.script;
+    if (!result.ok) {
+        std::fprintf(stderr, "%s\n", result.Message(name).c_str());
+        return 1;
+    }
+    std::printf("%s: %d commands passed\n", name.c_str(), result.commandsRun);
     return 0;
+}
+
+int RunWindow(Game& game, Engine& engine) {
+    SdlWindow window(engine, &game.resources, game.fonts);
+    if (const std::string error = window.Open("Grimhollow"); !error.empty())
+        return Fail(error + " (try --headless)");
+    window.Run(&game.system);
+    return 0;
+}
+
+int Main(const std::vector<std::string>& args) {
+    const ParsedOptions parsed = ParseOptions(args);
+    if (!parsed.error.empty()) {
+        Fail(parsed.error);
+        std::fprintf(stderr, "Try 'grimhollow --help'.\n");
+        return kUsageError;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("grimhollow %s\n", GRIMHOLLOW_VERSION);
+        return 0;
+    }
+    const fs::path assets =
+        o.assets.empty() ? fs::path(GRIMHOLLOW_DEFAULT_ASSETS) : fs::path(o.assets);
+    std::error_code ec;
+    if (!fs::is_directory(assets, ec))
+        return Fail("the assets folder " + assets.string() + " does not exist", kUsageError);
+    std::string error;
+    const auto data = DataFolderPath(o, error);
+    if (!data)
+        return Fail(error);
+
+    Game game(o, assets, *data);
+    const bool virtualClock = o.Virtual();
+    if (!virtualClock) {
+        if (const std::string why = game.windowAudio.Open(); !why.empty())
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s; the game stays silent", why.c_str());
+    }
+    Engine engine(game.MakeServices(virtualClock));
+    RegisterGameScenes(engine);
+    if (!o.screenshotScene.empty())
+        return RunScreenshot(game, engine, o);
+    engine.LoadScene(kFirstScene);
+    if (virtualClock)
+        return RunScript(game, engine, o);
+    return RunWindow(game, engine);
+}
+
+}  // namespace
+}  // namespace gh
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        const int code = gh::Main(args);
+        SDL_Quit();
+        return code;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "grimhollow: %s\n", e.what());
+        return 1;
+    }
 }

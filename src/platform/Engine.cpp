@@ -62,6 +62,10 @@ void Engine::QueueInput(const InputEvent& event) {
     pendingInput_.push_back(event);
 }
 
+void Engine::Post(std::function<void()> action) {
+    pendingActions_.push_back(std::move(action));
+}
+
 void Engine::Frame(double deltaSeconds) {
     inFrame_ = true;
     deltaTime_ = deltaSeconds;
@@ -71,6 +75,10 @@ void Engine::Frame(double deltaSeconds) {
     events.swap(pendingInput_);
     for (const auto& e : events)
         input_->Dispatch(e);
+    std::vector<std::function<void()>> actions;
+    actions.swap(pendingActions_);
+    for (const auto& action : actions)
+        action();
     routines_.Tick(time_);
     for (Scene* scene : {persistentScene_.get(), current_.get()}) {
         if (scene == nullptr)

@@ -49,6 +49,10 @@ class Engine {
 
     // --- the frame ---
     void QueueInput(const InputEvent& event);
+    // Work run at the input stage of the next frame, after its queued events: scripted
+    // presses and clicks go through here so that scene changes they cause wait for the frame
+    // end, as a player's would.
+    void Post(std::function<void()> action);
     // One frame: input, routines, starts and updates, deferred destruction, scene change,
     // layout. The caller renders afterwards.
     void Frame(double deltaSeconds);
@@ -73,6 +77,7 @@ class Engine {
     int64_t frameCount_ = 0;
     std::unique_ptr<InputDispatcher> input_;
     std::vector<InputEvent> pendingInput_;
+    std::vector<std::function<void()>> pendingActions_;
 };
 
 }  // namespace gh

@@ -149,9 +149,17 @@ void InputDispatcher::PointerMove(Vec2 position) {
     }
 }
 
+double InputDispatcher::PressSeconds() const {
+    return (pressing_ ? engine_.Time() : releaseTime_) - pressStart_;
+}
+
 void InputDispatcher::PointerUp(Vec2 position) {
     Node* target = pressed_;
     pressed_ = nullptr;
+    if (pressing_) {
+        pressing_ = false;
+        releaseTime_ = engine_.Time();
+    }
     if (target == nullptr || target->IsDestroyed())
         return;
     const bool sameTarget = HandlerFor(HitTest(position)) == target;
@@ -166,6 +174,9 @@ void InputDispatcher::PointerUp(Vec2 position) {
 }
 
 void InputDispatcher::Press(Node& node) {
+    pressed_ = &node;
+    pressing_ = true;
+    pressStart_ = engine_.Time();
     const Vec2 centre = node.WorldRect().Center();
     for (size_t i = 0; i < node.Behaviours().size(); ++i) {
         Behaviour* b = node.Behaviours()[i].get();
@@ -175,6 +186,12 @@ void InputDispatcher::Press(Node& node) {
 }
 
 bool InputDispatcher::Release(Node& node) {
+    if (pressed_ == &node)
+        pressed_ = nullptr;
+    if (pressing_) {
+        pressing_ = false;
+        releaseTime_ = engine_.Time();
+    }
     const Vec2 centre = node.WorldRect().Center();
     bool handled = false;
     for (size_t i = 0; i < node.Behaviours().size(); ++i) {
@@ -247,6 +264,7 @@ void InputDispatcher::Key(const std::string& key) {
 
 void InputDispatcher::Reset() {
     pressed_ = nullptr;
+    pressing_ = false;
     focused_ = nullptr;
     dragged_ = false;
 }

@@ -39,6 +39,13 @@ class InputDispatcher {
     void Reset();
 
     Node* Focused() const { return focused_; }
+    // The node under a press that has not been released yet, or null.
+    Node* Pressed() const { return pressed_; }
+    // How long the current press has lasted on the game clock; once released, how long the
+    // last press lasted (pointer-up and click handlers read it to tell a hold from a tap).
+    double PressSeconds() const;
+    // Whether the press lasted at least that long, tolerant of clock accumulation.
+    bool HeldFor(double seconds) const { return PressSeconds() + 1e-9 >= seconds; }
     // Beyond this distance between press and release a press is a drag, not a click.
     static constexpr float kClickSlop = 24.0f;
 
@@ -56,6 +63,9 @@ class InputDispatcher {
     Vec2 pressPosition_{};
     Vec2 lastPosition_{};
     bool dragged_ = false;
+    bool pressing_ = false;
+    double pressStart_ = 0.0;
+    double releaseTime_ = 0.0;
 };
 
 }  // namespace gh

@@ -115,3 +115,40 @@ TEST_F(Fixture, InputFieldTakesTypedTextUpToItsLimit) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+struct FrameRecorder : Behaviour {
+    int64_t* resumedOn;
+    explicit FrameRecorder(int64_t* r) : resumedOn(r) {}
+    void Start() override { StartRoutine(Run()); }
+    Routine Run() {
+        co_await Wait(0.5);
+        *resumedOn = GetEngine().FrameCount();
+        co_await Wait(10.0);
+        *resumedOn = -1;  // only reached if the routine outlives its scene
+    }
+};
+
+TEST(EngineRoutines, HalfSecondWaitResumesOnTheThirtiethFrameAndDiesWithItsScene) {
+    Engine engine{Services{}};
+    int64_t resumedOn = 0;
+    engine.RegisterScene(
+        "A", [&](Scene& s) { s.Root().Add<Node>("n")->AddBehaviour<FrameRecorder>(&resumedOn); });
+    engine.RegisterScene("B", [](Scene&) {});
+    engine.LoadScene("A");  // started before frame 1, at time 0
+    for (int i = 0; i < 29; ++i)
+        engine.Frame(Engine::kFrameStep);
+    EXPECT_EQ(resumedOn, 0);
+    engine.Frame(Engine::kFrameStep);
+    EXPECT_EQ(resumedOn, 30);
+    EXPECT_EQ(engine.Routines().ActiveCount(), 1u);
+    engine.LoadScene("B");
+    EXPECT_EQ(engine.Routines().ActiveCount(), 0u);
+    engine.Advance(11.0);
+    EXPECT_EQ(resumedOn, 30);
+}
+
+}  // namespace
+}  // namespace gh

@@ -87,6 +87,18 @@ TEST(DataFolder, WritesReplaceWholeFilesAndRefuseUnsafeNames) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(DataFolder, FailedWriteLeavesTheOldFileIntact) {
+    const auto dir = std::filesystem::temp_directory_path() / "gh-data-fail-test";
+    std::filesystem::remove_all(dir);
+    FileDataFolder folder(dir);
+    ASSERT_TRUE(folder.Write("heroes.dat", {1, 2, 3}));
+    // A folder where the temporary file would go makes the write fail, even for root.
+    std::filesystem::create_directories(dir / "heroes.dat.tmp" / "blocker");
+    EXPECT_FALSE(folder.Write("heroes.dat", {7, 7}));
+    EXPECT_EQ(folder.Read("heroes.dat"), (Bytes{1, 2, 3}));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(RecordReader, ReportsFileAndFieldForEveryMistake) {
     const auto check = [](const char* text, const char* expected) {
         const auto json = nlohmann::json::parse(text);

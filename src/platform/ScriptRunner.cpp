@@ -1,0 +1,376 @@
+#include "platform/ScriptRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/ObjectPath.h"
+#include "platform/TreeDump.h"
+#include "platform/Widgets.h"
+
+namespace gh {
+
+struct ScriptRunner::Line {
+    int number = 0;
+    std::string original;
+    std::string name;  // the command word
+    std::string args;  // the rest, trimmed
+};
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string Trimmed(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsSpace(s[b]))
+        ++b;
+    while (e > b && IsSpace(s[e - 1]))
+        --e;
+    return std::string(s.substr(b, e - b));
+}
+
+// Cuts the comment off; "\#" stands for a literal '#'.
+std::string WithoutComment(const std::string& raw) {
+    std::string out;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '\\' && i + 1 < raw.size() && raw[i + 1] == '#') {
+            out += '#';
+            ++i;
+            continue;
+        }
+        if (c == '#' && (i == 0 || IsSpace(raw[i - 1])))
+            break;
+        out += c;
+    }
+    return Trimmed(out);
+}
+
+// The first word (or a "quoted name") and the rest of the text.
+std::pair<std::string, std::string> FirstWord(const std::string& text) {
+    if (!text.empty() && text.front() == '"') {
+        const size_t close = text.find('"', 1);
+        if (close != std::string::npos)
+            return {text.substr(1, close - 1), Trimmed(std::string_view(text).substr(close + 1))};
+    }
+    size_t end = 0;
+    while (end < text.size() && !IsSpace(text[end]))
+        ++end;
+    return {text.substr(0, end), Trimmed(std::string_view(text).substr(end))};
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto r = std::from_chars(first, last, out);
+    return !text.empty() && r.ec == std::errc() && r.ptr == last && std::isfinite(out) &&
+           out >= 0.0;
+}
+
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+// The text an object shows: its own, or that of the first text below it (a button's label).
+const std::string* ShownText(const Node& node) {
+    if (const auto* t = dynamic_cast<const Text*>(&node))
+        return &t->text;
+    if (const auto* f = dynamic_cast<const InputField*>(&node))
+        return &f->text;
+    for (const auto& c : node.Children()) {
+        if (c->IsDestroyed())
+            continue;
+        if (const std::string* s = ShownText(*c))
+            return s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string ScriptResult::Message(const std::string& scriptName) const {
+    if (ok)
+        return {};
+    return scriptName + ":" + std::to_string(line) + ": " + command + ": " + reason;
+}
+
+ScriptRunner::ScriptRunner(Engine& engine, ScriptHooks hooks)
+    : engine_(engine), hooks_(std::move(hooks)) {}
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    static const std::vector<Command> commands = {
+        {"scene", &ScriptRunner::Scene},
+        {"click", &ScriptRunner::Click},
+        {"hold", &ScriptRunner::Hold},
+        {"type", &ScriptRunner::Type},
+        {"key", &ScriptRunner::Key},
+        {"wait", &ScriptRunner::WaitFor},
+        {"clock", &ScriptRunner::Clock},
+        {"expect-text", &ScriptRunner::ExpectText},
+        {"expect-visible", &ScriptRunner::ExpectVisible},
+        {"expect-hidden", &ScriptRunner::ExpectHidden},
+        {"expect-count", &ScriptRunner::ExpectCount},
+        {"screenshot", &ScriptRunner::Screenshot},
+        {"dump", &ScriptRunner::Dump},
+    };
+    return commands;
+}
+
+ScriptResult ScriptRunner::RunText(const std::string& script) {
+    std::istringstream in(script);
+    return Run(in);
+}
+
+ScriptResult ScriptRunner::RunFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        ScriptResult r;
+        r.ok = false;
+        r.command = "(open)";
+        r.reason = "cannot read the script file";
+        return r;
+    }
+    return Run(in);
+}
+
+ScriptResult ScriptRunner::Run(std::istream& script) {
+    ScriptResult result;
+    std::string raw;
+    int number = 0;
+    while (std::getline(script, raw)) {
+        ++number;
+        Line line;
+        line.number = number;
+        line.original = Trimmed(raw);
+        const std::string text = WithoutComment(raw);
+        if (text.empty())
+            continue;
+        auto [name, args] = FirstWord(text);
+        line.name = std::move(name);
+        line.args = std::move(args);
+        std::string error;
+        try {
+            error = Execute(line);
+        } catch (const std::exception& e) {
+            error = std::string("the game failed: ") + e.what();
+        }
+        if (!error.empty()) {
+            result.ok = false;
+            result.line = number;
+            result.command = line.original;
+            result.reason = std::move(error);
+            return result;
+        }
+        ++result.commandsRun;
+    }
+    return result;
+}
+
+std::string ScriptRunner::Execute(const Line& line) {
+    for (const Command& c : Commands()) {
+        if (line.name == c.name)
+            return (this->*c.handler)(line);
+    }
+    std::string known;
+    for (const Command& c : Commands())
+        known += std::string(known.empty() ? "" : ", ") + c.name;
+    return "unknown command " + Quoted(line.name) + " (commands: " + known + ")";
+}
+
+Node* ScriptRunner::Resolve(const std::string& path, std::string& error) {
+    if (path.empty()) {
+        error = "an object name is missing";
+        return nullptr;
+    }
+    ObjectLookup found = FindObjectByPath(engine_, path);
+    if (found.node == nullptr)
+        error = found.error;
+    return found.node;
+}
+
+std::string ScriptRunner::Scene(const Line& line) {
+    if (line.args.empty())
+        return "a scene name is missing";
+    if (!engine_.LoadScene(line.args)) {
+        std::string known;
+        for (const auto& n : engine_.SceneNames())
+            known += (known.empty() ? "" : ", ") + n;
+        return "no scene " + Quoted(line.args) + " (scenes: " + known + ")";
+    }
+    return {};
+}
+
+std::string ScriptRunner::Click(const Line& line) {
+    std::string error;
+    Node* node = Resolve(FirstWord(line.args).first, error);
+    if (node == nullptr)
+        return error;
+    bool taken = false;
+    engine_.Post([&] { taken = engine_.Input().Click(*node); });
+    engine_.Frame(Engine::kFrameStep);
+    if (!taken)
+        return "nothing took the click (not a control, or not interactable)";
+    return {};
+}
+
+std::string ScriptRunner::Hold(const Line& line) {
+    auto [path, rest] = FirstWord(line.args);
+    double seconds = 0;
+    if (!ParseSeconds(rest, seconds) || seconds > kMaxWaitSeconds)
+        return "expected a number of seconds after the object, found " + Quoted(rest);
+    std::string error;
+    Node* node = Resolve(path, error);
+    if (node == nullptr)
+        return error;
+    // The node may be destroyed while held (a press that rebuilds the screen): look it up
+    // again by path before releasing.
+    engine_.Post([&] { engine_.Input().Press(*node); });
+    engine_.Frame(Engine::kFrameStep);
+    engine_.Advance(seconds);
+    Node* still = Resolve(path, error);
+    if (still != node)
+        return "the object went away while it was held";
+    engine_.Post([&] { engine_.Input().Release(*node); });
+    engine_.Frame(Engine::kFrameStep);
+    return {};
+}
+
+std::string ScriptRunner::Type(const Line& line) {
+    const auto words = FirstWord(line.args);
+    const std::string& path = words.first;
+    const std::string& text = words.second;
+    std::string error;
+    Node* node = Resolve(path, error);
+    if (node == nullptr)
+        return error;
+    auto* field = dynamic_cast<InputField*>(node);
+    if (field == nullptr)
+        return Quoted(path) + " is a " + node->Kind() + ", not an input field";
+    if (!field->interactable)
+        return Quoted(path) + " is not interactable";
+    engine_.Post([&] {
+        field->SetText(text);
+        if (field->onEndEdit)
+            field->onEndEdit(field->text);
+    });
+    engine_.Frame(Engine::kFrameStep);
+    return {};
+}
+
+std::string ScriptRunner::Key(const Line& line) {
+    if (line.args.empty())
+        return "a key name is missing";
+    engine_.QueueInput(InputEvent::KeyPress(line.args));
+    engine_.Frame(Engine::kFrameStep);
+    return {};
+}
+
+std::string ScriptRunner::WaitFor(const Line& line) {
+    double seconds = 0;
+    if (!ParseSeconds(line.args, seconds) || seconds > kMaxWaitSeconds)
+        return "expected seconds from 0 to 3600, found " + Quoted(line.args);
+    engine_.Advance(seconds);
+    return {};
+}
+
+std::string ScriptRunner::Clock(const Line& line) {
+    if (hooks_.calendar == nullptr)
+        return "the calendar clock can only be moved in headless runs";
+    if (!line.args.empty() && line.args.front() == '+') {
+        double seconds = 0;
+        if (!ParseSeconds(line.args.substr(1), seconds))
+            return "expected +SECONDS, found " + Quoted(line.args);
+        hooks_.calendar->Advance(seconds);
+        return {};
+    }
+    const auto when = DateTime::Parse(line.args);
+    if (!when)
+        return "expected +SECONDS or a date-time like 2026-01-31T08:00:00, found " +
+               Quoted(line.args);
+    hooks_.calendar->Set(*when);
+    return {};
+}
+
+std::string ScriptRunner::ExpectText(const Line& line) {
+    auto [path, expected] = FirstWord(line.args);
+    std::string error;
+    Node* node = Resolve(path, error);
+    if (node == nullptr)
+        return error;
+    const std::string* shown = ShownText(*node);
+    if (shown == nullptr)
+        return Quoted(path) + " shows no text";
+    if (*shown != expected)
+        return "expected " + Quoted(expected) + ", found " + Quoted(*shown);
+    return {};
+}
+
+std::string ScriptRunner::ExpectVisible(const Line& line) {
+    std::string error;
+    Node* node = Resolve(FirstWord(line.args).first, error);
+    return node == nullptr ? error : std::string();
+}
+
+std::string ScriptRunner::ExpectHidden(const Line& line) {
+    const std::string path = FirstWord(line.args).first;
+    if (path.empty())
+        return "an object name is missing";
+    if (FindObjectByPath(engine_, path).node != nullptr)
+        return Quoted(path) + " is visible";
+    // A name that exists nowhere is more likely a typo than a hidden object.
+    ObjectLookup any = FindObjectByPath(engine_, path, true);
+    if (any.node == nullptr)
+        return any.error;
+    return {};
+}
+
+std::string ScriptRunner::ExpectCount(const Line& line) {
+    auto [path, countText] = FirstWord(line.args);
+    int expected = 0;
+    const auto r = std::from_chars(countText.data(), countText.data() + countText.size(), expected);
+    if (countText.empty() || r.ec != std::errc() || r.ptr != countText.data() + countText.size())
+        return "expected a whole number after the object, found " + Quoted(countText);
+    std::string error;
+    Node* node = Resolve(path, error);
+    if (node == nullptr)
+        return error;
+    // A scroll list's entries sit in its content node.
+    const Node* parent = node;
+    if (auto* list = dynamic_cast<ScrollList*>(node); list != nullptr && list->Content())
+        parent = list->Content();
+    const size_t count = parent->ActiveChildCount();
+    if (count != static_cast<size_t>(expected))
+        return "expected " + std::to_string(expected) + " active children, found " +
+               std::to_string(count);
+    return {};
+}
+
+std::string ScriptRunner::Screenshot(const Line& line) {
+    if (line.args.empty())
+        return "a file name is missing";
+    if (!hooks_.screenshot)
+        return "this run has no renderer for screenshots";
+    return hooks_.screenshot(line.args);
+}
+
+std::string ScriptRunner::Dump(const Line& line) {
+    if (line.args.empty())
+        return "a file name is missing";
+    if (engine_.CurrentScene() == nullptr)
+        return "no scene is loaded";
+    std::ofstream out(line.args, std::ios::binary | std::ios::trunc);
+    out << DumpTree(engine_.CurrentScene()->Root()).dump(2) << '\n';
+    out.close();
+    if (!out)
+        return "cannot write " + Quoted(line.args);
+    return {};
+}
+
+}  // namespace gh

@@ -1,0 +1,424 @@
+#include "platform/sdl/NodePainter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/Resources.h"
+
+namespace gh {
+
+namespace {
+
+const Color kSecondaryText = Color::Hex("#a39a8a");
+const Color kAccent = Color::Hex("#d9a441");
+const Color kLightText = Color::Hex("#ece6d6");
+constexpr float kDisabledAlpha = 0.4f;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c, float alpha) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out))
+        return {0, 0, 0, 0};
+    return out;
+}
+
+SDL_Rect Enclosing(const SDL_FRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x));
+    const int y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w));
+    const int y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Fits a w×h picture inside the rectangle, centred, keeping its proportions.
+SDL_FRect Fitted(SDL_FRect dst, int w, int h) {
+    if (w <= 0 || h <= 0 || dst.w <= 0 || dst.h <= 0)
+        return dst;
+    const float s = std::min(dst.w / static_cast<float>(w), dst.h / static_cast<float>(h));
+    const float fw = static_cast<float>(w) * s;
+    const float fh = static_cast<float>(h) * s;
+    return {dst.x + (dst.w - fw) * 0.5f, dst.y + (dst.h - fh) * 0.5f, fw, fh};
+}
+
+}  // namespace
+
+NodePainter::NodePainter(SDL_Renderer* renderer, const Resources* resources, FontLibrary& fonts)
+    : renderer_(renderer), resources_(resources), fonts_(fonts) {}
+
+NodePainter::~NodePainter() {
+    ClearCaches();
+}
+
+void NodePainter::ClearCaches() {
+    for (auto& [path, sprite] : sprites_) {
+        if (sprite.texture != nullptr && !sprite.placeholder)
+            SDL_DestroyTexture(sprite.texture);
+    }
+    sprites_.clear();
+    for (auto& [key, text] : texts_)
+        SDL_DestroyTexture(text.texture);
+    texts_.clear();
+    if (placeholder_ != nullptr)
+        SDL_DestroyTexture(placeholder_);
+    placeholder_ = nullptr;
+}
+
+void NodePainter::Draw(const Node& root, const CanvasMapping& mapping) {
+    map_ = mapping;
+    ++frame_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_Rect canvas = map_.CanvasPixels();
+    DrawNode(root, 1.0f, canvas);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    EvictTexts();
+}
+
+void NodePainter::SetClip(const SDL_Rect& clip) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void NodePainter::DrawNode(const Node& node, float alpha, const SDL_Rect& clip) {
+    if (!node.ActiveSelf() || node.IsDestroyed())
+        return;
+    SetClip(clip);
+    if (const auto* button = dynamic_cast<const Button*>(&node);
+        button != nullptr && !button->interactable) {
+        alpha *= kDisabledAlpha;
+    }
+    SDL_Rect childClip = clip;
+    if (const auto* slider = dynamic_cast<const Slider*>(&node)) {
+        DrawSlider(*slider, alpha);
+    } else if (const auto* field = dynamic_cast<const InputField*>(&node)) {
+        DrawInputField(*field, alpha, clip);
+    } else if (const auto* image = dynamic_cast<const Image*>(&node)) {
+        DrawImage(*image, alpha);
+        if (const auto* toggle = dynamic_cast<const Toggle*>(&node); toggle && toggle->isOn)
+            DrawOutline(map_.ToPixels(node.WorldRect()), kAccent, 4.0f, alpha);
+        if (dynamic_cast<const ScrollList*>(&node) != nullptr)
+            childClip = Intersect(clip, Enclosing(map_.ToPixels(node.WorldRect())));
+    } else if (const auto* text = dynamic_cast<const Text*>(&node)) {
+        DrawText(text->text,
+                 {text->font, text->fontSize, text->color, text->align, text->valign, text->wrap},
+                 map_.ToPixels(node.WorldRect()), alpha);
+    }
+    if (childClip.w <= 0 || childClip.h <= 0)
+        return;
+    for (const Node* child : node.ChildrenInDrawOrder())
+        DrawNode(*child, alpha, childClip);
+}
+
+void NodePainter::DrawImage(const Image& image, float alpha) {
+    const SDL_FRect dst = map_.ToPixels(image.WorldRect());
+    if (image.color.a > 0.0f) {
+        const Sprite* sprite = image.sprite.empty() ? nullptr : &GetSprite(image.sprite);
+        SDL_FRect area = dst;
+        if (sprite != nullptr && image.preserveAspect && !sprite->placeholder)
+            area = Fitted(dst, sprite->w, sprite->h);
+        DrawFilled(sprite, area, image.color, alpha, image.fillAmount, image.fillMethod,
+                   image.mirrored);
+    }
+    if (image.outline.a > 0.0f && image.outlineWidth > 0.0f)
+        DrawOutline(dst, image.outline, image.outlineWidth, alpha);
+}
+
+void NodePainter::DrawFilled(const Sprite* sprite, SDL_FRect dst, Color color, float alpha,
+                             float fill, FillMethod method, bool mirrored) {
+    fill = std::clamp(std::isfinite(fill) ? fill : 0.0f, 0.0f, 1.0f);
+    if (fill <= 0.0f || dst.w <= 0.0f || dst.h <= 0.0f)
+        return;
+    // The placeholder shows untinted so that it stands out whatever the image's colour.
+    const SDL_Color c =
+        sprite != nullptr && sprite->placeholder ? ToSdl(Color{}, alpha) : ToSdl(color, alpha);
+    if (method == FillMethod::Radial && fill < 1.0f) {
+        DrawRadial(sprite, dst, c, fill, mirrored);
+        return;
+    }
+    // Horizontal fills grow from the left, vertical ones from the bottom.
+    SDL_FRect part = dst;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (method == FillMethod::Horizontal) {
+        part.w = dst.w * fill;
+        u1 = fill;
+    } else if (method == FillMethod::Vertical) {
+        part.h = dst.h * fill;
+        part.y = dst.y + dst.h - part.h;
+        v0 = 1.0f - fill;
+    }
+    if (sprite == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &part);
+        return;
+    }
+    if (mirrored) {
+        // The shown left edge is the picture's right edge.
+        const float m0 = 1.0f - u1;
+        u1 = 1.0f - u0;
+        u0 = m0;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(sprite->w))),
+                       static_cast<int>(std::lround(v0 * static_cast<float>(sprite->h))),
+                       static_cast<int>(std::lround((u1 - u0) * static_cast<float>(sprite->w))),
+                       static_cast<int>(std::lround((v1 - v0) * static_cast<float>(sprite->h)))};
+    if (src.w <= 0 || src.h <= 0)
+        return;
+    SDL_SetTextureColorMod(sprite->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sprite->texture, c.a);
+    SDL_RenderCopyExF(renderer_, sprite->texture, &src, &part, 0.0, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void NodePainter::DrawRadial(const Sprite* sprite, SDL_FRect dst, SDL_Color color, float fill,
+                             bool mirrored) {
+    // A fan from the centre, clockwise from twelve o'clock, through the rectangle's corners.
+    const float hw = dst.w * 0.5f, hh = dst.h * 0.5f;
+    const float cx = dst.x + hw, cy = dst.y + hh;
+    const float full = 2.0f * std::numbers::pi_v<float>;
+    const float end = fill * full;
+    std::vector<float> angles;
+    constexpr int kSteps = 48;
+    for (int i = 0; i < kSteps; ++i) {
+        const float a = full * static_cast<float>(i) / kSteps;
+        if (a < end)
+            angles.push_back(a);
+    }
+    const float corner = std::atan2(hw, hh);
+    for (float a : {corner, full / 2 - corner, full / 2 + corner, full - corner}) {
+        if (a < end)
+            angles.push_back(a);
+    }
+    angles.push_back(end);
+    std::sort(angles.begin(), angles.end());
+
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(angles.size() + 1);
+    auto vertex = [&](float x, float y) {
+        float u = (x - dst.x) / dst.w;
+        const float v = (y - dst.y) / dst.h;
+        if (mirrored)
+            u = 1.0f - u;
+        vertices.push_back({{x, y}, color, {u, v}});
+    };
+    vertex(cx, cy);
+    for (float a : angles) {
+        const float dx = std::sin(a), dy = -std::cos(a);
+        float t = std::numeric_limits<float>::max();
+        if (std::fabs(dx) > 1e-6f)
+            t = std::min(t, hw / std::fabs(dx));
+        if (std::fabs(dy) > 1e-6f)
+            t = std::min(t, hh / std::fabs(dy));
+        vertex(cx + dx * t, cy + dy * t);
+    }
+    std::vector<int> indices;
+    for (size_t i = 1; i + 1 < vertices.size(); ++i) {
+        indices.push_back(0);
+        indices.push_back(static_cast<int>(i));
+        indices.push_back(static_cast<int>(i + 1));
+    }
+    if (indices.empty())
+        return;
+    SDL_Texture* texture = sprite != nullptr ? sprite->texture : nullptr;
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void NodePainter::DrawRect(const SDL_FRect& r, Color color, float alpha) {
+    const SDL_Color c = ToSdl(color, alpha);
+    if (c.a == 0)
+        return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void NodePainter::DrawOutline(const SDL_FRect& r, Color color, float width, float alpha) {
+    const float w = std::max(1.0f, std::round(width * map_.scale));
+    if (r.w <= 2 * w || r.h <= 2 * w) {
+        DrawRect(r, color, alpha);
+        return;
+    }
+    DrawRect({r.x, r.y, r.w, w}, color, alpha);
+    DrawRect({r.x, r.y + r.h - w, r.w, w}, color, alpha);
+    DrawRect({r.x, r.y + w, w, r.h - 2 * w}, color, alpha);
+    DrawRect({r.x + r.w - w, r.y + w, w, r.h - 2 * w}, color, alpha);
+}
+
+void NodePainter::DrawSlider(const Slider& slider, float alpha) {
+    if (!slider.interactable)
+        alpha *= kDisabledAlpha;
+    DrawImage(slider, alpha);
+    const SDL_FRect r = map_.ToPixels(slider.WorldRect());
+    const float t = std::clamp(slider.Normalized(), 0.0f, 1.0f);
+    DrawRect({r.x, r.y, r.w * t, r.h}, slider.fillColor, alpha);
+}
+
+void NodePainter::DrawInputField(const InputField& field, float alpha, const SDL_Rect& clip) {
+    if (!field.interactable)
+        alpha *= kDisabledAlpha;
+    DrawImage(field, alpha);
+    const SDL_FRect r = map_.ToPixels(field.WorldRect());
+    const float inset = 16.0f * map_.scale;
+    const SDL_FRect area{r.x + inset, r.y, std::max(0.0f, r.w - 2 * inset), r.h};
+    SetClip(Intersect(clip, Enclosing(r)));
+    const bool empty = field.text.empty();
+    TextStyle style;
+    style.size = field.fontSize;
+    style.color = empty ? kSecondaryText : kLightText;
+    DrawText(empty ? field.placeholder : field.text, style, area, alpha);
+    if (field.focused) {
+        float caretX = area.x;
+        if (!empty) {
+            const int px = static_cast<int>(std::lround(field.fontSize * map_.scale));
+            if (const TextTexture* t = GetText(field.text, style, px, 0))
+                caretX += static_cast<float>(t->w);
+        }
+        const float h = field.fontSize * map_.scale;
+        DrawRect({caretX + 2, r.y + (r.h - h) * 0.5f, std::max(2.0f, 3 * map_.scale), h},
+                 kLightText, alpha);
+    }
+    SetClip(clip);
+}
+
+void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_FRect area,
+                           float alpha) {
+    if (text.empty() || style.color.a <= 0.0f)
+        return;
+    const int px = static_cast<int>(std::lround(style.size * map_.scale));
+    if (px < 1)
+        return;
+    const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(area.w)) : 0;
+    const TextTexture* t = GetText(text, style, px, wrapWidth);
+    if (t == nullptr)
+        return;
+    const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+    float x = area.x;
+    if (style.align == TextAlign::Center)
+        x = area.x + (area.w - w) * 0.5f;
+    else if (style.align == TextAlign::Right)
+        x = area.x + area.w - w;
+    float y = area.y;
+    if (style.valign == TextVAlign::Middle)
+        y = area.y + (area.h - h) * 0.5f;
+    else if (style.valign == TextVAlign::Bottom)
+        y = area.y + area.h - h;
+    const SDL_Color c = ToSdl(style.color, alpha);
+    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    // Whole pixels keep glyphs sharp.
+    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t->w,
+                       t->h};
+    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+}
+
+const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
+                                                     const TextStyle& style, int pixelSize,
+                                                     int wrapWidth) {
+    const int alignKey = wrapWidth > 0 ? static_cast<int>(style.align) : 0;
+    TextKey key{static_cast<int>(style.face), pixelSize, wrapWidth, alignKey, text};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = fonts_.Get(style.face, pixelSize);
+    if (font == nullptr)
+        return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = nullptr;
+    if (wrapWidth > 0) {
+        TTF_SetFontWrappedAlign(font, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                        : TTF_WRAPPED_ALIGN_LEFT);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                 static_cast<Uint32>(wrapWidth));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    }
+    if (surface == nullptr)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    TextTexture entry{texture, surface->w, surface->h, frame_};
+    SDL_FreeSurface(surface);
+    if (texture == nullptr)
+        return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &texts_.emplace(std::move(key), entry).first->second;
+}
+
+void NodePainter::EvictTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* NodePainter::Placeholder() {
+    if (placeholder_ != nullptr)
+        return placeholder_;
+    // Magenta and black squares: impossible to mistake for a finished picture.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr)
+        return nullptr;
+    const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
+    const Uint32 black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
+    for (int y = 0; y < 16; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < 16; ++x)
+            row[x] = ((x / 4 + y / 4) % 2 == 0) ? magenta : black;
+    }
+    placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (placeholder_ != nullptr)
+        SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+    return placeholder_;
+}
+
+const NodePainter::Sprite& NodePainter::GetSprite(const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end())
+        return it->second;
+    Sprite sprite;
+    std::string why = "no such picture";
+    if (resources_ != nullptr) {
+        if (const auto file = resources_->Resolve(path, ".png")) {
+            if (SDL_Surface* surface = IMG_Load(file->c_str())) {
+                sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                sprite.w = surface->w;
+                sprite.h = surface->h;
+                SDL_FreeSurface(surface);
+                if (sprite.texture != nullptr) {
+                    SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
+                }
+            } else {
+                why = IMG_GetError();
+            }
+        }
+    }
+    if (sprite.texture == nullptr) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "picture \"%s\" not drawn: %s", path.c_str(),
+                    why.c_str());
+        missing_.insert(path);
+        sprite.texture = Placeholder();
+        sprite.w = sprite.h = 16;
+        sprite.placeholder = true;
+    }
+    return sprites_.emplace(path, sprite).first->second;
+}
+
+}  // namespace gh

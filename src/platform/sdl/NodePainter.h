@@ -1,0 +1,94 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "platform/Widgets.h"
+#include "platform/sdl/CanvasMapping.h"
+#include "platform/sdl/Fonts.h"
+
+namespace gh {
+
+class Resources;
+
+// Draws a node tree onto an SDL renderer, reading the tree only: images with tint, fill and
+// mirroring, texts, controls, scroll-list clipping, in draw order. Keeps the textures of
+// pictures and texts it made for that renderer.
+class NodePainter {
+  public:
+    NodePainter(SDL_Renderer* renderer, const Resources* resources, FontLibrary& fonts);
+    ~NodePainter();
+    NodePainter(const NodePainter&) = delete;
+    NodePainter& operator=(const NodePainter&) = delete;
+
+    // Draws the active part of the subtree; the caller clears and presents.
+    void Draw(const Node& root, const CanvasMapping& mapping);
+    // Drops every cached texture (pictures are read again on the next draw).
+    void ClearCaches();
+
+    size_t CachedTextCount() const { return texts_.size(); }
+    // Resource paths of the pictures that were asked for and not found.
+    const std::set<std::string>& MissingPictures() const { return missing_; }
+
+    // Text textures not drawn for this many frames are freed.
+    static constexpr uint64_t kTextKeepFrames = 120;
+
+  private:
+    struct Sprite {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        bool placeholder = false;
+    };
+    using TextKey = std::tuple<int, int, int, int, std::string>;  // face, px, wrap, align, text
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0;
+        int h = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct TextStyle {
+        FontFace face = FontFace::Sans;
+        float size = 30.0f;
+        Color color;
+        TextAlign align = TextAlign::Left;
+        TextVAlign valign = TextVAlign::Middle;
+        bool wrap = false;
+    };
+
+    void DrawNode(const Node& node, float alpha, const SDL_Rect& clip);
+    void DrawImage(const Image& image, float alpha);
+    void DrawFilled(const Sprite* sprite, SDL_FRect dst, Color color, float alpha, float fill,
+                    FillMethod method, bool mirrored);
+    void DrawRadial(const Sprite* sprite, SDL_FRect dst, SDL_Color color, float fill,
+                    bool mirrored);
+    void DrawRect(const SDL_FRect& r, Color color, float alpha);
+    void DrawOutline(const SDL_FRect& r, Color color, float width, float alpha);
+    void DrawText(const std::string& text, const TextStyle& style, SDL_FRect area, float alpha);
+    void DrawSlider(const Slider& slider, float alpha);
+    void DrawInputField(const InputField& field, float alpha, const SDL_Rect& clip);
+    void SetClip(const SDL_Rect& clip);
+
+    const Sprite& GetSprite(const std::string& path);
+    SDL_Texture* Placeholder();
+    const TextTexture* GetText(const std::string& text, const TextStyle& style, int pixelSize,
+                               int wrapWidth);
+    void EvictTexts();
+
+    SDL_Renderer* renderer_;
+    const Resources* resources_;
+    FontLibrary& fonts_;
+    CanvasMapping map_;
+    std::map<std::string, Sprite> sprites_;
+    std::set<std::string> missing_;
+    std::map<TextKey, TextTexture> texts_;
+    SDL_Texture* placeholder_ = nullptr;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace gh

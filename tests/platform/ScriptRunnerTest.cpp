@@ -1,0 +1,125 @@
+#include "platform/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Behaviour.h"
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+
+namespace gh {
+namespace {
+
+// Tells a tap from a hold of 0.25 s, as spell buttons do, by the press time on the game clock.
+struct HoldReader : Behaviour {
+    Text* shown = nullptr;
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(Vec2) override {
+        shown->text = GetEngine().Input().HeldFor(0.25) ? "held" : "tapped";
+    }
+};
+
+struct ScriptFixture : ::testing::Test {
+    ScriptFixture() {
+        engine.RegisterScene("Menu", [this](Scene& s) {
+            auto* list = s.Root().Add<Node>("list");
+            for (int i = 0; i < 3; ++i) {
+                auto* row = list->Add<Node>("row");
+                auto* b = row->Add<Button>("pick");
+                b->Add<Text>("label", "Pick " + std::to_string(i));
+                b->AddListener([this, i] { picked = i; });
+            }
+            list->Child(1)->SetActive(false);
+            auto* go = s.Root().Add<Button>("next");
+            go->AddListener([this] { engine.LoadScene("Other"); });
+            auto* hold = s.Root().Add<Image>("spell");
+            hold->AddBehaviour<HoldReader>()->shown = s.Root().Add<Text>("tip", "");
+            auto* field = s.Root().Add<InputField>("name");
+            field->characterLimit = 5;
+            s.Root().Add<Node>("popup")->SetActive(false);
+        });
+        engine.RegisterScene("Other", [](Scene& s) { s.Root().Add<Text>("title", "Other"); });
+    }
+    ScriptResult Run(const std::string& text) {
+        ScriptRunner runner(engine, {&calendar, nullptr});
+        return runner.RunText(text);
+    }
+    Engine engine{Services{}};
+    FixedCalendarClock calendar{DateTime::FromCivil(2026, 1, 5, 8)};
+    int picked = -1;
+};
+
+TEST_F(ScriptFixture, PassingScriptDrivesTheGame) {
+    const auto r = Run(R"(# comments and blank lines are skipped
+scene Menu
+
+click list/row/pick#1   # the second active one: the third row
+expect-text pick#1 Pick 2
+expect-count list 2
+hold spell 0.25
+expect-text tip held
+click spell
+expect-text tip tapped
+type name Bartholomew
+expect-text name Barth
+clock +3600
+wait 0.5
+expect-hidden popup
+expect-visible next
+click next
+expect-text title Other
+)");
+    EXPECT_TRUE(r.ok) << r.Message("test");
+    EXPECT_EQ(picked, 2);
+    EXPECT_EQ(calendar.Now().Hour(), 9);
+    EXPECT_EQ(engine.CurrentScene()->Name(), "Other");
+}
+
+TEST_F(ScriptFixture, FailureStopsWithLineCommandAndReason) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"scene Menu\n\nexpect-text pick Pick 9\nscene Other\n", 3,
+                  R"(s:3: expect-text pick Pick 9: expected "Pick 9", found "Pick 0")"},
+             Case{"scene Nowhere\n", 1,
+                  R"(s:1: scene Nowhere: no scene "Nowhere" (scenes: Menu, Other))"},
+             Case{"scene Menu\nclick pick#2\n", 2,
+                  R"(s:2: click pick#2: index 2 of "pick" but only 2 active objects)"},
+             Case{"scene Menu\nexpect-hidden nothere\n", 2,
+                  R"(s:2: expect-hidden nothere: no object "nothere")"},
+             Case{"scene Menu\nwait soon\n", 2,
+                  R"(s:2: wait soon: expected seconds from 0 to 3600, found "soon")"},
+             Case{"scene Menu\nscreenshot a.png\n", 2,
+                  "s:2: screenshot a.png: this run has no renderer for screenshots"},
+             Case{"jump\n", 1, "s:1: jump: unknown command \"jump\""},
+         }) {
+        const auto r = Run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.line, c.line) << c.script;
+        EXPECT_TRUE(r.Message("s").starts_with(c.message)) << r.Message("s");
+    }
+    EXPECT_NE(engine.CurrentScene()->Name(), "Other");  // nothing ran after a failure
+}
+
+TEST_F(ScriptFixture, DumpWritesTheTreeAsJson) {
+    const auto file = std::filesystem::temp_directory_path() / "gh-dump-test.json";
+    ASSERT_TRUE(Run("scene Other\ndump " + file.string() + "\n").ok);
+    std::ifstream in(file);
+    const auto json = nlohmann::json::parse(in);
+    EXPECT_EQ(json["name"], "Root");
+    EXPECT_EQ(json["children"][0]["kind"], "Text");
+    EXPECT_EQ(json["children"][0]["text"], "Other");
+    EXPECT_EQ(json["children"][0]["rect"]["w"], 100);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace gh
