@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "items/ItemAttributes.h"
 #include "platform/Numbers.h"
 #include "progression/GlobalSettings.h"
 
@@ -33,8 +34,11 @@ void GlobalData::Reset(DateTime now) {
     displayedTutorials.clear();
     readNews.clear();
     maxHeroes = 5;
+    inventoryBags.clear();
     claimedFreePassRewards.clear();
     claimedGuildPassRewards.clear();
+    merchantSlotsData.clear();
+    questsData = std::make_shared<QuestsData>(now);
     isBetaTester = false;
     guildLevel = 1;
     guildName.clear();
@@ -44,6 +48,12 @@ void GlobalData::Reset(DateTime now) {
     availableTeamPresets = 1;
     dungeonToLoad = std::string("1");  // a temporary dodges a false -Wrestrict in g++ 12
     dungeonTypeToLoad = DungeonType::Random;
+    raidKeyQuality = ItemQuality::Common;
+    equipingBagItemData = nullptr;
+    enchantItem = nullptr;
+    enchantRune = nullptr;
+    rerollItem = nullptr;
+    socketItem = nullptr;
     totalTeamPresets = 6;
     newsIds = kNewsIds;
 }
@@ -113,6 +123,29 @@ float GlobalData::GetGuildExpPercentage() {
     return std::clamp(progress, 0.0f, 1.0f);
 }
 
+namespace {
+
+// Adds one to each quest of the list that passes the test and is not complete yet.
+template <class Matches>
+void AdvanceQuests(std::vector<QuestData>& quests, Matches matches) {
+    for (auto& quest : quests) {
+        if (!matches(quest) || quest.amountDone >= quest.amountRequired)
+            continue;
+        ++quest.amountDone;
+        GlobalData::SaveGlobalData();
+    }
+}
+
+}  // namespace
+
+void GlobalData::UpdateQuest(QuestType questType) {
+    if (!questsData)
+        return;
+    const auto matches = [questType](const QuestData& q) { return q.type == questType; };
+    AdvanceQuests(questsData->dailyQuestsData, matches);
+    AdvanceQuests(questsData->weeklyQuestsData, matches);
+}
+
 int32_t GlobalData::GetGameVersionNumber() {
     return GetGameVersionNumber(runningVersion);
 }
@@ -160,6 +193,10 @@ std::string GlobalData::SplitCamelCase(std::string_view source) {
         first = false;
     }
     return out;
+}
+
+std::string GlobalData::PercentageSymbol(ItemAttribute attribute) {
+    return gh::PercentageSymbol(attribute);
 }
 
 }  // namespace gh

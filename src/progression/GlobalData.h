@@ -6,8 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "items/InventoryBag.h"
+#include "items/ItemData.h"
 #include "platform/DateTime.h"
 #include "progression/DungeonKinds.h"
+#include "progression/QuestsData.h"
+#include "workshops/MerchantSlotData.h"
 
 namespace gh {
 
@@ -26,8 +30,11 @@ class GlobalData {
     static inline std::vector<std::string> displayedTutorials;
     static inline std::vector<std::string> readNews;
     static inline int32_t maxHeroes = 5;
+    static inline std::vector<InventoryBag> inventoryBags;
     static inline std::vector<int32_t> claimedFreePassRewards;
     static inline std::vector<int32_t> claimedGuildPassRewards;
+    static inline std::vector<MerchantSlotData> merchantSlotsData;
+    static inline std::shared_ptr<QuestsData> questsData = std::make_shared<QuestsData>();
     static inline bool isBetaTester = false;
     static inline int32_t guildLevel = 1;
     static inline std::string guildName;
@@ -39,6 +46,12 @@ class GlobalData {
     // Process only.
     static inline std::string dungeonToLoad = "1";
     static inline DungeonType dungeonTypeToLoad = DungeonType::Random;
+    static inline ItemQuality raidKeyQuality = ItemQuality::Common;
+    static inline std::shared_ptr<ItemData> equipingBagItemData;
+    static inline std::shared_ptr<ItemData> enchantItem;
+    static inline std::shared_ptr<ItemData> enchantRune;
+    static inline std::shared_ptr<ItemData> rerollItem;
+    static inline std::shared_ptr<ItemData> socketItem;
     static inline int32_t totalTeamPresets = 6;
     static inline std::vector<std::string> newsIds;
 
@@ -64,9 +77,13 @@ class GlobalData {
     static void AddGuildExperience(int32_t exp);
     static float GetGuildExpPercentage();
 
+    // Advance every matching quest that is not complete yet, saving once per quest.
+    static void UpdateQuest(QuestType questType);
+
     static int32_t GetGameVersionNumber();
     static int32_t GetGameVersionNumber(std::string_view versionText);
     static std::string SplitCamelCase(std::string_view source);
+    static std::string PercentageSymbol(ItemAttribute attribute);
 };
 
 }  // namespace gh

@@ -46,6 +46,25 @@ TEST_F(GlobalDataTest, RemoveGoldRefusesWhenShort) {
     EXPECT_EQ(saves, 2);
 }
 
+TEST_F(GlobalDataTest, UpdateQuestAdvancesOpenQuestsOfThatType) {
+    auto& quests = *GlobalData::questsData;
+    quests.dailyQuestsData = {QuestData(QuestType::Kill, "Kill Orcs", "", 20),
+                              QuestData(QuestType::LevelUp, "Level up a Hero", "", 5),
+                              QuestData(QuestType::LevelUp, "Done", "", 1)};
+    quests.dailyQuestsData[2].amountDone = 1;
+    quests.weeklyQuestsData = {QuestData(QuestType::LevelUp, "Weekly", "", 2)};
+    GlobalData::UpdateQuest(QuestType::LevelUp);
+    GlobalData::UpdateQuest(QuestType::LevelUp);
+    GlobalData::UpdateQuest(QuestType::LevelUp);
+    EXPECT_EQ(quests.dailyQuestsData[0].amountDone, 0);
+    EXPECT_EQ(quests.dailyQuestsData[1].amountDone, 3);
+    EXPECT_EQ(quests.dailyQuestsData[2].amountDone, 1);
+    EXPECT_EQ(quests.weeklyQuestsData[0].amountDone, 2);
+    EXPECT_EQ(saves, 5);  // one per quest advanced
+    GlobalData::UpdateQuest(QuestType::Craft);
+    EXPECT_EQ(saves, 5);
+}
+
 TEST(GuildCurve, MatchesTheCheckValues) {
     const std::vector<std::pair<int, int>> table = {
         {0, 0},     {1, 27},     {2, 80},     {3, 163},    {5, 440},   {10, 2000},
