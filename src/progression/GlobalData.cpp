@@ -146,6 +146,22 @@ void GlobalData::UpdateQuest(QuestType questType) {
     AdvanceQuests(questsData->weeklyQuestsData, matches);
 }
 
+void GlobalData::UpdateKillQuest(UnitRace unitRace) {
+    if (!questsData)
+        return;
+    AdvanceQuests(questsData->dailyQuestsData, [unitRace](const QuestData& q) {
+        return q.type == QuestType::Kill && q.killQuestType == unitRace;
+    });
+}
+
+void GlobalData::UpdateCastQuest(DamageType damageType) {
+    if (!questsData)
+        return;
+    AdvanceQuests(questsData->dailyQuestsData, [damageType](const QuestData& q) {
+        return q.type == QuestType::Cast && q.castQuestType == damageType;
+    });
+}
+
 int32_t GlobalData::GetGameVersionNumber() {
     return GetGameVersionNumber(runningVersion);
 }

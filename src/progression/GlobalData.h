@@ -79,6 +79,9 @@ class GlobalData {
 
     // Advance every matching quest that is not complete yet, saving once per quest.
     static void UpdateQuest(QuestType questType);
+    // Daily quests only.
+    static void UpdateKillQuest(UnitRace unitRace);
+    static void UpdateCastQuest(DamageType damageType);
 
     static int32_t GetGameVersionNumber();
     static int32_t GetGameVersionNumber(std::string_view versionText);

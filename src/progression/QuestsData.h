@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/UnitEnums.h"
 #include "content/EnumNames.h"
 #include "items/ItemData.h"
 #include "platform/DateTime.h"
+#include "spells/SpellEnums.h"
 
 namespace gh {
 
@@ -62,6 +64,8 @@ struct QuestData {
     QuestRewardType rewardType = QuestRewardType::Gold;
     std::shared_ptr<ItemData> itemData;
     int32_t goldReward = 0;
+    UnitRace killQuestType = UnitRace::None;
+    DamageType castQuestType = DamageType::None;
 
     QuestData() = default;
     QuestData(QuestType type_, std::string title_, std::string description_,
@@ -86,6 +90,8 @@ struct QuestData {
         itemData = nullptr;
         goldReward = 0;
     }
+    void SetKillQuestType(UnitRace race) { killQuestType = race; }
+    void SetCastQuestType(DamageType damageType) { castQuestType = damageType; }
     bool IsComplete() const { return amountDone >= amountRequired; }
 };
 

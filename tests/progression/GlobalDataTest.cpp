@@ -65,6 +65,27 @@ TEST_F(GlobalDataTest, UpdateQuestAdvancesOpenQuestsOfThatType) {
     EXPECT_EQ(saves, 5);
 }
 
+TEST_F(GlobalDataTest, KillAndCastQuestsMatchRaceAndDamageTypeOnDailiesOnly) {
+    auto& quests = *GlobalData::questsData;
+    quests.dailyQuestsData = {QuestData(QuestType::Kill, "Kill Orcs", "", 20),
+                              QuestData(QuestType::Cast, "Cast Fire spells", "", 10)};
+    quests.dailyQuestsData[0].SetKillQuestType(UnitRace::Orc);
+    quests.dailyQuestsData[0].amountDone = 19;
+    quests.dailyQuestsData[1].SetCastQuestType(DamageType::Fire);
+    quests.weeklyQuestsData = {QuestData(QuestType::Kill, "Weekly kills", "", 5)};
+    quests.weeklyQuestsData[0].SetKillQuestType(UnitRace::Orc);
+    GlobalData::UpdateKillQuest(UnitRace::Undead);
+    EXPECT_EQ(saves, 0);
+    GlobalData::UpdateKillQuest(UnitRace::Orc);
+    GlobalData::UpdateKillQuest(UnitRace::Orc);
+    GlobalData::UpdateCastQuest(DamageType::Cold);
+    GlobalData::UpdateCastQuest(DamageType::Fire);
+    EXPECT_EQ(quests.dailyQuestsData[0].amountDone, 20);
+    EXPECT_EQ(quests.dailyQuestsData[1].amountDone, 1);
+    EXPECT_EQ(quests.weeklyQuestsData[0].amountDone, 0);
+    EXPECT_EQ(saves, 2);
+}
+
 TEST(GuildCurve, MatchesTheCheckValues) {
     const std::vector<std::pair<int, int>> table = {
         {0, 0},     {1, 27},     {2, 80},     {3, 163},    {5, 440},   {10, 2000},
