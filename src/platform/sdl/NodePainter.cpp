@@ -156,8 +156,7 @@ void NodePainter::DrawFilled(const Sprite* sprite, SDL_FRect dst, Color color, f
         v0 = 1.0f - fill;
     }
     if (sprite == nullptr) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &part);
+        FillRect(part, c);
         return;
     }
     if (mirrored) {
@@ -238,8 +237,13 @@ void NodePainter::DrawRadial(const Sprite* sprite, SDL_FRect dst, SDL_Color colo
 
 void NodePainter::DrawRect(const SDL_FRect& r, Color color, float alpha) {
     const SDL_Color c = ToSdl(color, alpha);
-    if (c.a == 0)
-        return;
+    if (c.a != 0)
+        FillRect(r, c);
+}
+
+void NodePainter::FillRect(const SDL_FRect& r, SDL_Color c) {
+    // Opaque fills skip blending, which the software renderer does pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
 }

@@ -68,6 +68,7 @@ class NodePainter {
     void DrawRadial(const Sprite* sprite, SDL_FRect dst, SDL_Color color, float fill,
                     bool mirrored);
     void DrawRect(const SDL_FRect& r, Color color, float alpha);
+    void FillRect(const SDL_FRect& r, SDL_Color color);
     void DrawOutline(const SDL_FRect& r, Color color, float width, float alpha);
     void DrawText(const std::string& text, const TextStyle& style, SDL_FRect area, float alpha);
     void DrawSlider(const Slider& slider, float alpha);
