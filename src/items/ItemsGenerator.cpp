@@ -212,8 +212,7 @@ ItemType ItemsGenerator::RollKind() {
 
 int32_t ItemsGenerator::RollValue(MinMax range) {
     const auto [min, max] = range;
-    if (max <= min)
-        return min;
+    // Both ends count; a one-value range still takes its draw.
     return random_.Range(min, max == std::numeric_limits<int32_t>::max() ? max : max + 1);
 }
 
