@@ -215,8 +215,12 @@ bool InputDispatcher::Release(Node& node) {
 bool InputDispatcher::Click(Node& node) {
     if (!node.ActiveInHierarchy())
         return false;
-    Press(node);
-    return Release(node);
+    // A click on a button's label or picture is a click on the button, as for the player.
+    Node* target = HandlerFor(&node);
+    if (target == nullptr)
+        return false;
+    Press(*target);
+    return Release(*target);
 }
 
 void InputDispatcher::Focus(Node* node) {

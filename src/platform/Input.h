@@ -31,7 +31,8 @@ class InputDispatcher {
     void Dispatch(const InputEvent& event);
     // The topmost active pointer target under the position, or null.
     Node* HitTest(Vec2 position) const;
-    // Press and release on the node itself, as a script's `click` does.
+    // Press and release on the node, or on the control it belongs to, as a script's `click`
+    // does; false when nothing took it.
     bool Click(Node& node);
     void Press(Node& node);
     bool Release(Node& node);

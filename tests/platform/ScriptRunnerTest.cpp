@@ -109,6 +109,12 @@ TEST_F(ScriptFixture, FailureStopsWithLineCommandAndReason) {
     EXPECT_NE(engine.CurrentScene()->Name(), "Other");  // nothing ran after a failure
 }
 
+TEST_F(ScriptFixture, ClickOnALabelReachesItsButton) {
+    EXPECT_TRUE(Run("scene Menu\nclick row#1/label\n").ok);
+    EXPECT_EQ(picked, 2);
+    EXPECT_FALSE(Run("click popup\n").ok);  // hidden
+}
+
 TEST_F(ScriptFixture, DumpWritesTheTreeAsJson) {
     const auto file = std::filesystem::temp_directory_path() / "gh-dump-test.json";
     ASSERT_TRUE(Run("scene Other\ndump " + file.string() + "\n").ok);
