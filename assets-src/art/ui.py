@@ -402,3 +402,12 @@ def icons():
         yield ("UI/Frames/" + q, svg(quality_frame(q)), 128)
     yield ("UI/Frames/unique-background", unique_background(), 128)
     yield ("UI/boss-frame", boss_frame(), 300, 420)
+
+
+def ghost_face(c, hi):
+    return [path("M 22 90 Q 18 40 30 26 Q 40 12 52 12 Q 70 12 76 30 Q 84 50 78 90 L 68 80 "
+                 "L 58 90 L 50 80 L 40 90 L 32 80 Z", "#d8d0e8"),
+            ellipse(40, 42, 6, 8, "#17151d", stroke="none"),
+            ellipse(62, 42, 6, 8, "#17151d", stroke="none"),
+            ellipse(51, 64, 7, 10, "#17151d", stroke="none"),
+            circle(40, 42, 2, c, stroke="none"), circle(62, 42, 2, c, stroke="none")]

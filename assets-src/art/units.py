@@ -402,7 +402,7 @@ def _wolf_small(x, g, c):
 
 # ---------------------------------------------------------------- creatures
 
-def beast(kind, c=None):
+def beast(kind, c=None, words=""):
     out = [ellipse(50, 94, 36, 4.5, "#000000", stroke="none", fill_opacity=0.45)]
     eye = "#f2c53d"
     if kind == "Bear":
@@ -415,6 +415,8 @@ def beast(kind, c=None):
                 circle(80, 42, 1.8, eye, stroke="none")]
     elif kind == "Spider":
         c = c or "#3a2e3e"
+        if "venom" in words:
+            c = "#3e5a2e"
         for k in range(4):
             for s in (-1, 1):
                 x0 = 50 + k * 6 - 8
@@ -638,13 +640,16 @@ def unit_body(rec):
     if race == "Nightmare":
         if _has(words, "eye", "watcher", "gaze"):
             return eye_beast(defs), defs, (52, 48, 14)
-        if _has(words, "shade", "shadow", "phantom", "stalker", "dream"):
+        if _has(words, "shade", "shadow", "phantom", "stalker", "dream", "knight", "king") or \
+                rec.get("unitClass", "None") not in ("None", None):
             return humanoid("Shade", _class_from(rec, words), "Mythic")
         return horror(defs), defs, (50, 50, 16)
     if race == "Animal":
+        if _has(words, "grizz"):
+            words += " bear"
         for k in ("Bear", "Spider", "Boar", "Bat", "Snake", "Rat"):
             if k.lower() in words:
-                return beast(k), defs, {"Bear": (74, 48, 12), "Spider": (56, 62, 12),
+                return beast(k, words=words), defs, {"Bear": (74, 48, 12), "Spider": (56, 62, 12),
                                         "Boar": (72, 60, 11), "Bat": (50, 50, 12),
                                         "Snake": (66, 50, 11), "Rat": (66, 70, 9)}[k]
         if _has(words, "serpent", "viper"):
@@ -661,8 +666,13 @@ def _double(elems, defs):
 def battle_svg(rec):
     elems, defs, _ = unit_body(rec)
     if rec.get("isDoubleSize"):
-        body = group(elems, transform="translate(100 -9) scale(1.1) translate(-48 0)")
-        return svg([body], defs, w=200, h=100)
+        if rec.get("unitRace") in ("Elf", "Nord", "Dwarf", "Orc", "Undead", "Demon") and \
+                len(elems) > 30:
+            tr = "translate(100 2) scale(1.3 1.0) translate(-46 0)"  # a hulking figure
+        else:
+            tr = "translate(100 -6) scale(1.6 1.06) translate(-50 0)"  # a beast grows broad
+        aur = aura(defs, "#c0303a", 0.25, r=50, cx=100, cy=52)
+        return svg([aur, group(elems, transform=tr)], defs, w=200, h=100)
     return svg(elems, defs)
 
 
