@@ -113,15 +113,15 @@ def _star(cx, cy, ro, ri, n):
 def equipment():
     for name in _ARMOUR:
         yield ("Items/Armor/" + name, armour_svg(name), 128)
-    yield ("Items/Accessory/Ring/ring-ruby", ring_svg("#e0b24a", "#e63946"), 128)
-    yield ("Items/Accessory/Ring/ring-sapphire", ring_svg("#c8ccd4", "#3d8fe0"), 128)
-    yield ("Items/Accessory/Ring/ring-emerald", ring_svg("#a86a3a", "#4fbf4f"), 128)
-    yield ("Items/Accessory/Ring/ring-skull", ring_svg("#5a5262", "#ff4d5a", "skull"), 128)
-    yield ("Items/Accessory/Necklace/amulet-emerald",
+    yield ("Items/Accessory/Ring/1", ring_svg("#e0b24a", "#e63946"), 128)
+    yield ("Items/Accessory/Ring/2", ring_svg("#c8ccd4", "#3d8fe0"), 128)
+    yield ("Items/Accessory/Ring/3", ring_svg("#a86a3a", "#4fbf4f"), 128)
+    yield ("Items/Accessory/Ring/4", ring_svg("#5a5262", "#ff4d5a", "skull"), 128)
+    yield ("Items/Accessory/Necklace/1",
            necklace_svg("#e0b24a", "drop", "#4fbf4f"), 128)
-    yield ("Items/Accessory/Necklace/amulet-star", necklace_svg("#d8dce4", "star", "#7fd8ff"),
+    yield ("Items/Accessory/Necklace/2", necklace_svg("#d8dce4", "star", "#7fd8ff"),
            128)
-    yield ("Items/Accessory/Necklace/amulet-fang", necklace_svg("#8a6a44", "fang", "#e63946"),
+    yield ("Items/Accessory/Necklace/3", necklace_svg("#8a6a44", "fang", "#e63946"),
            128)
 
 
@@ -265,6 +265,39 @@ def runes(recs):
                 yield ("Items/Runes/%s-%d" % (q.lower(), i + 1), rune_svg(name, q), 128)
 
 
+def unique_svg(obj):
+    """An authored piece of equipment: its kind drawn in its own quality's finery."""
+    from . import weapons
+    q = obj.get("quality", "Unique")
+    if q not in QUALITY:
+        q = "Unique"
+    name = str(obj.get("itemName", "")).lower()
+    if obj.get("type") == "Weapon":
+        kind = obj.get("weaponType", "Axe")
+        if isinstance(kind, int) or kind not in weapons.WEAPON_TYPES:
+            kind = weapons.WEAPON_TYPES[kind] if isinstance(kind, int) and 0 <= kind < 10 \
+                else "Sword"
+        return weapons.weapon_svg(kind, q)
+    defs = Defs()
+    glow = aura(defs, QUALITY[q], 0.4)
+    if obj.get("type") == "Armor":
+        body = _torso("#e6c06a", "#a07a2a", "#fff1c0", "plate")
+        if "aegis" in name or "shield" in name:
+            body = [path("M 50 6 L 86 18 Q 86 64 50 94 Q 14 64 14 18 Z", "#e6c06a"),
+                    path("M 50 16 L 76 25 Q 76 60 50 84 Q 24 60 24 25 Z", "#3d5a9a"),
+                    poly(_star(50, 48, 18, 8, 5), "#fff1c0")]
+        return svg([glow] + body, defs)
+    if "ring" in name:
+        inner = ring_svg("#f2d36b", "#fff1c0")
+    else:
+        inner = necklace_svg("#f2d36b", "star" if "dawn" in name else "drop", "#8cc740")
+    return svg([glow, _inner_body(inner)], defs)
+
+
+def _inner_body(doc):
+    return doc[doc.index(">") + 1: doc.rindex("</svg>")]
+
+
 FIXED_FOLDERS = ("Items/Weapon/", "Items/Armor/", "Items/Accessory/", "Items/Gems/",
                  "Items/Key/")
 
@@ -277,7 +310,10 @@ def reagents(recs):
         if val.startswith(FIXED_FOLDERS) or val in rune_paths or val in seen:
             continue
         seen.add(val)
-        yield (val, _reagents.draw(val, obj), 128)
+        if obj.get("type") in ("Weapon", "Armor", "Accessory"):
+            yield (val, unique_svg(obj), 128)
+        else:
+            yield (val, _reagents.draw(val, obj), 128)
     if not seen:
         for res, obj in _reagents.SAMPLES:
             yield (res, _reagents.draw(res, obj), 128)

@@ -6,10 +6,11 @@ copper, oak, silk ...). Unknown names get a tied bundle in a colour derived from
 
 import zlib
 
-from .kit import (OUT, QUALITY, Defs, aura, circle, dark, ellipse, light, line, mix, path,
+from .kit import (OUT, QUALITY, Defs, aura, circle, dark, ellipse, group, light, line, mix, path,
                   poly, polyline, rect, regular, sparkle, svg)
 
 MATERIAL = {
+    "bear": "#6a4a32", "boar": "#8a5a4a", "wolf": "#8a8a94", "wyrm": "#4a7a5a",
     "iron": "#8d939c", "steel": "#b4bcc6", "copper": "#c9733a", "bronze": "#b8863a",
     "tin": "#c0c4bc", "silver": "#d8dee6", "gold": "#e6b43c", "mithril": "#8fe0f0",
     "adamant": "#6a8a6a", "obsidian": "#3c3448", "dark": "#4a3c5a", "coal": "#3a3838",
@@ -17,13 +18,15 @@ MATERIAL = {
     "ash": "#a89a80", "yew": "#7a4a2a", "elder": "#6a5a7a",
     "linen": "#d8ccb0", "wool": "#c8b89a", "silk": "#e0a0c8", "cotton": "#ece6d6",
     "velvet": "#8a2a4a", "rough": "#8a6040", "thick": "#6a4428", "fine": "#b07a4a",
-    "hide": "#8a6040", "fur": "#a08060",
+    "fur": "#a08060",
     "fire": "#f07a2a", "frost": "#7fd8f0", "ice": "#7fd8f0", "arcane": "#a64de6",
     "soul": "#7fe8c8", "shadow": "#5a4a7a", "blood": "#c02a3a", "holy": "#f2d36b",
     "nature": "#6cc24a", "chaos": "#a248d8", "moon": "#c8d0f0", "sun": "#f2c53d",
     "elf": "#5fbf6a", "nord": "#5ca8e0", "dwarf": "#e08a3a",
     "red": "#e0344a", "blue": "#3d7fe6", "green": "#3fc26a", "purple": "#a64de6",
-    "night": "#4a3c7a", "glow": "#c8f06a", "venom": "#8ad04a", "poison": "#8ad04a",
+    "night": "#4a3c7a", "dim": "#8a9aa8", "radiant": "#f2d36b", "astral": "#8fd0ff",
+    "glowing": "#c8f06a", "nettle": "#5a9a3a", "sage": "#8aaa7a", "moonweave": "#c8d0f0",
+    "ironwood": "#7a848e", "heartwood": "#a04a2a", "dragonroot": "#c0503a", "glow": "#c8f06a", "venom": "#8ad04a", "poison": "#8ad04a",
 }
 
 
@@ -166,6 +169,62 @@ def vial(c):
         path("M 32 50 Q 30 60 32 70", "none", stroke="#ffffff", sw=2, stroke_opacity=0.7)]
 
 
+def shard(c):
+    return [poly([(40, 14), (66, 30), (60, 86), (34, 70)], c),
+            poly([(40, 14), (66, 30), (50, 42)], light(c, 0.45), stroke="none"),
+            poly([(50, 42), (66, 30), (60, 86)], dark(c, 0.2), stroke="none"),
+            poly([(40, 14), (66, 30), (60, 86), (34, 70)], "none")]
+
+
+def pelt(c):
+    return [path("M 50 14 Q 62 20 70 16 L 74 30 Q 90 34 86 46 L 76 50 Q 82 70 72 84 L 60 80 "
+                 "L 50 92 L 40 80 L 28 84 Q 18 70 24 50 L 14 46 Q 10 34 26 30 L 30 16 Q 38 20 "
+                 "50 14 Z", c),
+            path("M 40 34 L 44 42 M 54 30 L 56 40 M 36 56 L 40 64 M 58 56 L 60 66 M 48 48 "
+                 "L 50 58", "none", stroke=dark(c, 0.35), sw=2)]
+
+
+def spool(c):
+    return [rect(30, 16, 40, 10, "#b07a44", rx=2), rect(30, 74, 40, 10, "#b07a44", rx=2),
+            rect(34, 26, 32, 48, c),
+            path("M 34 34 L 66 38 M 34 44 L 66 48 M 34 54 L 66 58 M 34 64 L 66 68", "none",
+                 stroke=dark(c, 0.25), sw=1.6),
+            path("M 66 60 Q 84 66 80 86", "none", stroke=c, sw=2.4)]
+
+
+def lens(c):
+    return [line(60, 60, 86, 86, OUT, sw=12), line(60, 60, 86, 86, "#8a5a34", sw=7),
+            circle(42, 42, 26, "#d9a441"), circle(42, 42, 19, "#9fe0f0", fill_opacity=0.8),
+            path("M 30 34 Q 34 26 42 24", "none", stroke="#ffffff", sw=3),
+            sparkle(70, 20, 6, "#e7a8ff")]
+
+
+def chisel(c):
+    return [group_rot([rect(44, 10, 12, 40, "#7a5533", rx=3),
+                       poly([(44, 50), (56, 50), (54, 86), (50, 92), (46, 86)], "#b4bcc6")], 35)]
+
+
+def group_rot(parts, a):
+    return '<g transform="rotate(%d 50 50)">%s</g>' % (a, "".join(parts))
+
+
+def _marks(words, c):
+    """Small extras that tell refined materials apart."""
+    out = []
+    if "runed" in words:
+        out.append(polyline([(44, 58), (50, 48), (56, 58)], "#a64de6", sw=3))
+        out.append(sparkle(78, 24, 6, "#e7a8ff"))
+    if "embroidered" in words:
+        out.append(path("M 30 48 Q 36 42 42 48 T 54 48 T 66 46", "none", stroke="#d9a441",
+                        sw=2.4))
+    if "hardened" in words:
+        out.append(circle(74, 26, 8, "#5e646c"))
+        out.append(circle(74, 26, 3, "#b4bcc6", stroke="none"))
+    if any(k in words for k in ("heartwood", "extract", "essence")) and "dragonroot" in words:
+        out.append(sparkle(76, 22, 7, "#ffd36a"))
+    return out
+
+
 def bundle(c):
     return [path("M 24 36 Q 50 24 76 36 L 80 76 Q 50 88 20 76 Z", c),
             path("M 26 52 Q 50 62 76 52", "none", stroke=dark(c, 0.4), sw=3),
@@ -289,19 +348,24 @@ RULES = [
     (("pick", "pickaxe"), t_pick, None), (("mortar", "pestle"), t_mortar, None),
     (("anvil",), t_anvil, None), (("hammer",), t_hammer, None),
     (("knife", "blade", "skinning"), t_knife, None),
+    (("lens", "glass"), lens, None), (("chisel",), chisel, None),
+    (("essence", "extract", "vial", "potion", "oil", "tear", "blood", "water"), vial,
+     "#a64de6"),
+    (("thread", "yarn", "spool"), spool, "#d8ccb0"),
+    (("hide", "pelt", "fur"), pelt, "#8a6040"),
+    (("shard", "splinter"), shard, "#7fd8f0"),
     (("ore", "nugget", "rock"), ore, "#c9733a"),
     (("ingot", "bar", "metal"), ingot, "#8d939c"),
     (("plank", "board", "lumber"), plank, "#b07a44"),
     (("log", "wood", "branch", "timber"), log, "#8a5a30"),
-    (("leather", "hide", "pelt", "fur", "skin"), leather, "#8a6040"),
+    (("leather", "skin"), leather, "#8a6040"),
     (("cloth", "silk", "linen", "wool", "fabric", "thread", "cotton"), cloth, "#d8ccb0"),
     (("mushroom", "cap", "fungus"), mushroom, "#c0423a"),
     (("flower", "bloom", "petal", "lotus", "rose"), flower, "#c86ab0"),
     (("root",), root, "#a07a50"),
     (("herb", "leaf", "weed", "grass", "moss", "shade", "thorn"), herb, "#4fa04a"),
     (("dust", "powder", "ash", "salt"), dust, "#a64de6"),
-    (("crystal", "shard", "prism", "stone"), crystal, "#7fd8f0"),
-    (("essence", "vial", "potion", "oil", "tear", "blood", "water"), vial, "#a64de6"),
+    (("crystal", "prism", "stone"), crystal, "#7fd8f0"),
 ]
 
 
@@ -335,6 +399,9 @@ def draw(res, obj):
         out += chest(c)
     else:
         out += fn(c)
+    if "hardened" in words:
+        out = [o.replace(c, dark(c, 0.3)) for o in out]
+    out += _marks(words, c)
     return svg(out, defs)
 
 

@@ -314,4 +314,4 @@ def pictures():
     """(resource path, svg, size) for every weapon folder."""
     for kind in WEAPON_TYPES:
         for q in QUALITY:
-            yield ("Items/Weapon/%s/%s/%s" % (kind, q, kind.lower()), weapon_svg(kind, q), 128)
+            yield ("Items/Weapon/%s/%s/1" % (kind, q), weapon_svg(kind, q), 128)
