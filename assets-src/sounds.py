@@ -196,20 +196,50 @@ def cast_hit(family, j, hit):
             lambda: j.synth(0.45, "triangle", "900:300", "fade", "0.02", "0.45", "0.2"),
             lambda: j.synth(0.5, "sine", "300:150", "sine", "310:155", "tremolo", "6", "60",
                             "fade", "0", "0.5", "0.4", channels=2)),
+        "Arrow": (
+            lambda: j.synth(0.3, "pinknoise", "bandpass", "2400", "800", "fade", "0.02", "0.3",
+                            "0.2", "vol", "0.8"),
+            lambda: j.mix([j.synth(0.12, "sine", "300:120", "fade", "0", "0.12", "0.1"),
+                           j.synth(0.05, "whitenoise", "lowpass", "3000", "vol", "0.5")])),
+        "Blade": (
+            lambda: j.synth(0.25, "whitenoise", "bandpass", "3200", "1200", "fade", "0.06",
+                            "0.25", "0.18"),
+            lambda: j.mix([j.chord(0.35, "pluck", ["E6", "A#6"], "fade", "0", "0.35", "0.3"),
+                           j.synth(0.06, "whitenoise", "highpass", "2000", "vol", "0.5")])),
+        "Bullet": (
+            lambda: j.synth(0.3, "whitenoise", "lowpass", "1800", "overdrive", "10", "fade",
+                            "0", "0.3", "0.28"),
+            lambda: j.synth(0.12, "brownnoise", "lowpass", "900", "fade", "0", "0.12",
+                            "0.1")),
+        "Claw": (
+            lambda: j.synth(0.25, "whitenoise", "bandpass", "2000", "1500", "tremolo", "50",
+                            "80", "fade", "0", "0.25", "0.2"),
+            lambda: j.mix([j.synth(0.2, "whitenoise", "bandpass", "1500", "1200", "tremolo",
+                                   "35", "90", "fade", "0", "0.2", "0.18"),
+                           j.synth(0.15, "sine", "160:70", "fade", "0", "0.15", "0.12")])),
+        "Roar": (
+            lambda: j.synth(0.6, "sawtooth", "90:70", "sawtooth", "93:66", "tremolo", "25",
+                            "50", "lowpass", "700", "fade", "0.05", "0.6", "0.3", channels=2),
+            lambda: j.synth(0.7, "sawtooth", "100:60", "sawtooth", "104:58", "tremolo", "22",
+                            "60", "lowpass", "800", "fade", "0.05", "0.7", "0.4", channels=2)),
     }
     src = F[family][1 if hit else 0]()
     return j.mix([src], "reverb", "20", "50", "30", "gain", "-n", "-9")
 
 
-FAMILIES = ["Physical", "Fire", "Cold", "Nature", "Chaos", "Holy", "Heal", "Buff", "Debuff"]
+FAMILIES = ["Physical", "Fire", "Cold", "Nature", "Chaos", "Holy", "Heal", "Buff", "Debuff",
+            "Arrow", "Blade", "Bullet", "Claw", "Roar"]
 FAMILY_WORDS = [
+    ("Arrow", ("arrow", "bolt", "shot")), ("Bullet", ("bullet", "gun", "musket")),
+    ("Blade", ("blade", "sword", "slash", "knife")), ("Claw", ("claw", "bite", "fang")),
+    ("Roar", ("roar", "growl", "howl")), ("Physical", ("blunt", "crush", "smash")),
     ("Fire", ("fire", "flame", "burn", "ember", "meteor", "lava")),
     ("Cold", ("cold", "ice", "frost", "freeze", "chill", "snow", "blizzard")),
     ("Nature", ("nature", "poison", "thorn", "root", "vine", "leaf", "venom", "wind")),
     ("Chaos", ("chaos", "shadow", "curse", "void", "demon", "dark", "soul")),
     ("Holy", ("holy", "light", "smite", "divine", "sun", "bless")),
     ("Heal", ("heal", "regen", "mend", "cure", "resurrect", "revive")),
-    ("Buff", ("buff", "shield", "barrier", "protect", "haste", "rally")),
+    ("Buff", ("buff", "shield", "barrier", "protect", "haste", "rally", "ward")),
     ("Debuff", ("debuff", "weaken", "slow", "fear", "stun")),
 ]
 
