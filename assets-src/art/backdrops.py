@@ -24,15 +24,16 @@ THEMES = {
 }
 
 KEYWORDS = [
+    (("volcano", "fire", "lava", "ember", "burn", "chasm", "hell", "infernal"), "Volcano"),
     (("forest", "wood", "grove", "elf", "beast", "animal", "wild"), "Forest"),
-    (("crypt", "tomb", "grave", "undead", "catacomb", "dead"), "Crypt"),
-    (("cave", "mine", "cavern", "deep", "dwarf"), "Cave"),
-    (("volcano", "fire", "lava", "ember", "demon", "hell", "infernal"), "Volcano"),
+    (("crypt", "tomb", "grave", "undead", "catacomb", "dead", "restless"), "Crypt"),
+    (("cave", "mine", "cavern", "deep", "dwarf", " den"), "Cave"),
     (("frozen", "ice", "snow", "frost", "nord", "north", "winter", "glacier"), "Frozen Wastes"),
     (("swamp", "marsh", "bog", "fen", "mire", "orc"), "Swamp"),
-    (("ruin", "temple", "keep", "castle", "fort", "citadel", "elemental"), "Ruins"),
+    (("ruin", "temple", "keep", "castle", "fort", "citadel", "elemental", "stronghold"),
+     "Ruins"),
     (("abyss", "void", "nightmare", "dream", "shadow", "rift", "infinite"), "Abyss"),
-    (("guild", "hall", "home", "tavern"), "Guild Hall"),
+    (("guild", "home", "tavern"), "Guild Hall"),
 ]
 
 
@@ -195,7 +196,7 @@ def backdrop(theme, seed):
 
 
 def theme_for(res):
-    low = res.lower()
+    low = " " + res.lower()
     for keys, theme in KEYWORDS:
         if any(k in low for k in keys):
             return theme
@@ -209,7 +210,8 @@ def pictures(recs):
         if val not in seen:
             seen.add(val)
             yield (val, backdrop(theme_for(val + " " + rel), val), W, H)
-    for theme in THEMES:
-        res = "Backgrounds/" + theme
-        if res not in seen:
-            yield (res, backdrop(theme, res), W, H)
+    # the menus' backdrop; the theme samples only until dungeons name their own
+    yield ("UI/home-backdrop", backdrop("Guild Hall", "home"), W, H)
+    if not seen:
+        for theme in THEMES:
+            yield ("Backgrounds/" + theme, backdrop(theme, theme), W, H)
