@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gh {
+
+class UnitCard;
+
+// A decision for the acting unit. Clicks, the AI, auto battle, scenario files and tests all
+// change a battle only through BattleManager::Execute with one of these.
+struct BattleCommand {
+    enum class Kind { Cast, Move, Skip };
+    Kind kind = Kind::Skip;
+    UnitCard* unit = nullptr;    // must be the acting unit
+    int32_t spellIndex = -1;     // Cast: which of the unit's spells
+    UnitCard* target = nullptr;  // Cast: the clicked target; Move: the partner
+
+    static BattleCommand Skip(UnitCard* unit) { return {Kind::Skip, unit, -1, nullptr}; }
+    static BattleCommand Cast(UnitCard* unit, int32_t spellIndex, UnitCard* target) {
+        return {Kind::Cast, unit, spellIndex, target};
+    }
+    static BattleCommand Move(UnitCard* unit, UnitCard* partner) {
+        return {Kind::Move, unit, -1, partner};
+    }
+};
+
+// Why a command was refused; empty when it was carried out.
+struct CommandResult {
+    std::string refusal;
+    bool Accepted() const { return refusal.empty(); }
+    explicit operator bool() const { return Accepted(); }
+};
+
+}  // namespace gh

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BattleSetup.h"
+#include "battle/UnitEnums.h"
+#include "platform/Geometry.h"
+#include "spells/SpellEnums.h"
+
+namespace gh {
+
+class BattleManager;
+class UnitCard;
+
+// Where the battle hands over to the subsystems around it: music, quests, the
+// enemy AI, rewards, tutorials. Each is called at its fixed step of the battle flow; an
+// empty hook does nothing.
+struct BattleHooks {
+    // Battle start, step 3: fills the heroes and waves.
+    std::function<BattleSetup(BattleManager&)> chooseDungeon;
+    std::function<void()> playBattleMusic;
+    // The guild-experience stake, taken at the end of the battle start.
+    std::function<void(const std::vector<BattleWave>& waves)> removeSomeGuildXp;
+    // An enemy's items as it is placed; without a hook the entry's own items are used.
+    std::function<std::vector<ItemPtr>(const BattleUnitSetup& entry)> generateEnemyItems;
+    std::function<void(UnitCard& hero)> battleTutorial;
+    // An enemy's turn, when the player does not command the enemies.
+    std::function<void(UnitCard& unit)> prepareAIAction;
+    std::function<void()> processRewards;
+    std::function<void(UnitRace race)> updateKillQuest;
+    std::function<void(DamageType damageType)> updateCastQuest;
+};
+
+}  // namespace gh

@@ -1,0 +1,384 @@
+#include "battle/BattleManager.h"
+
+#include <algorithm>
+
+#include "battle/BattleStatsManager.h"
+#include "battle/BattleWidgets.h"
+#include "battle/UnitBattleInfo.h"
+#include "battle/UnitCard.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Widgets.h"
+#include "spells/Spell.h"
+#include "spells/SpellManager.h"
+
+namespace gh {
+
+bool BattleManager::AnyAlive(const std::vector<UnitCard*>& units) {
+    return std::any_of(units.begin(), units.end(),
+                       [](const UnitCard* c) { return !c->IsEmpty() && c->IsAlive(); });
+}
+
+void BattleManager::Start() {
+    if (hooks.playBattleMusic)
+        hooks.playBattleMusic();
+    instantWinButton->SetActive(showInstantWinButton);
+    if (hooks.chooseDungeon)
+        setup = hooks.chooseDungeon(*this);
+    dungeonStageData = setup.waves;
+    totalStages = static_cast<int32_t>(dungeonStageData.size());
+    backgroundImage->sprite = setup.backgroundImage;
+    stageInfo->SetupStageInfo(totalStages, setup.isBossLevel);
+    SetupAllUnits(true);
+    if (battleStatsManager != nullptr)
+        battleStatsManager->InitStats(leftUnits);
+    for (UnitCard* card : allUnits)
+        card->TriggerStartBattleActions();
+    UpdateUnitsOrder(false);
+    StartRoutine(ShowStageTitle());
+    if (hooks.removeSomeGuildXp)
+        hooks.removeSomeGuildXp(dungeonStageData);
+}
+
+UnitCard* BattleManager::PlaceCard(Node& container, const BattleUnitSetup& unit, int32_t position,
+                                   float rotation) {
+    UnitCard* card = UnitCard::Create(container, *unitCardTemplate);
+    card->SetSpellManager(spellManager);
+    std::vector<ItemPtr> items;
+    if (unit.unitTemplate) {
+        items = rotation == UnitCard::kEnemyRotation && hooks.generateEnemyItems
+                    ? hooks.generateEnemyItems(unit)
+                    : unit.items;
+    }
+    card->SetupCard(unit.unitTemplate.get(), unit.unitTemplate ? unit.level : 1, position, rotation,
+                    unit.isBoss, items, unit.customName);
+    // Cards stand in placement order; nearer the front draws in front.
+    card->GetNode()->SetDrawOrder(reverseMap[static_cast<size_t>(std::clamp(position, 0, 3))]);
+    return card;
+}
+
+void BattleManager::SetupAllUnits(bool addAllUnits) {
+    allUnits.erase(std::remove_if(allUnits.begin(), allUnits.end(),
+                                  [&](UnitCard* c) {
+                                      return std::find(rightUnits.begin(), rightUnits.end(), c) !=
+                                             rightUnits.end();
+                                  }),
+                   allUnits.end());
+    rightUnits.clear();
+    spellTargetUnits.clear();
+
+    if (addAllUnits) {
+        for (int32_t slot = 0; slot < 4; ++slot) {
+            UnitCard* card = PlaceCard(*leftTeamContainer, setup.heroes[static_cast<size_t>(slot)],
+                                       slot, UnitCard::kHeroRotation);
+            leftUnits.push_back(card);
+            allUnits.push_back(card);
+        }
+    }
+
+    for (const auto& child : rightTeamContainer->Children()) {
+        if (UnitCard* old = child->Get<UnitCard>();
+            old != nullptr && unitBattleInfo != nullptr && unitBattleInfo->shownUnit == old) {
+            unitBattleInfo->shownUnit = nullptr;
+        }
+        child->Destroy();
+    }
+
+    static const BattleUnitSetup kEmptyEntry;
+    const BattleWave* wave = currentStage >= 0 && currentStage < totalStages
+                                 ? &dungeonStageData[static_cast<size_t>(currentStage)]
+                                 : nullptr;
+    for (int32_t p = 3; p >= 0; --p) {
+        if (skipNextEnemy) {
+            skipNextEnemy = false;
+            continue;
+        }
+        const size_t entry = static_cast<size_t>(reverseMap[static_cast<size_t>(p)]);
+        const BattleUnitSetup& unit =
+            wave != nullptr && entry < wave->units.size() ? wave->units[entry] : kEmptyEntry;
+        UnitCard* card = PlaceCard(*rightTeamContainer, unit, p, UnitCard::kEnemyRotation);
+        rightUnits.push_back(card);
+        allUnits.push_back(card);
+        if (card->IsDoubleSizeUnit())
+            skipNextEnemy = true;
+    }
+    // A double-size unit at the back holds no place behind it to skip.
+    skipNextEnemy = false;
+    stageInfo->SetStage(currentStage);
+}
+
+void BattleManager::ShowUnitInfo(UnitCard* unit) {
+    if (unitBattleInfo != nullptr && unit != nullptr)
+        unitBattleInfo->ShowUnitInfo(unit);
+}
+
+void BattleManager::SelectUnit(UnitCard* unit) {
+    selectedUnit = unit;
+    if (unit == nullptr)
+        return;
+    unit->SelectUnit();
+    ShowUnitInfo(unit);
+    if (unit->GetSide() == UnitSide::Left && hooks.battleTutorial)
+        hooks.battleTutorial(*unit);
+}
+
+void BattleManager::UpdateUnitsOrder(bool selectFirst) {
+    for (const auto& icon : unitsOrderContainer->Children())
+        icon->Destroy();
+    const auto order = GetAllUnitsOrder();
+    if (selectFirst) {
+        auto first = std::find_if(order.begin(), order.end(),
+                                  [](const UnitCard* c) { return c->IsAlive(); });
+        SelectUnit(first != order.end() ? *first : nullptr);
+    } else {
+        SelectNextUnit(order);
+    }
+    unitsOrder = GetAliveUnitsOrder();
+    for (UnitCard* unit : unitsOrder) {
+        OrderIcon* icon = OrderIcon::Create(*unitsOrderContainer, *orderIcon);
+        icon->SetupThumbnail(unit);
+        if (unit == selectedUnit)
+            icon->SelectOrderIcon();
+    }
+}
+
+Routine BattleManager::ShowStageTitle() {
+    titleShowing_ = true;
+    const int32_t n = currentStage + 1;
+    Node* shown = nullptr;
+    if (setup.isBossLevel && n == totalStages) {
+        shown = bossTitle;
+    } else {
+        stageTitle->SetStageTitle("Wave " + std::to_string(n) + " of " +
+                                  std::to_string(totalStages));
+        shown = stageTitle->GetNode();
+    }
+    shown->SetActive(true);
+    co_await Wait(kStageTitleSeconds);
+    shown->SetActive(false);
+    titleShowing_ = false;
+    if (selectedUnit != nullptr && selectedUnit->IsAlive()) {
+        spellManager->PerformBuffs(*selectedUnit, BuffPerformTime::StartTurn);
+        selectedUnit->TriggerStartTurnActions(spellManager);
+    }
+    for (UnitCard* card : std::vector<UnitCard*>(allUnits))
+        card->TriggerStartWaveActions();
+    ShowUnitInfo(selectedUnit);
+    CheckForAITurn();
+}
+
+void BattleManager::CheckForAITurn() {
+    awaitingCommand_ = false;
+    UnitCard* unit = selectedUnit;
+    if (unit == nullptr || endGame)
+        return;
+    if (unit->IsStunned() || unit->IsFrozen()) {
+        StartNextTurn();
+        return;
+    }
+    awaitingCommand_ = true;
+    if (unit->GetSide() == UnitSide::Right && !fullUnitsControll && hooks.prepareAIAction)
+        hooks.prepareAIAction(*unit);
+}
+
+void BattleManager::StartNextTurn() {
+    nextTurnRoutine = StartRoutine(NextTurn());
+}
+
+Routine BattleManager::NextTurn() {
+    awaitingCommand_ = false;
+    RemoveTargets();
+    if (selectedUnit != nullptr && selectedUnit->IsAlive()) {
+        selectedUnit->TriggerEndTurnActions(spellManager);
+        spellManager->PerformBuffs(*selectedUnit, BuffPerformTime::EndTurn);
+    }
+    spellManager->RemovInvalidBuffs(allUnits);
+    if (selectedUnit != nullptr) {
+        selectedUnit->UnselectUnit();
+        selectedUnit->HidePreview();
+    }
+    ++currentTurn;
+    UpdateUnitsOrder(false);
+    if (!AnyAlive(leftUnits)) {
+        ShowDeadPanel();
+        co_return;
+    }
+    if (!AnyAlive(rightUnits)) {
+        StartNewStage();
+        co_return;
+    }
+    UnitCard* unit = selectedUnit;
+    if (unit->IsAlive()) {
+        spellManager->PerformBuffs(*unit, BuffPerformTime::StartTurn);
+        unit->TriggerStartTurnActions(spellManager);
+    }
+    if (unit->GetSide() == UnitSide::Right)
+        co_await Wait(kEnemyTurnWait);
+    ShowUnitInfo(selectedUnit);
+    if (unit->IsAlive()) {
+        if (!AnyAlive(leftUnits)) {
+            ShowDeadPanel();
+            co_return;
+        }
+        if (AnyAlive(rightUnits)) {
+            CheckForAITurn();
+            co_return;
+        }
+        co_await Wait(kNextWaveWait);
+        StartNewStage();
+        co_return;
+    }
+    co_await Wait(kDeadUnitWait);
+    StartNextTurn();
+}
+
+void BattleManager::SkipTurn() {
+    if (selectedUnit == nullptr)
+        return;
+    spellManager->AddSkipTurnBattleLog(selectedUnit);
+    spellManager->UpdateCooldowns(*selectedUnit);
+    moveButtonEnabled = false;
+    moveButtonHighlite->SetActive(false);
+    StartNextTurn();
+}
+
+void BattleManager::UpdateCooldowns() {
+    if (selectedUnit != nullptr)
+        spellManager->UpdateCooldowns(*selectedUnit);
+}
+
+void BattleManager::SpellHitTarget() {
+    ++collidedProjectiles;
+    if (castedProjectiles > 0 && castedProjectiles == collidedProjectiles) {
+        castingSpell = false;
+        castedProjectiles = 0;
+        collidedProjectiles = 0;
+        StartNextTurn();
+    } else if (collidedProjectiles == 1 && castedProjectiles == 0) {
+        castedProjectiles = 0;
+        collidedProjectiles = 0;
+        CheckForEndGame();
+    }
+}
+
+void BattleManager::ShowDeadPanel() {
+    awaitingCommand_ = false;
+    deadPanel->SetActive(true);
+}
+
+void BattleManager::CheckForEndGame() {
+    if (!AnyAlive(leftUnits)) {
+        ShowDeadPanel();
+        nextTurnRoutine.Stop();
+    } else if (!AnyAlive(rightUnits)) {
+        nextTurnRoutine.Stop();
+        StartNewStage();
+    }
+}
+
+void BattleManager::StartNewStage() {
+    ++currentStage;
+    if (currentStage < totalStages) {
+        awaitingCommand_ = false;
+        if (selectedUnit != nullptr) {
+            selectedUnit->UnselectUnit();
+            selectedUnit->HidePreview();
+        }
+        selectedUnit = nullptr;
+        previewUnit = nullptr;
+        selectedSpell = nullptr;
+        SetupAllUnits(false);
+        UpdateUnitsOrder(true);
+        StartRoutine(ShowStageTitle());
+        return;
+    }
+    ShowWinScreen();
+}
+
+void BattleManager::ShowWinScreen() {
+    if (endGame)
+        return;
+    endGame = true;
+    awaitingCommand_ = false;
+    wonPanel->SetActive(true);
+    if (hooks.processRewards)
+        hooks.processRewards();
+}
+
+void BattleManager::ShowPausePanel() {
+    pausePanel->SetActive(true);
+}
+
+void BattleManager::ClosePausePanel() {
+    pausePanel->SetActive(false);
+}
+
+void BattleManager::RestartGame() {
+    GetEngine().LoadScene("BattleScene");
+}
+
+bool BattleManager::OnKey(const std::string& key) {
+    if (key != "Escape")
+        return false;
+    if (pausePanel->ActiveSelf())
+        ClosePausePanel();
+    else
+        ShowPausePanel();
+    return true;
+}
+
+CommandResult BattleManager::Execute(const BattleCommand& command) {
+    if (endGame || deadPanel->ActiveSelf())
+        return {"the battle is over"};
+    if (!awaitingCommand_ || titleShowing_)
+        return {"no unit is waiting for a command"};
+    if (command.unit == nullptr || command.unit != selectedUnit)
+        return {"it is not this unit's turn"};
+    switch (command.kind) {
+        case BattleCommand::Kind::Skip:
+            if (castingSpell)
+                return {"a spell is being cast"};
+            awaitingCommand_ = false;
+            SkipTurn();
+            return {};
+        case BattleCommand::Kind::Cast:
+            return Cast(*command.unit, command.spellIndex, command.target);
+        case BattleCommand::Kind::Move:
+            break;
+    }
+    return {"moving is not available"};
+}
+
+CommandResult BattleManager::Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target) {
+    const auto& spells = unit.GetSpells();
+    if (spellIndex < 0 || static_cast<size_t>(spellIndex) >= spells.size())
+        return {"no such spell"};
+    if (castingSpell)
+        return {"a spell is being cast"};
+    Spell* spell = spells[static_cast<size_t>(spellIndex)];
+    if (spell->IsOnCooldown())
+        return {"the spell is on cooldown"};
+    if (!spell->OwnerCanCastSpell(unit.GetPositions()))
+        return {"the spell cannot be cast from here"};
+    if (target == nullptr)
+        return {"no target"};
+    if (selectedSpell != nullptr && selectedSpell != spell)
+        selectedSpell->UnselectSpell();
+    spell->SelectSpell();
+    selectedSpell = spell;
+    HighliteTargets(*spell);
+    if (!target->IsAvailableTarget()) {
+        RemoveTargets();
+        spell->UnselectSpell();
+        selectedSpell = nullptr;
+        return {"not a valid target"};
+    }
+    moveButtonEnabled = false;
+    moveButtonHighlite->SetActive(false);
+    castingSpell = true;
+    awaitingCommand_ = false;
+    StartRoutine(PrepareToCastSpell(target));
+    return {};
+}
+
+}  // namespace gh

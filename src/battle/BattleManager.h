@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleCommand.h"
+#include "battle/BattleHooks.h"
+#include "battle/BattleSetup.h"
+#include "platform/Behaviour.h"
+
+namespace gh {
+
+class BattleLogManager;
+class BattleStatsManager;
+class Button;
+class Image;
+class Node;
+class OrderIcon;
+class SkillLibrary;
+class Spell;
+class SpellManager;
+class StageInfo;
+class StageTitle;
+class UnitBattleInfo;
+class UnitCard;
+
+// Runs one battle: places the units, orders them by speed, gives each its turn, counts the
+// landings of each cast, and ends waves and the battle. Scene object "BattleManager".
+class BattleManager : public Behaviour {
+  public:
+    static constexpr double kStageTitleSeconds = 2.0;
+    static constexpr double kEnemyTurnWait = 0.5;
+    static constexpr double kDeadUnitWait = 0.5;
+    static constexpr double kNextWaveWait = 0.25;
+    static constexpr double kProjectileSpacing = 0.1;
+    static constexpr std::array<int32_t, 4> reverseMap{3, 2, 1, 0};
+
+    void Start() override;
+    bool OnKey(const std::string& key) override;
+
+    // --- the one path for every decision of a player or the AI ---
+    CommandResult Execute(const BattleCommand& command);
+    // True while the acting unit's command is awaited.
+    bool AwaitingCommand() const { return awaitingCommand_; }
+
+    const std::vector<UnitCard*>& GetAllUnits() const { return allUnits; }
+    UnitCard* GetSelectedUnit() const { return selectedUnit; }
+    int32_t GetCurrentTurn() const { return currentTurn; }
+    void SkipTurn();
+    void UpdateCooldowns();
+    void AddCastedProjectiles() { ++castedProjectiles; }
+    void SpellHitTarget();
+    void CheckForEndGame();
+    void StartNewStage();
+    void ShowWinScreen();
+    void ShowPausePanel();
+    void ClosePausePanel();
+    void RestartGame();
+    Routine ShowStageTitle();
+    Routine NextTurn();
+    void StartNextTurn();
+
+    // --- turn order ---
+    std::vector<UnitCard*> GetAllUnitsOrder() const;
+    std::vector<UnitCard*> GetAliveUnitsOrder() const;
+    std::vector<UnitCard*> CalculateUnitsOrder() const { return GetAliveUnitsOrder(); }
+    void SelectNextUnit(const std::vector<UnitCard*>& order);
+    void SelectUnit(UnitCard* unit);
+    void UpdateUnitsOrder(bool selectFirst);
+    void CheckForAITurn();
+
+    // --- placement ---
+    void SetupAllUnits(bool addAllUnits);
+
+    // --- targeting and casting shared by every caster ---
+    const std::vector<UnitCard*>& GetUnitCardsForTargets(const Spell& spell) const;
+    const std::vector<UnitCard*>& GetSameSideUnits(const UnitCard& card) const;
+    const std::vector<UnitCard*>& GetOppositeSideUnits(const UnitCard& card) const;
+    void HighliteTargets(Spell& spell);
+    void RemoveTargets();
+    void PrepareSpellTargets();
+    Routine PrepareToCastSpell(UnitCard* target);
+
+    static bool AnyAlive(const std::vector<UnitCard*>& units);
+
+    // Scene switches.
+    bool fullUnitsControll = false;
+    bool showInstantWinButton = false;
+    bool useRaidKey = true;
+
+    // Collaborators and view parts, wired by the scene builder.
+    SpellManager* spellManager = nullptr;
+    UnitBattleInfo* unitBattleInfo = nullptr;
+    BattleStatsManager* battleStatsManager = nullptr;
+    BattleLogManager* battleLogManager = nullptr;
+    StageInfo* stageInfo = nullptr;
+    StageTitle* stageTitle = nullptr;
+    Node* orderIcon = nullptr;
+    Node* unitCardTemplate = nullptr;
+    Node* instantWinButton = nullptr;
+    Node* leftTeamContainer = nullptr;
+    Node* rightTeamContainer = nullptr;
+    Node* unitsOrderContainer = nullptr;
+    Node* moveButtonHighlite = nullptr;
+    Node* deadPanel = nullptr;
+    Node* wonPanel = nullptr;
+    Node* pausePanel = nullptr;
+    Node* bossTitle = nullptr;
+    Image* backgroundImage = nullptr;
+    Node* moveButton = nullptr;
+    BattleHooks hooks;
+
+    // Battle state.
+    UnitCard* selectedUnit = nullptr;
+    UnitCard* previewUnit = nullptr;
+    Spell* selectedSpell = nullptr;
+    std::vector<UnitCard*> allUnits;
+    std::vector<UnitCard*> leftUnits;
+    std::vector<UnitCard*> rightUnits;
+    std::vector<UnitCard*> spellTargetUnits;
+    std::vector<UnitCard*> unitsOrder;
+    int32_t castedProjectiles = 0;
+    int32_t collidedProjectiles = 0;
+    bool moveButtonEnabled = false;
+    BattleSetup setup;
+    std::vector<BattleWave> dungeonStageData;
+    int32_t currentStage = 0;
+    int32_t totalStages = 1;
+    bool castingSpell = false;
+    bool skipNextEnemy = false;
+    int32_t currentTurn = 1;
+    bool endGame = false;
+    RoutineHandle nextTurnRoutine;
+
+  private:
+    UnitCard* PlaceCard(Node& container, const BattleUnitSetup& unit, int32_t position,
+                        float rotation);
+    void ShowUnitInfo(UnitCard* unit);
+    void ShowDeadPanel();
+    CommandResult Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target);
+
+    bool awaitingCommand_ = false;
+    bool titleShowing_ = false;
+};
+
+}  // namespace gh

@@ -1,0 +1,148 @@
+#include "battle/BattleWidgets.h"
+
+#include <algorithm>
+
+#include "battle/UnitCard.h"
+#include "platform/Widgets.h"
+
+namespace gh {
+
+namespace {
+
+Image* Frame(Node& parent, const char* name, const char* outline, bool active) {
+    auto* frame = parent.Add<Image>(name);
+    frame->Stretch();
+    frame->color = Color{0, 0, 0, 0};
+    frame->outline = Color::Hex(outline);
+    frame->outlineWidth = 3;
+    frame->pointerTarget = false;
+    frame->SetActive(active);
+    return frame;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> OrderIcon::BuildTemplate() {
+    auto icon = std::make_unique<Button>("orderIcon");
+    icon->SetSize({72, 72});
+    icon->color = Color::Hex("#2b2620");
+    auto* thumbnail = icon->Add<Image>("thumbnail");
+    thumbnail->Stretch(4, 4, 4, 4);
+    thumbnail->pointerTarget = false;
+    thumbnail->preserveAspect = true;
+    Frame(*icon, "defaultFrame", "#6b5b3e", true);
+    Frame(*icon, "selectedFrame", "#f2c14e", false);
+    Frame(*icon, "previewFrame", "#5dade2", false);
+    return icon;
+}
+
+OrderIcon* OrderIcon::Create(Node& container, const Node& iconTemplate) {
+    auto copy = iconTemplate.Clone();
+    copy->SetActive(true);
+    auto* icon = copy->AddBehaviour<OrderIcon>();
+    Node* n = container.AddChild(std::move(copy));
+    icon->thumbnail = n->FindAs<Image>("thumbnail");
+    icon->defaultFrame = n->Find("defaultFrame");
+    icon->selectedFrame = n->Find("selectedFrame");
+    icon->previewFrame = n->Find("previewFrame");
+    return icon;
+}
+
+void OrderIcon::SetupThumbnail(UnitCard* card) {
+    unitCard = card;
+    if (card->GetUnitData() != nullptr)
+        thumbnail->sprite = card->GetUnitData()->thumbnailSpriteName;
+    thumbnail->mirrored = card->GetSide() == UnitSide::Right;
+}
+
+void OrderIcon::SelectOrderIcon() {
+    defaultFrame->SetActive(false);
+    selectedFrame->SetActive(true);
+}
+
+bool OrderIcon::IsSelected() const {
+    return selectedFrame->ActiveSelf();
+}
+
+void OrderIcon::ShowPreview() {
+    defaultFrame->SetActive(false);
+    previewFrame->SetActive(true);
+}
+
+void OrderIcon::HidePreview() {
+    defaultFrame->SetActive(true);
+    previewFrame->SetActive(false);
+}
+
+StageInfo* StageInfo::Build(Node& parent) {
+    auto* root = parent.Add<Node>("stageInfo");
+    root->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+    root->SetPosition({0, 24});
+    root->SetSize({kMaxBarWidth + 60.0f, 40});
+    auto* info = root->AddBehaviour<StageInfo>();
+    auto* back = root->Add<Image>("stagesBackground");
+    back->SetFrame(30, 13, kMaxBarWidth, kBarHeight);
+    back->color = Color::Hex("#2b2620");
+    back->pointerTarget = false;
+    auto* fill = root->Add<Image>("stagesFillBar");
+    fill->SetFrame(30, 13, 0, kBarHeight);
+    fill->color = Color::Hex("#d9a441");
+    fill->pointerTarget = false;
+    info->stagesFillBar = fill;
+    auto* markers = root->Add<LayoutGroup>("stagesContainer", LayoutKind::Row);
+    markers->SetFrame(30, 8, kMaxBarWidth, 24);
+    info->stagesContainer = markers;
+    auto* pointer = root->Add<Image>("stagePrgPointerTemplate");
+    pointer->SetSize({8, 24});
+    pointer->SetActive(false);
+    info->stagePrgPointerTemplate = pointer;
+    auto* endDefault = root->Add<Image>("stagePrgEndDefault");
+    endDefault->SetFrame(kMaxBarWidth + 32.0f, 4, 28, 32);
+    info->stagePrgEndDefault = endDefault;
+    auto* endBoss = root->Add<Image>("stagePrgEndBoss", "UI/BossSkull");
+    endBoss->SetFrame(kMaxBarWidth + 32.0f, 4, 28, 32);
+    endBoss->SetActive(false);
+    info->stagePrgEndBoss = endBoss;
+    return info;
+}
+
+void StageInfo::SetupStageInfo(int32_t stages, bool isBossLevel) {
+    for (int32_t i = 0; i + 1 < stages; ++i) {
+        auto marker = stagePrgPointerTemplate->Clone();
+        marker->SetActive(true);
+        marker->SetName("stagePrgPointer");
+        stagesContainer->AddChild(std::move(marker));
+    }
+    totalStages = stages;
+    stagePrgEndBoss->SetActive(isBossLevel);
+    stagePrgEndDefault->SetActive(!isBossLevel);
+}
+
+void StageInfo::SetStage(int32_t currentStage) {
+    const int32_t step = maxBarWidth / std::max(totalStages, 1);
+    stagesFillBar->SetSize(
+        {static_cast<float>((currentStage + 1) * step), static_cast<float>(kBarHeight)});
+}
+
+StageTitle* StageTitle::Build(Node& parent) {
+    auto* root = parent.Add<Image>("stageTitle");
+    root->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    root->SetSize({720, 140});
+    root->color = Color::Hex("#1c1a17cc");
+    root->pointerTarget = false;
+    root->SetActive(false);
+    auto* title = root->AddBehaviour<StageTitle>();
+    auto* text = root->Add<Text>("stageText");
+    text->Stretch();
+    text->align = TextAlign::Center;
+    text->font = FontFace::SerifBold;
+    text->fontSize = 72;
+    title->stageText = text;
+    return title;
+}
+
+void StageTitle::SetStageTitle(const std::string& text) {
+    stageText->text = text;
+}
+
+}  // namespace gh

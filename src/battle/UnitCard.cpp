@@ -1,0 +1,315 @@
+#include "battle/UnitCard.h"
+
+#include <algorithm>
+
+#include "battle/BattleLog.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleStatsManager.h"
+#include "content/SkillLoader.h"
+#include "platform/Numbers.h"
+#include "platform/Widgets.h"
+#include "spells/Buff.h"
+#include "spells/PassiveSkill.h"
+#include "spells/Spell.h"
+#include "spells/SpellManager.h"
+
+namespace gh {
+
+namespace {
+
+constexpr float kCardWidth = 200.0f;
+constexpr float kCardHeight = 300.0f;
+
+template <class T = Node>
+T* AddPart(Node& parent, const char* name, float x, float y, float w, float h, bool active = true) {
+    auto* node = parent.Add<T>(name);
+    node->SetFrame(x, y, w, h);
+    node->SetActive(active);
+    if constexpr (std::is_base_of_v<Image, T>) {
+        if constexpr (!std::is_base_of_v<Button, T>)
+            node->pointerTarget = false;
+    }
+    return node;
+}
+
+LayoutGroup* AddRow(Node& parent, const char* name, float y) {
+    auto* row = parent.Add<LayoutGroup>(name, LayoutKind::Row);
+    row->SetFrame(8, y, kCardWidth - 16, 28);
+    row->spacing = 4;
+    return row;
+}
+
+}  // namespace
+
+UnitCard::UnitCard() = default;
+UnitCard::~UnitCard() = default;
+
+std::unique_ptr<Node> UnitCard::BuildTemplate() {
+    auto card = std::make_unique<Node>("unitCard");
+    card->SetFrame(0, 0, kCardWidth, kCardHeight);
+    Node& c = *card;
+    auto* background =
+        AddPart<Image>(c, "selectedUniyBackground", 0, 0, kCardWidth, kCardHeight, false);
+    background->color = Color::Hex("#f2c14e55");
+    auto* shadow =
+        AddPart<Image>(c, "emptyUnitShadow", 30, kCardHeight - 60, kCardWidth - 60, 30, false);
+    shadow->color = Color{0, 0, 0, 0.35f};
+    auto* picture = AddPart<Button>(c, "unitImage", 10, 40, kCardWidth - 20, 180);
+    picture->preserveAspect = true;
+    auto* regular = AddPart<Image>(c, "regularFrame", 0, 0, kCardWidth, kCardHeight);
+    regular->color = Color{0, 0, 0, 0};
+    regular->outline = Color::Hex("#6b5b3e");
+    regular->outlineWidth = 2;
+    auto* boss = AddPart<Image>(c, "bossFrame", 0, 0, kCardWidth, kCardHeight, false);
+    boss->color = Color{0, 0, 0, 0};
+    boss->outline = Color::Hex("#c0392b");
+    boss->outlineWidth = 4;
+    auto* preview = AddPart<Image>(c, "unitPreviewFrame", 0, 0, kCardWidth, kCardHeight, false);
+    preview->color = Color{0, 0, 0, 0};
+    preview->outline = Color::Hex("#5dade2");
+    preview->outlineWidth = 3;
+    auto* name = AddPart<Text>(c, "unitName", 8, 6, kCardWidth - 16, 30);
+    name->align = TextAlign::Center;
+    name->fontSize = 24;
+    auto* frame = AddPart<Image>(c, "healthBarFrame", 8, 226, kHealthBarSize, kHealthBarHeight);
+    frame->color = Color::Hex("#2b2b2b");
+    auto* bar = AddPart<Image>(*frame, "healhtBar", 0, 0, kHealthBarSize, kHealthBarHeight);
+    bar->color = Color::Rgb(0, 195, 44);
+    auto* death = AddPart<Image>(c, "deathIcon", kCardWidth / 2 - 30, 100, 60, 60, false);
+    death->sprite = "UI/DeathIcon";
+    auto* target = AddPart<Image>(c, "targetIcon", kCardWidth / 2 - 24, 44, 48, 48, false);
+    target->sprite = "UI/TargetIcon";
+    AddPart(c, "spellTarget", kCardWidth / 2 - 4, 120, 8, 8, false);
+    AddRow(c, "buffsContainer1", 244);
+    AddRow(c, "buffsContainer2", 274);
+    AddRow(c, "buffsContainer3", 304);
+    auto* popup = AddPart<Image>(c, "buffPopup", 0, -120, kCardWidth, 110, false);
+    popup->color = Color::Hex("#1c1a17ee");
+    auto* popupText = AddPart<Text>(*popup, "buffPopupText", 8, 8, kCardWidth - 16, 94);
+    popupText->wrap = true;
+    popupText->fontSize = 20;
+    auto* spellRow = c.Add<LayoutGroup>("spellsContainer", LayoutKind::Row);
+    spellRow->SetFrame(0, kCardHeight + 40, kCardWidth, 120);
+    spellRow->SetActive(false);
+    auto spellTemplate = Spell::BuildTemplate();
+    spellTemplate->SetActive(false);
+    c.AddChild(std::move(spellTemplate));
+    AddPart(c, "passiveSkillObjectTemplate", 0, 0, 60, 60, false);
+    return card;
+}
+
+UnitCard* UnitCard::Create(Node& container, const Node& cardTemplate) {
+    auto copy = cardTemplate.Clone();
+    copy->SetActive(true);
+    auto* card = copy->AddBehaviour<UnitCard>();
+    container.AddChild(std::move(copy));
+    card->Bind();
+    return card;
+}
+
+void UnitCard::Bind() {
+    Node* n = GetNode();
+    unitName = n->FindAs<Text>("unitName");
+    unitImage = n->FindAs<Image>("unitImage");
+    selectedUniyBackground = n->Find("selectedUniyBackground");
+    unitPreviewFrame = n->Find("unitPreviewFrame");
+    targetIcon = n->FindAs<Image>("targetIcon");
+    spellTarget = n->Find("spellTarget");
+    healthBarFrame = n->Find("healthBarFrame");
+    healhtBar = n->FindAs<Image>("healhtBar");
+    buffsContainer1 = n->Find("buffsContainer1");
+    buffsContainer2 = n->Find("buffsContainer2");
+    buffsContainer3 = n->Find("buffsContainer3");
+    buffPopup = n->Find("buffPopup");
+    buffPopupText = n->FindAs<Text>("buffPopupText");
+    spellsContainer = n->Find("spellsContainer");
+    spellTemplate = n->Find("spellTemplate");
+    deathIcon = n->Find("deathIcon");
+    regularFrame = n->Find("regularFrame");
+    bossFrame = n->Find("bossFrame");
+    emptyUnitShadow = n->Find("emptyUnitShadow");
+    passiveSkillObjectTemplate = n->Find("passiveSkillObjectTemplate");
+}
+
+void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, int32_t position,
+                         float cardRotation, bool boss, const std::vector<ItemPtr>& cardItems,
+                         const std::string& heroCustomName) {
+    rotation = cardRotation;
+    unitImage->mirrored = cardRotation == kEnemyRotation;
+
+    positions.push_back(position);
+    if (unitTemplate != nullptr && unitTemplate->isDoubleSize) {
+        positions.push_back(position - 1);
+        auto& size = GetNode()->Transform().size;
+        size = {size.x * 2, size.y * 2};
+        isDoubleSize = true;
+        healthBarSize = kDoubleHealthBarSize;
+    }
+    if (boss) {
+        regularFrame->SetActive(false);
+        bossFrame->SetActive(true);
+    }
+    startingPositions = positions;
+    if (cardRotation == kEnemyRotation)
+        unitSide = UnitSide::Right;
+
+    if (unitTemplate == nullptr) {
+        unitImage->color.a = 0.0f;
+        healthBarFrame->SetActive(false);
+        isEmpty = true;
+        items.clear();
+        emptyUnitShadow->SetActive(true);
+        isBoss = boss;
+        return;
+    }
+
+    unitData_ = std::make_unique<UnitData>(*unitTemplate, level, cardItems, heroCustomName);
+    unitName->text = unitData_->unitName;
+    unitImage->sprite = unitData_->spriteName;
+
+    for (const auto& spellData : unitData_->spells) {
+        if (!spellData)
+            continue;
+        Spell* spell = Spell::Create(*spellsContainer, *spellTemplate);
+        spell->SetupSpell(spellData, this, true);
+        spells.push_back(spell);
+    }
+
+    // Each card works on its own skill objects, so what a skill remembers is this card's.
+    SkillLibrary* skills = spellManager != nullptr ? spellManager->skillLibrary : nullptr;
+    if (skills != nullptr) {
+        for (const auto& name : unitData_->passiveSkills) {
+            if (auto skill = skills->NewPassiveSkill(name)) {
+                skill->SetOwnerCard(this);
+                passiveSkills.push_back(std::move(skill));
+            }
+        }
+    }
+
+    UpdateHealth(this, 0, DamageType::None);
+
+    items = cardItems;
+    if (skills != nullptr) {
+        for (const auto& item : items) {
+            if (!item)
+                continue;
+            for (const auto& name : item->itemSkills) {
+                if (auto skill = skills->NewItemSkill(name))
+                    itemSkills.push_back(std::move(skill));
+            }
+        }
+    }
+    for (auto& skill : itemSkills)
+        skill->SetOwnerCard(this);
+    isBoss = boss;
+}
+
+void UnitCard::UpdateHealth(UnitCard* casterCard, int32_t amount, DamageType /*damageType*/) {
+    if (!unitData_)
+        return;
+    UnitData& d = *unitData_;
+    if (amount < 0 && d.currentLife == 0)
+        return;
+    const int32_t before = d.currentLife;
+    d.currentLife = std::max(0, std::min(SaturatingAdd(d.currentLife, amount), d.maxLife));
+
+    const int64_t width =
+        d.maxLife > 0 ? static_cast<int64_t>(healthBarSize) * d.currentLife / d.maxLife : 0;
+    healhtBar->SetSize({static_cast<float>(width), static_cast<float>(kHealthBarHeight)});
+    deathIcon->SetActive(d.currentLife == 0);
+
+    if (d.currentLife > 0 || before == 0)
+        return;
+    RunDeathSteps(casterCard);
+}
+
+void UnitCard::RunDeathSteps(UnitCard* casterCard) {
+    if (spellManager != nullptr) {
+        spellManager->AddBattleLog(this, SpellManager::LogTarget(this, "Died", false, kDamageRed),
+                                   nullptr);
+    }
+    TriggerOnDeathActions();
+    BattleManager* battle = spellManager != nullptr ? spellManager->battleManager : nullptr;
+    if (spellManager != nullptr && spellManager->battleStatsManager != nullptr)
+        spellManager->battleStatsManager->UpdateKillDeathStats(this, casterCard);
+    if (unitSide == UnitSide::Right && battle != nullptr && battle->hooks.updateKillQuest)
+        battle->hooks.updateKillQuest(unitData_->unitRace);
+}
+
+const std::string& UnitCard::DisplayName() const {
+    static const std::string kNone;
+    return unitData_ ? unitData_->unitName : kNone;
+}
+
+void UnitCard::SetSinglePosition(int32_t p) {
+    positions = {p};
+    UpdateSpellsAvailability();
+}
+
+void UnitCard::UpdateSpellsAvailability() {
+    for (Spell* spell : spells) {
+        spell->EnableSpell();
+        const auto& mask = spell->GetSpellData()->unitLocation;
+        const bool allowed = std::any_of(positions.begin(), positions.end(),
+                                         [&](int32_t p) { return MaskAllows(mask, p); });
+        if (!allowed)
+            spell->DisableSpell();
+    }
+}
+
+void UnitCard::SelectUnit() {
+    selectedUniyBackground->SetActive(true);
+}
+
+void UnitCard::UnselectUnit() {
+    selectedUniyBackground->SetActive(false);
+}
+
+void UnitCard::ShowPreview() {
+    unitPreviewFrame->SetActive(true);
+}
+
+void UnitCard::HidePreview() {
+    unitPreviewFrame->SetActive(false);
+}
+
+void UnitCard::ShowTargetIcon(bool friendly) {
+    targetIcon->SetActive(true);
+    targetIcon->color = friendly ? greenColor : redColor;
+    isAvailableTarget = true;
+}
+
+void UnitCard::HideTargetIcon() {
+    targetIcon->SetActive(false);
+    isAvailableTarget = false;
+}
+
+void UnitCard::EnableSpellTarget() {
+    spellTarget->SetActive(true);
+    spellTarget->SetSiblingIndex(0);
+}
+
+void UnitCard::DisableSpellTarget() {
+    spellTarget->SetActive(false);
+}
+
+void UnitCard::SetTargetToMove(Vec2 point, int32_t sibling) {
+    targetToMove = point;
+    newSibling = sibling;
+}
+
+void UnitCard::Update() {
+    // The slide itself is drawn by the battle screen; here the card lands on its new place.
+    if (!move)
+        return;
+    GetNode()->SetPosition(targetToMove);
+    move = false;
+    GetNode()->SetSiblingIndex(static_cast<size_t>(std::max(newSibling, 0)));
+}
+
+void UnitCard::OnDestroy() {
+    if (spellManager != nullptr)
+        spellManager->ForgetCard(this);
+}
+
+}  // namespace gh

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/BattleLog.h"
+#include "platform/Behaviour.h"
+#include "spells/Projectile.h"
+
+namespace gh {
+
+class BattleLogManager;
+class BattleManager;
+class BattleStatsManager;
+class Node;
+class SkillLibrary;
+class Spell;
+class SpellEffect;
+class UnitCard;
+
+// The battle's one service for applying spells: projectiles, their flight and landing,
+// cooldowns, the buff clock, combat texts and the battle log. Scene object "SpellManager".
+class SpellManager : public Behaviour {
+  public:
+    ProjectilePtr CreateProjectile(UnitCard* casterCard, UnitCard* targetCard,
+                                   SpellDataPtr spellData);
+    // One projectile of a player or AI cast, with its cooldown steps.
+    void CastSpell(UnitCard* targetCard, UnitCard* casterCard, Spell* spell);
+    // The same flight and landing for a skill's spell, without cooldowns.
+    void CastSpellFromSpellData(UnitCard* targetCard, UnitCard* casterCard, SpellDataPtr spellData);
+    void SpawnVFX(const std::string& effectToSpawn, ProjectilePtr projectile);
+    void OnSpellCollision(Projectile& projectile);
+
+    void UpdateCooldowns(UnitCard& unitCard);
+    void PerformBuffs(UnitCard& unitCard, BuffPerformTime buffPerformTime);
+    void RemovInvalidBuffs(const std::vector<UnitCard*>& allUnits);
+
+    void CreateCombatText(Projectile& projectile);
+    void CreateCombatText(UnitCard* targetCard, UnitCard* casterCard, const std::string& text,
+                          Color color, bool isCrit);
+
+    static BattleLogTarget LogTarget(UnitCard* target, const std::string& text, bool isCritical,
+                                     Color color);
+    void AddBattleLog(UnitCard* unitCard, const BattleLogTarget& target,
+                      const SpellData* spellData);
+    void AddBattleLogWithTargets(UnitCard* unitCard, std::vector<BattleLogTarget> targets,
+                                 const SpellData* spellData);
+    void AddBattleLog(const Projectile& projectile, const BattleLogTarget& target);
+    void AddSkipTurnBattleLog(UnitCard* unitCard);
+
+    void SetTarget(Node* marker) { target = marker; }
+    void SetFirepoint(Node* marker) { firePoint = marker; }
+    Node* GetTarget() const { return target; }
+    Node* GetFirepoint() const { return firePoint; }
+
+    // Effects still in the air.
+    size_t EffectsInFlight() const;
+    // A card is going away: effects from or to it never land.
+    void ForgetCard(UnitCard* card);
+    // Where effects and floating texts are drawn; the manager's own node by default.
+    Node* EffectsLayer() const;
+
+    BattleManager* battleManager = nullptr;
+    BattleLogManager* battleLogManager = nullptr;
+    BattleStatsManager* battleStatsManager = nullptr;
+    SkillLibrary* skillLibrary = nullptr;
+    Node* target = nullptr;
+    Node* firePoint = nullptr;
+    Node* effectsLayer = nullptr;
+
+  private:
+    void PlaySound(const std::string& clip);
+    BattleLogRecord NewRecord(UnitCard* unitCard, const SpellData* spellData) const;
+    void Send(UnitCard* targetCard, UnitCard* casterCard, const SpellDataPtr& spellData,
+              Spell* spell);
+
+    std::vector<SpellEffect*> inFlight_;
+};
+
+}  // namespace gh

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleStatsManager.h"
+#include "battle/BattleTestSupport.h"
+#include "spells/PassiveSkill.h"
+
+namespace gh {
+namespace {
+
+using test::MakeSpell;
+using test::MakeUnit;
+
+std::vector<std::string>* gEvents = nullptr;
+
+class DeathRecorder : public SkillKind<DeathRecorder, PassiveSkill> {
+  public:
+    static constexpr const char* kKindName = "DeathRecorder";
+    void OnDeathAction(UnitCard*, SpellManager*) override { gEvents->push_back("death hooks"); }
+};
+
+class StatsRecorder : public BattleStatsManager {
+  public:
+    void UpdateKillDeathStats(UnitCard*, UnitCard*) override { gEvents->push_back("stats"); }
+};
+
+// A card outside any scene, wired to a spell manager with a log, statistics and a battle.
+struct CardBench {
+    CardBench() {
+        gEvents = &events;
+        spells = root.AddBehaviour<SpellManager>();
+        log = root.AddBehaviour<BattleLogManager>();
+        stats = root.AddBehaviour<StatsRecorder>();
+        battle = root.AddBehaviour<BattleManager>();
+        battle->hooks.updateKillQuest = [this](UnitRace) { events.push_back("kill quest"); };
+        spells->battleLogManager = log;
+        spells->battleStatsManager = stats;
+        spells->battleManager = battle;
+        cardTemplate = UnitCard::BuildTemplate();
+    }
+    ~CardBench() { gEvents = nullptr; }
+
+    UnitCard* Card(const UnitDataTemplate* t, int32_t position, float rotation = 0.0f,
+                   bool boss = false) {
+        UnitCard* card = UnitCard::Create(root, *cardTemplate);
+        card->SetSpellManager(spells);
+        card->SetupCard(t, 1, position, rotation, boss, {});
+        return card;
+    }
+
+    Node root{"root"};
+    std::unique_ptr<Node> cardTemplate;
+    SpellManager* spells = nullptr;
+    BattleLogManager* log = nullptr;
+    StatsRecorder* stats = nullptr;
+    BattleManager* battle = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST(UnitCard, EmptyCardHoldsNoUnit) {
+    CardBench bench;
+    UnitCard* card = bench.Card(nullptr, 1);
+    EXPECT_TRUE(card->IsEmpty());
+    EXPECT_EQ(card->GetUnitData(), nullptr);
+    EXPECT_TRUE(card->GetItems().empty());
+    EXPECT_TRUE(card->emptyUnitShadow->ActiveSelf());
+    EXPECT_FALSE(card->healthBarFrame->ActiveSelf());
+    EXPECT_EQ(card->GetPositions(), std::vector<int32_t>{1});
+    EXPECT_FALSE(card->IsStunned());
+}
+
+TEST(UnitCard, DoubleSizeHoldsTwoPositionsAndDimsByBoth) {
+    CardBench bench;
+    auto onlyAtTwo = MakeSpell("Slam");
+    std::const_pointer_cast<SpellData>(onlyAtTwo)->unitLocation = {0, 0, 1, 0};
+    auto giant = MakeUnit("Giant", 1, 200, {onlyAtTwo}, true);
+    auto imp = MakeUnit("Imp", 1, 20, {onlyAtTwo});
+    UnitCard* big = bench.Card(giant.get(), 3, UnitCard::kEnemyRotation, true);
+    UnitCard* small = bench.Card(imp.get(), 3);
+    EXPECT_EQ(big->GetPositions(), (std::vector<int32_t>{3, 2}));
+    EXPECT_EQ(big->GetStartingPositions(), (std::vector<int32_t>{3, 2}));
+    EXPECT_EQ(big->healthBarSize, 395);
+    EXPECT_EQ(big->healhtBar->Transform().size.x, 395.0f);
+    EXPECT_EQ(big->GetSide(), UnitSide::Right);
+    EXPECT_TRUE(big->bossFrame->ActiveSelf());
+    EXPECT_FALSE(big->regularFrame->ActiveSelf());
+    EXPECT_FALSE(big->GetSpells()[0]->IsDimmed());
+    EXPECT_TRUE(small->GetSpells()[0]->IsDimmed());
+    small->SetSinglePosition(2);
+    EXPECT_FALSE(small->GetSpells()[0]->IsDimmed());
+    EXPECT_EQ(small->GetStartingSinglePositions(), 3);
+}
+
+TEST(UnitCard, HealthBarFollowsLifeAndClamps) {
+    CardBench bench;
+    auto t = MakeUnit("Hero", 5, 100);
+    UnitCard* card = bench.Card(t.get(), 0);
+    struct Step {
+        int32_t amount;
+        int32_t life;
+        float width;
+    };
+    const Step steps[] = {{-10, 90, 165}, {+500, 100, 184}, {-99, 1, 1}, {+4, 5, 9}};
+    for (const auto& s : steps) {
+        card->UpdateHealth(card, s.amount, DamageType::None);
+        EXPECT_EQ(card->GetUnitData()->currentLife, s.life) << s.amount;
+        EXPECT_EQ(card->healhtBar->Transform().size.x, s.width) << s.amount;
+        EXPECT_EQ(card->healhtBar->Transform().size.y, 14.0f);
+        EXPECT_FALSE(card->deathIcon->ActiveSelf());
+    }
+}
+
+TEST(UnitCard, DeathStepsRunOnceInOrder) {
+    CardBench bench;
+    auto t = MakeUnit("Orc", 5, 30);
+    UnitCard* killer = bench.Card(t.get(), 3);
+    UnitCard* enemy = bench.Card(t.get(), 3, UnitCard::kEnemyRotation);
+    enemy->passiveSkills.push_back(std::make_unique<DeathRecorder>());
+    bench.log->battleLogRecords.clear();
+
+    enemy->UpdateHealth(killer, -50, DamageType::Fire);
+    EXPECT_EQ(enemy->GetUnitData()->currentLife, 0);
+    EXPECT_FALSE(enemy->IsAlive());
+    EXPECT_TRUE(enemy->deathIcon->ActiveSelf());
+    EXPECT_EQ(enemy->healhtBar->Transform().size.x, 0.0f);
+    ASSERT_EQ(bench.log->battleLogRecords.size(), 1u);
+    const auto& died = bench.log->battleLogRecords[0].targets.at(0);
+    EXPECT_EQ(died.text, "Died");
+    EXPECT_FALSE(died.isCritical);
+    EXPECT_TRUE(SameColor(died.textColor, kDamageRed));
+    EXPECT_EQ(bench.events, (std::vector<std::string>{"death hooks", "stats", "kill quest"}));
+
+    enemy->UpdateHealth(killer, -10, DamageType::None);
+    enemy->UpdateHealth(killer, 0, DamageType::None);
+    EXPECT_EQ(bench.events.size(), 3u);
+    EXPECT_EQ(bench.log->battleLogRecords.size(), 1u);
+
+    // Brought back, it can die again; a hero's death counts no kill quest.
+    enemy->UpdateHealth(killer, 5, DamageType::None);
+    EXPECT_FALSE(enemy->deathIcon->ActiveSelf());
+    enemy->UpdateHealth(killer, -5, DamageType::None);
+    killer->UpdateHealth(enemy, -30, DamageType::None);
+    EXPECT_EQ(bench.events,
+              (std::vector<std::string>{"death hooks", "stats", "kill quest", "death hooks",
+                                        "stats", "kill quest", "stats"}));
+}
+
+}  // namespace
+}  // namespace gh
