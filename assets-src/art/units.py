@@ -88,6 +88,11 @@ def humanoid(race, cls, quality="Rare", name=""):
     cloth, armour, head, weapon, off, cape = CLASS.get(cls, CLASS["None"])
     if race == "Shade":
         cloth = "#1e1828"
+    if any(k in name for k in ("chief", "lord", "king", "warlord")):
+        # leaders: a cape and a horned helm
+        cape = True
+        if head in (None, "cap", "helm"):
+            head = "horned"
     if race == "Zombie":
         cloth, armour, head, weapon, off, cape = mix(cloth, "#5a5a4a", 0.5), "leather", None, \
             None, None, False
@@ -290,7 +295,7 @@ def humanoid(race, cls, quality="Rare", name=""):
         head_parts.append(rect(cx - hr * 0.95, hy - hr * 0.95, hr * 1.9, hr * 0.4, trim,
                                sw=1.2))
     elif head in ("helm", "horned"):
-        hm = metal if cls != "Paladin" else "#e6c06a"
+        hm = metal if cls != "Paladin" or race in ("Shade", "Demon") else "#e6c06a"
         head_parts.append(path("M %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
             cx - hr * 1.1, hy + hr * 0.4, cx - hr * 1.2, hy - hr * 1.35, cx, hy - hr * 1.3,
             cx + hr * 1.2, hy - hr * 1.3, cx + hr * 1.15, hy + hr * 0.1), hm))
@@ -336,6 +341,8 @@ def humanoid(race, cls, quality="Rare", name=""):
     # off-hand in front of the back arm
     if off in ("shield", "tower"):
         sc = trim if off == "shield" else "#e6c06a"
+        if race in ("Shade", "Demon"):
+            sc = dark(metal, 0.1)
         if off == "tower":
             out.append(path("M %s %s L %s %s L %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
                 lx - 10, ly - 18, lx + 8, ly - 18, lx + 8, ly + 6, lx + 8, ly + 16, lx - 1,
@@ -615,18 +622,20 @@ def unit_body(rec):
     if race in ("Elf", "Nord", "Dwarf", "Orc"):
         return humanoid(race, _class_from(rec, words), "Rare" if race != "Orc" else "Common",
                         words)
+    if race == "Nightmare" and _has(words, "king", "lord"):
+        return humanoid("Shade", _class_from(rec, words), "Mythic", words)
     if race == "Undead":
         if _has(words, "ghost", "wraith", "spirit", "banshee", "specter", "spectre"):
             return ghost(), defs, (54, 40, 12)
         if _has(words, "zombie", "ghoul", "rot", "corpse"):
-            return humanoid("Zombie", _class_from(rec, words), "Common")
-        return humanoid("Skeleton", _class_from(rec, words), "Common")
+            return humanoid("Zombie", _class_from(rec, words), "Common", words)
+        return humanoid("Skeleton", _class_from(rec, words), "Common", words)
     if race == "Demon":
         if _has(words, "imp", "fiend", "lesser"):
             return demon_imp(), defs, (52, 54, 10)
         if _has(words, "hound", "dog", "hell"):
             return hellhound(), defs, (74, 44, 11)
-        return humanoid("Demon", _class_from(rec, words), "Mythic")
+        return humanoid("Demon", _class_from(rec, words), "Mythic", words)
     if race == "Elemental":
         for k in ("Fire", "Ice", "Earth", "Air", "Water", "Storm", "Nature", "Chaos"):
             if k.lower() in words:
@@ -642,7 +651,7 @@ def unit_body(rec):
             return eye_beast(defs), defs, (52, 48, 14)
         if _has(words, "shade", "shadow", "phantom", "stalker", "dream", "knight", "king") or \
                 rec.get("unitClass", "None") not in ("None", None):
-            return humanoid("Shade", _class_from(rec, words), "Mythic")
+            return humanoid("Shade", _class_from(rec, words), "Mythic", words)
         return horror(defs), defs, (50, 50, 16)
     if race == "Animal":
         if _has(words, "grizz"):
@@ -655,7 +664,7 @@ def unit_body(rec):
         if _has(words, "serpent", "viper"):
             return beast("Snake"), defs, (66, 50, 11)
         return beast("Wolf"), defs, (74, 44, 11)
-    return humanoid("Nord", _class_from(rec, words), "Common")
+    return humanoid("Nord", _class_from(rec, words), "Common", words)
 
 
 def _double(elems, defs):
