@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dungeons/DungeonLibrary.h"
+#include "heroes/HeroesData.h"
 #include "items/InventoryData.h"
 #include "items/ItemsGenerator.h"
 #include "platform/Numbers.h"
@@ -102,6 +103,13 @@ std::vector<std::shared_ptr<ItemData>> DungeonWaves::GenerateEnemyItems(
     for (const ItemType type : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory})
         out.push_back(items_.GenerateItemDataWithTypeAndQuality(level, quality, type));
     return out;
+}
+
+BattleInput DungeonWaves::PrepareBattle(bool useRaidKey) {
+    std::array<HeroPtr, 4> heroes;
+    for (int32_t slot = 0; slot < 4; ++slot)
+        heroes[static_cast<size_t>(slot)] = HeroesData::GetHeroBySlotId(slot);
+    return PrepareBattle(heroes, useRaidKey);
 }
 
 BattleInput DungeonWaves::PrepareBattle(const std::array<HeroPtr, 4>& heroes, bool useRaidKey) {

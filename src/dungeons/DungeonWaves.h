@@ -44,6 +44,8 @@ class DungeonWaves {
     // Battle start: choose the dungeon by GlobalData.dungeonTypeToLoad and build its waves.
     // A raid counts for the quests and, with useRaidKey, spends one key of the chosen quality.
     BattleInput PrepareBattle(const std::array<HeroPtr, 4>& heroes, bool useRaidKey);
+    // The same with the heroes of battle slots 0 to 3 from the roster.
+    BattleInput PrepareBattle(bool useRaidKey);
 
     std::vector<DungeonStageData> GenerateRandomDungeonStageData(const Dungeon& dungeon,
                                                                  int32_t heroCount);

@@ -7,6 +7,7 @@
 #include "content/RecordReader.h"
 #include "dungeons/DungeonLibrary.h"
 #include "dungeons/DungeonWaves.h"
+#include "heroes/HeroesData.h"
 #include "items/InventoryData.h"
 #include "items/ItemsGenerator.h"
 #include "platform/Random.h"
@@ -198,6 +199,19 @@ TEST_F(DungeonWavesTest, RefusesBattlesThatCannotStart) {
     const auto noHero = waves.PrepareBattle(Heroes(0), true);
     EXPECT_EQ(noHero.refusal, DungeonWaves::kNoHeroRefusal);
     EXPECT_FALSE(noHero.dungeon);
+
+    // From the roster: only heroes standing in a battle slot count.
+    HeroesData::Reset();
+    HeroesData::loaded = true;
+    HeroesData::heroesData = {std::make_shared<HeroData>()};
+    EXPECT_EQ(waves.PrepareBattle(true).refusal, DungeonWaves::kNoHeroRefusal);
+    HeroesData::heroesData[0]->SetBattleSlotId(2);
+    ScriptedRandom one{0, 1, 0, 0};  // dungeon, one wave, its entry and candidate
+    DungeonWaves fromRoster(one, dungeons, items);
+    const auto single = fromRoster.PrepareBattle(true);
+    EXPECT_TRUE(single.IsReady()) << single.refusal;
+    EXPECT_EQ(single.heroes[2], HeroesData::heroesData[0]);
+    HeroesData::Reset();
 
     auto key = std::make_shared<ItemData>();
     key->type = ItemType::RaidKey;
