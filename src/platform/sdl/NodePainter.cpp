@@ -33,11 +33,18 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
+// Pixel coordinates as ints, safe for whatever a broken layout produced.
+int PixelInt(float v) {
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::clamp(v, -1.0e6f, 1.0e6f));
+}
+
 SDL_Rect Enclosing(const SDL_FRect& r) {
-    const int x0 = static_cast<int>(std::floor(r.x));
-    const int y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.x + r.w));
-    const int y1 = static_cast<int>(std::ceil(r.y + r.h));
+    const int x0 = PixelInt(std::floor(r.x));
+    const int y0 = PixelInt(std::floor(r.y));
+    const int x1 = PixelInt(std::ceil(r.x + r.w));
+    const int y1 = PixelInt(std::ceil(r.y + r.h));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -91,6 +98,9 @@ void NodePainter::SetClip(const SDL_Rect& clip) {
 void NodePainter::DrawNode(const Node& node, float alpha, const SDL_Rect& clip) {
     if (!node.ActiveSelf() || node.IsDestroyed())
         return;
+    const Rect& world = node.WorldRect();
+    if (!std::isfinite(world.x + world.y + world.w + world.h))
+        return;  // a broken layout draws nothing rather than garbage
     SetClip(clip);
     if (const auto* button = dynamic_cast<const Button*>(&node);
         button != nullptr && !button->interactable) {
@@ -285,7 +295,7 @@ void NodePainter::DrawInputField(const InputField& field, float alpha, const SDL
     if (field.focused) {
         float caretX = area.x;
         if (!empty) {
-            const int px = static_cast<int>(std::lround(field.fontSize * map_.scale));
+            const int px = PixelInt(std::round(field.fontSize * map_.scale));
             if (const TextTexture* t = GetText(field.text, style, px, 0))
                 caretX += static_cast<float>(t->w);
         }
@@ -300,7 +310,7 @@ void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_
                            float alpha) {
     if (text.empty() || style.color.a <= 0.0f)
         return;
-    const int px = static_cast<int>(std::lround(style.size * map_.scale));
+    const int px = PixelInt(std::round(style.size * map_.scale));
     if (px < 1)
         return;
     const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(area.w)) : 0;
@@ -322,8 +332,7 @@ void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
     // Whole pixels keep glyphs sharp.
-    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t->w,
-                       t->h};
+    const SDL_Rect dst{PixelInt(std::round(x)), PixelInt(std::round(y)), t->w, t->h};
     SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
 }
 
