@@ -63,6 +63,11 @@ void GlobalData::SaveGlobalData() {
         saveHook();
 }
 
+void GlobalData::LoadGlobalData() {
+    if (loadHook)
+        loadHook();
+}
+
 void GlobalData::ShowWarningPopup(const std::string& text) {
     if (warningHook)
         warningHook(text);

@@ -58,6 +58,9 @@ class GlobalData {
     // Filled by the save files: writes the global file. Called after every change of a
     // persisted field.
     static inline std::function<void()> saveHook;
+    // Filled by the save files: replaces the persisted fields with the global file's when it
+    // exists.
+    static inline std::function<void()> loadHook;
     // Filled by the screen that owns the warning popup; without one no popup is shown.
     static inline std::function<void(const std::string&)> warningHook;
     // The running game's version text, as the platform reports it.
@@ -67,6 +70,7 @@ class GlobalData {
     static void Reset(DateTime now);
 
     static void SaveGlobalData();
+    static void LoadGlobalData();
     static void ShowWarningPopup(const std::string& text);
 
     static bool RemoveGold(int32_t removedGoldAmount);

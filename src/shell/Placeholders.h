@@ -6,16 +6,12 @@ namespace gh {
 
 class Node;
 class Scene;
-class Button;
 
 // Stand-in screens for scenes whose own screen is not built yet: they show the screen's
 // title and say so, and offer only the way home. Each scene's builder is its own function so
 // that its real screen replaces it in one line of RegisterGameScenes.
 Node& BuildPlaceholderScreen(Scene& scene, const std::string& title, bool homeButton = true);
-// A plain text button: an image with a centred label.
-Button& AddTextButton(Node& parent, const std::string& name, const std::string& label);
 
-void BuildHomePlaceholder(Scene& scene);
 void BuildHeroesPlaceholder(Scene& scene);
 void BuildInventoryPlaceholder(Scene& scene);
 void BuildCraftingPlaceholder(Scene& scene);

@@ -1,12 +1,13 @@
 #include "shell/Scenes.h"
 
 #include "platform/Engine.h"
+#include "shell/HomeScene.h"
 #include "shell/Placeholders.h"
 
 namespace gh {
 
 void RegisterGameScenes(Engine& engine) {
-    engine.RegisterScene("HomeScene", BuildHomePlaceholder);
+    engine.RegisterScene("HomeScene", BuildHomeScene);
     engine.RegisterScene("HeroesScene", BuildHeroesPlaceholder);
     engine.RegisterScene("InventoryScene", BuildInventoryPlaceholder);
     engine.RegisterScene("CraftingScene", BuildCraftingPlaceholder);

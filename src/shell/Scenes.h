@@ -15,7 +15,8 @@ inline constexpr std::array<const char*, 11> kSceneNames = {
 // The scene the game opens on.
 inline constexpr const char* kFirstScene = "HomeScene";
 
-// Registers the builder of every scene with the engine.
+// Registers the builder of every scene with the engine. The scenes read authored content
+// through the engine's resources service.
 void RegisterGameScenes(Engine& engine);
 
 }  // namespace gh

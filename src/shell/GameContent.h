@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/ContentLibrary.h"
+#include "dungeons/DungeonLibrary.h"
+
+namespace gh {
+
+class Resources;
+
+// The authored records the screens read, loaded on first use and shared by every scene of
+// one game.
+struct GameContent {
+    explicit GameContent(const Resources& resources) : library(resources), dungeons(library) {}
+    GameContent(const GameContent&) = delete;
+    GameContent& operator=(const GameContent&) = delete;
+
+    ContentLibrary library;
+    DungeonLibrary dungeons;
+};
+
+}  // namespace gh

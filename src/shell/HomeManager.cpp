@@ -1,0 +1,120 @@
+#include "shell/HomeManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "progression/GlobalData.h"
+#include "progression/GlobalSettings.h"
+#include "shell/GuildNamePopup.h"
+#include "shell/ShellHooks.h"
+
+namespace gh {
+
+namespace {
+
+bool Contains(const std::vector<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+void HomeManager::Start() {
+    GlobalData::LoadGlobalData();
+    if (ShellHooks::updateGame)
+        ShellHooks::updateGame();
+    guildLevel->text = std::to_string(GlobalData::guildLevel);
+    ShowGuildName();
+    guildXp->text = std::to_string(GlobalData::guildXp) + "/" +
+                    std::to_string(GlobalData::GetGuildExpByLevel(GlobalData::guildLevel));
+    if (GlobalData::guildName.empty())
+        ShowGuildNamePopup();
+    guildXpSlider->SetValue(GlobalData::GetGuildExpPercentage());
+    ShowBadge(guildPassNotify, guildPassCount, CountClaimableGuildPassRewards());
+    ShowBadge(questsNotify, questsCount, CountClaimableQuests());
+    ShowBadge(newsNotify, newsCount, CountUnreadNews());
+}
+
+void HomeManager::ShowGuildName() {
+    guildName->text = GlobalData::guildName;
+}
+
+void HomeManager::ShowBadge(Image* marker, Text* count, int32_t value) {
+    marker->SetActive(value > 0);
+    count->text = std::to_string(value);
+}
+
+int32_t HomeManager::CountClaimableGuildPassRewards() {
+    int32_t count = 0;
+    for (int32_t level = 1; level <= GlobalSettings::maxGuildLevel; ++level) {
+        if (GlobalData::guildLevel < level)
+            break;
+        count += Contains(GlobalData::claimedFreePassRewards, level) ? 0 : 1;
+        count += Contains(GlobalData::claimedGuildPassRewards, level) ? 0 : 1;
+    }
+    return count;
+}
+
+int32_t HomeManager::CountClaimableQuests() {
+    int32_t count = 0;
+    if (!GlobalData::questsData)
+        return 0;
+    for (const auto* list :
+         {&GlobalData::questsData->dailyQuestsData, &GlobalData::questsData->weeklyQuestsData}) {
+        for (const auto& quest : *list)
+            count += quest.IsComplete() && !quest.claimed ? 1 : 0;
+    }
+    return count;
+}
+
+int32_t HomeManager::CountUnreadNews() {
+    int32_t count = 0;
+    for (const auto& id : GlobalData::newsIds) {
+        const auto& read = GlobalData::readNews;
+        count += std::find(read.begin(), read.end(), id) == read.end() ? 1 : 0;
+    }
+    return count;
+}
+
+void HomeManager::Load(const char* scene) {
+    GetEngine().LoadScene(scene);
+}
+
+void HomeManager::GoToHeroesScene() {
+    Load("HeroesScene");
+}
+void HomeManager::GoToInventoryScene() {
+    Load("InventoryScene");
+}
+void HomeManager::GoToCraftingScene() {
+    Load("CraftingScene");
+}
+void HomeManager::GoToDungeonSelectScene() {
+    Load("DungeonSelectScene");
+}
+void HomeManager::GoToGuildPassScene() {
+    Load("GuildPassScene");
+}
+void HomeManager::GoToMerchantScene() {
+    Load("MerchantScene");
+}
+void HomeManager::GoToEnchantScene() {
+    Load("EnchantScene");
+}
+void HomeManager::GoToQuestsScene() {
+    Load("QuestsScene");
+}
+void HomeManager::GoToNewsScene() {
+    Load("NewsScene");
+}
+
+void HomeManager::ShowGuildNamePopup() {
+    guildNamePopup->Show(GlobalData::guildName);
+}
+
+void HomeManager::ShowTutorialPopup() {
+    ShellHooks::OfferTutorial(*GetScene(), kHomePageTutorialId, tutorialHighliteObject);
+}
+
+}  // namespace gh

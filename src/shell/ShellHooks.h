@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace gh {
+
+class Node;
+class Scene;
+
+// Services the shell calls but does not own; each stays empty until its owner fills it, and
+// the shell then simply goes without.
+struct ShellHooks {
+    // Brings a loaded global state up to the running game's version and saves it.
+    static inline std::function<void()> updateGame;
+    // Offers the tutorial with that id on the scene, lifting `highlight` (may be null) above
+    // the darkened screen.
+    static inline std::function<void(Scene& scene, const std::string& tutorialId, Node* highlight)>
+        offerTutorial;
+
+    static void OfferTutorial(Scene& scene, const std::string& tutorialId,
+                              Node* highlight = nullptr) {
+        if (offerTutorial)
+            offerTutorial(scene, tutorialId, highlight);
+    }
+};
+
+}  // namespace gh
