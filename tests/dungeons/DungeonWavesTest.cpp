@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleManager.h"
 #include "content/ContentLibrary.h"
 #include "content/RecordReader.h"
+#include "dungeons/DungeonBattleHooks.h"
 #include "dungeons/DungeonLibrary.h"
 #include "dungeons/DungeonWaves.h"
 #include "heroes/HeroesData.h"
@@ -227,6 +229,57 @@ TEST_F(DungeonWavesTest, RefusesBattlesThatCannotStart) {
     EXPECT_EQ(InventoryData::itemsData.size(), 1u);  // no key spent on a raid that did not start
     EXPECT_EQ(GlobalData::questsData->dailyQuestsData[0].amountDone, 0);
     EXPECT_EQ(random.DrawCount(), 0u);
+}
+
+TEST_F(DungeonWavesTest, BattleHooksHandTheChoiceToTheBattle) {
+    HeroesData::Reset();
+    HeroesData::loaded = true;
+    auto hero = std::make_shared<HeroData>();
+    hero->activeTemplateData = std::make_shared<HeroTemplateData>();
+    hero->activeTemplateData->unitDataTemplateName = "Wolf";
+    hero->activeTemplateData->level = 3;
+    hero->activeTemplateData->items = {std::make_shared<ItemData>()};
+    hero->customName = "Fang";
+    hero->SetBattleSlotId(1);
+    auto lost = std::make_shared<HeroData>();  // its class no longer exists
+    lost->activeTemplateData = std::make_shared<HeroTemplateData>();
+    lost->activeTemplateData->unitDataTemplateName = "Gone";
+    lost->SetBattleSlotId(0);
+    HeroesData::heroesData = {hero, lost};
+    GlobalData::randomDungeonLevel = 4;
+    GlobalData::randomDungeonDifficulty = DungeonDifficulty::Hard;
+
+    ScriptedRandom random{0, 1, 3, 0, 0, 0};  // dungeon A, one wave: entries 3 and 0
+    SeededRandom gearRandom(3);
+    ItemsGenerator items(gearRandom, loot);
+    DungeonWaves waves(random, dungeons, items);
+    BattleHooks hooks;
+    std::vector<std::string> refusals;
+    InstallDungeonHooks(hooks, waves, content,
+                        [&](const std::string& why) { refusals.push_back(why); });
+    BattleManager battle;
+    const BattleSetup setup = hooks.chooseDungeon(battle);
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(setup.backgroundImage, "Backgrounds/Cave");
+    EXPECT_FALSE(setup.heroes[0].unitTemplate);
+    ASSERT_TRUE(setup.heroes[1].unitTemplate);
+    EXPECT_EQ(setup.heroes[1].unitTemplate->assetName, "Wolf");
+    EXPECT_EQ(setup.heroes[1].level, 3);
+    EXPECT_EQ(setup.heroes[1].customName, "Fang");
+    EXPECT_EQ(setup.heroes[1].items, hero->activeTemplateData->items);
+    ASSERT_EQ(setup.waves.size(), 1u);
+    ASSERT_EQ(setup.waves[0].units.size(), 4u);
+    ASSERT_TRUE(setup.waves[0].units[3].unitTemplate);  // two heroes: one wave of two
+    EXPECT_EQ(setup.waves[0].units[3].level, 4);
+    const auto gear = hooks.generateEnemyItems(setup.waves[0].units[3]);
+    ASSERT_EQ(gear.size(), 3u);
+    EXPECT_EQ(gear[0]->quality, ItemQuality::Epic);
+
+    HeroesData::heroesData.clear();
+    const BattleSetup refused = hooks.chooseDungeon(battle);
+    EXPECT_EQ(refusals, std::vector<std::string>{DungeonWaves::kNoHeroRefusal});
+    EXPECT_TRUE(refused.waves.empty());
+    HeroesData::Reset();
 }
 
 TEST(DungeonLibrary, ReadsStrictlyAndNamesTheField) {
