@@ -90,7 +90,7 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     popupText->fontSize = 20;
     auto* spellRow = c.Add<LayoutGroup>("spellsContainer", LayoutKind::Row);
     spellRow->SetFrame(0, kCardHeight + 40, kCardWidth, 120);
-    spellRow->SetActive(false);
+    spellRow->spacing = 4;
     auto spellTemplate = Spell::BuildTemplate();
     spellTemplate->SetActive(false);
     c.AddChild(std::move(spellTemplate));
