@@ -172,10 +172,12 @@ class Document {
   public:
     std::vector<ClassLayout> layouts;
     std::vector<Object> objects;
+    std::vector<size_t> offsets;  // where each object's record starts, when read from bytes
     ObjectIndex root = 0;
 
     const Object& Get(ObjectIndex index) const { return objects.at(index); }
     const ClassLayout& LayoutOf(const Object& object) const { return layouts.at(object.layout); }
+    size_t OffsetOf(ObjectIndex index) const { return index < offsets.size() ? offsets[index] : 0; }
 
     // Building a graph to write. Layouts are shared by name; equal strings are one object.
     uint32_t AddLayout(ClassLayout layout);

@@ -267,6 +267,7 @@ class Decoder {
         if (!ids_.emplace(id, index).second || libraries_.count(id))
             Fail(at, "object id " + std::to_string(id) + " is defined twice");
         doc_.objects.push_back(std::move(object));
+        doc_.offsets.push_back(at);
         return index;
     }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "persistence/SaveRecords.h"
+#include "persistence/nrbf/Document.h"
+#include "platform/DataFolder.h"
+
+namespace gh::save {
+
+// The save records as object graphs and as file bytes. Within one file an object reached
+// twice (a hero's active class record, an item) is written once and comes back as one object.
+nrbf::Document GlobalDocument(const GlobalDataSave& record);
+nrbf::Document HeroesDocument(const HeroesDataSave& record);
+nrbf::Document InventoryDocument(const InventoryDataSave& record);
+Bytes EncodeGlobal(const GlobalDataSave& record);
+Bytes EncodeHeroes(const HeroesDataSave& record);
+Bytes EncodeInventory(const InventoryDataSave& record);
+
+struct DecodeError {
+    size_t offset = 0;
+    std::string message;
+    std::string ToString() const;
+};
+
+template <class T>
+struct Decoded {
+    std::optional<T> record;
+    DecodeError error;
+    explicit operator bool() const { return record.has_value(); }
+};
+
+// Reads a save file, building nothing but the known records. A file that is not a stream, not
+// the expected root record, or holds a value of the wrong type, an unknown enumeration value
+// or a date out of range is refused with the offset of the record at fault. Empty entries of
+// lists are dropped and missing strings read as empty texts; a hero must have its active
+// class record.
+Decoded<GlobalDataSave> DecodeGlobal(std::span<const uint8_t> bytes);
+Decoded<HeroesDataSave> DecodeHeroes(std::span<const uint8_t> bytes);
+Decoded<InventoryDataSave> DecodeInventory(std::span<const uint8_t> bytes);
+
+}  // namespace gh::save
