@@ -17,6 +17,7 @@ class Image;
 class ItemSkill;
 class Node;
 class PassiveSkill;
+struct Projectile;
 class Spell;
 class SpellManager;
 class Text;
@@ -93,6 +94,12 @@ class UnitCard : public Behaviour {
     Node* GetBuffsContainer() const;
     void ShowBuffPopup(const std::string& description);
     void HideBuffPopup();
+    void AddBuffStatChange(Buff* buff);
+    void RemoveBuffStatChange(Buff* buff);
+    // Adds or takes back the buff's change of one of the unit's numbers.
+    void StatChange(Buff* buff, bool remove);
+    // Buffs may raise a resistance up to 90.
+    static int32_t LimitResistance(int32_t value);
 
     // --- skills ---
     const std::vector<std::unique_ptr<ItemSkill>>& GetItemSkills() const { return itemSkills; }
@@ -107,6 +114,10 @@ class UnitCard : public Behaviour {
     void TriggerOnDeathActions();
     void TriggerStartBattleActions();
     void TriggerStartWaveActions();
+    // The damage hooks after a damage spell lands on this unit, hit or dodged.
+    void OnDamageSpellCollisionEndActions(Projectile& projectile);
+    // Item skills in list order, then passive skills in template order.
+    std::vector<ItemSkill*> SkillsInOrder() const;
 
     void Update() override;
     void OnDestroy() override;

@@ -1,5 +1,7 @@
 #include "spells/ComponentKinds.h"
 
+#include "spells/BuffKinds.h"
+
 namespace gh {
 
 namespace {
@@ -12,6 +14,7 @@ KindRegistry<SpellComponent> BuildSpellComponentKinds() {
 
 KindRegistry<BuffComponent> BuildBuffComponentKinds() {
     KindRegistry<BuffComponent> kinds;
+    RegisterBuffKinds(kinds);
     return kinds;
 }
 

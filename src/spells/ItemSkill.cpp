@@ -1,6 +1,13 @@
 #include "spells/ItemSkill.h"
 
+#include "battle/BattleManager.h"
+#include "battle/UnitCard.h"
 #include "platform/Random.h"
+#include "spells/BuffComponent.h"
+#include "spells/Projectile.h"
+#include "spells/SpellComponent.h"
+#include "spells/SpellData.h"
+#include "spells/SpellManager.h"
 
 namespace gh {
 
@@ -29,6 +36,40 @@ int32_t ItemSkill::UpdateHealingForCaster(int32_t healing, UnitCard*, UnitCard*)
 
 int32_t ItemSkill::UpdateHealingForTarget(int32_t healing, UnitCard*, UnitCard*) {
     return healing;
+}
+
+void ItemSkill::ApplyBuffOnTarget(Projectile& projectile, int32_t damage) {
+    if (!spellData || spellData->buffComponents.empty() || projectile.spellManager == nullptr)
+        return;
+    ProjectilePtr own = projectile.spellManager->CreateProjectile(projectile.casterCard,
+                                                                  projectile.targetCard, spellData);
+    if (damage != -1)
+        own->damage = damage;
+    spellData->buffComponents[0]->OnSpellCollision(*own);
+}
+
+void ItemSkill::ApplyBuffOnCaster(Projectile& projectile) {
+    if (!spellData || spellData->buffComponents.empty() || projectile.spellManager == nullptr)
+        return;
+    ProjectilePtr own = projectile.spellManager->CreateProjectile(projectile.casterCard,
+                                                                  projectile.targetCard, spellData);
+    own->optionalId = projectile.optionalId;
+    spellData->buffComponents[0]->OnSpellCollision(*own);
+}
+
+void ItemSkill::CastProjectile(Projectile& projectile) {
+    if (!spellData || spellData->spellComponents.empty())
+        return;
+    spellData->spellComponents[0]->OnSpellCollision(projectile);
+}
+
+void ItemSkill::FullCast(UnitCard* targetCard, SpellManager* spellManager) {
+    if (targetCard == nullptr || spellManager == nullptr || !spellData)
+        return;
+    targetCard->SetAsAvailableTarget();
+    if (spellManager->battleManager != nullptr)
+        spellManager->battleManager->PrepareSpellTargets();
+    spellManager->CastSpellFromSpellData(targetCard, ownerCard_, spellData);
 }
 
 void ItemSkill::StartTurnAction(UnitCard*, SpellManager*) {}

@@ -52,6 +52,16 @@ class ItemSkill {
     virtual int32_t UpdateHealingForTarget(int32_t healing, UnitCard* casterCard,
                                            UnitCard* targetCard);
 
+    // --- the ways a skill produces its effect ---
+    // The first buff component of spellData on a fresh projectile from the given one's
+    // caster to its target; damage −1 leaves the amount to the buff.
+    virtual void ApplyBuffOnTarget(Projectile& projectile, int32_t damage);
+    // The same, keeping the given projectile's optionalId and storing no damage.
+    virtual void ApplyBuffOnCaster(Projectile& projectile);
+    // The first spell component of spellData on the given projectile, at once: no flight,
+    // no buffs, no landing count, no sound.
+    virtual void CastProjectile(Projectile& projectile);
+
     // --- moments of the battle ---
     virtual void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager);
     virtual void EndTurnAction(UnitCard* unitCard, SpellManager* spellManager);
@@ -83,6 +93,10 @@ class ItemSkill {
   protected:
     ItemSkill(const ItemSkill&) = default;
     ItemSkill& operator=(const ItemSkill&) = delete;
+
+    // The marked cast of the start-of-turn kinds: mark the card, rebuild the battle's
+    // targets, then a full cast of spellData from the owner, with flight and landing.
+    void FullCast(UnitCard* targetCard, SpellManager* spellManager);
 
   private:
     std::string recordName_;

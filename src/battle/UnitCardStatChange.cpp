@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include "battle/UnitCard.h"
+#include "spells/Buff.h"
+#include "spells/DamageMath.h"
+
+namespace gh {
+namespace {
+
+constexpr int32_t kBuffedResistanceCap = 90;
+
+// A percentage of the number as it is now, truncated, kept on the buff so that removal takes
+// back exactly what was added.
+void ChangeByShare(int32_t& number, Buff& buff, int32_t sign) {
+    if (sign > 0 && buff.GetStatChangeAmount() == 0)
+        buff.SetStatChangeAmount(PercentOfTruncated(number, buff.GetDamage()));
+    number = SaturatingAdd(number, sign * buff.GetStatChangeAmount());
+}
+
+void ChangeResistance(int32_t& resistance, int32_t amount, int32_t sign) {
+    resistance = UnitCard::LimitResistance(SaturatingAdd(resistance, SaturatingMul(sign, amount)));
+}
+
+}  // namespace
+
+int32_t UnitCard::LimitResistance(int32_t value) {
+    return std::min(value, kBuffedResistanceCap);
+}
+
+void UnitCard::AddBuffStatChange(Buff* buff) {
+    StatChange(buff, false);
+}
+
+void UnitCard::RemoveBuffStatChange(Buff* buff) {
+    StatChange(buff, true);
+}
+
+void UnitCard::StatChange(Buff* buff, bool remove) {
+    if (buff == nullptr || !unitData_ || !buff->GetSpellData())
+        return;
+    // Only what is on the unit can be taken back, and only once.
+    if (remove != buff->HasStatChange())
+        return;
+    buff->SetHasStatChange(!remove);
+    const int32_t s = remove ? -1 : 1;
+    const int32_t a = buff->GetDamage();
+    UnitData& u = *unitData_;
+    switch (buff->GetSpellData()->buffStatChange) {
+        case BuffStatChange::maxLife:
+            ChangeByShare(u.maxLife, *buff, s);
+            break;
+        case BuffStatChange::currentLife:
+            ChangeByShare(u.currentLife, *buff, s);
+            break;
+        case BuffStatChange::damage:
+            ChangeByShare(u.damage, *buff, s);
+            break;
+        case BuffStatChange::armor:
+            ChangeByShare(u.armor, *buff, s);
+            break;
+        case BuffStatChange::speed:
+            ChangeByShare(u.speed, *buff, s);
+            break;
+        case BuffStatChange::critChance:
+            u.critChance = SaturatingAdd(u.critChance, SaturatingMul(s, a));
+            break;
+        case BuffStatChange::critDamage:
+            u.critDamage = SaturatingAdd(u.critDamage, SaturatingMul(s, a));
+            break;
+        case BuffStatChange::dodge:
+            u.dodge = SaturatingAdd(u.dodge, SaturatingMul(s, a));
+            break;
+        case BuffStatChange::fireRes:
+            ChangeResistance(u.fireRes, a, s);
+            break;
+        case BuffStatChange::coldRes:
+            ChangeResistance(u.coldRes, a, s);
+            break;
+        case BuffStatChange::natureRes:
+            ChangeResistance(u.natureRes, a, s);
+            break;
+        case BuffStatChange::chaosRes:
+            ChangeResistance(u.chaosRes, a, s);
+            break;
+        case BuffStatChange::holyRes:
+            ChangeResistance(u.holyRes, a, s);
+            break;
+        case BuffStatChange::elementalRes:
+            ChangeResistance(u.fireRes, a, s);
+            ChangeResistance(u.coldRes, a, s);
+            ChangeResistance(u.natureRes, a, s);
+            break;
+        case BuffStatChange::moveRes:
+        case BuffStatChange::None:
+            break;
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "spells/SpellManager.h"
+
+namespace gh {
+
+// The rules' draws of the battle a spell manager belongs to.
+inline RandomSource& BattleRandom(const SpellManager& manager) {
+    return *manager.GetServices().random;
+}
+
+}  // namespace gh
