@@ -1,0 +1,333 @@
+#include "content/ContentCheck.h"
+
+#include "content/ContentChecker.h"
+#include "content/SkillLoader.h"
+#include "items/ItemData.h"
+
+namespace gh {
+
+ContentReport CheckContent(const Resources& resources, const ContentCheckOptions& options) {
+    contentcheck::Checker checker(resources);
+    return checker.Run(options);
+}
+
+namespace contentcheck {
+
+namespace {
+
+// Every folder that holds records; a record anywhere else is a mistake (a typo in a folder).
+const char* const kRecordFolders[] = {
+    "Spells",        "UnitDataTemplates", "PassiveSkills",    "ItemSkills",
+    "ClassTrees",    "CraftingReagents",  "Crafting Recipes", "Dungeons/Random",
+    "Dungeons/Raid", "UniqueItems",       "GuildPass",        "News",
+    "Managers",
+};
+
+std::vector<std::string> JsonKinds(const nlohmann::json& record, const char* field) {
+    std::vector<std::string> kinds;
+    auto it = record.find(field);
+    if (it == record.end() || !it->is_array())
+        return kinds;
+    for (const auto& element : *it) {
+        if (element.is_object() && element.contains("class") && element["class"].is_string())
+            kinds.push_back(element["class"].get<std::string>());
+    }
+    return kinds;
+}
+
+}  // namespace
+
+Checker::Checker(const Resources& resources) : resources_(resources), library_(resources) {}
+
+void Checker::Problem(const std::string& file, const std::string& field,
+                      const std::string& message) {
+    if (field.empty())
+        report_.problems.push_back(file + ": " + message);
+    else
+        report_.problems.push_back(file + ": field \"" + field + "\": " + message);
+}
+
+void Checker::Picture(const std::string& file, const std::string& field, const std::string& path) {
+    if (path.empty())
+        return;
+    report_.pictures.insert(path);
+    pictureUses_[path].insert(file + "\x1f" + field);
+}
+
+void Checker::Sound(const std::string& file, const std::string& field, const std::string& path) {
+    if (!path.empty())
+        soundUses_.emplace(path, file + "\x1f" + field);
+}
+
+void Checker::Refer(const std::string& file, const std::string& field, const std::string& folder,
+                    const std::string& name) {
+    references_.push_back({file, field, folder, name});
+}
+
+std::vector<std::string> Checker::RecordNames(const std::string& folder) const {
+    std::vector<std::string> names;
+    for (const auto& path : resources_.List(folder, ".json"))
+        names.push_back(path.substr(folder.size() + 1));
+    return names;
+}
+
+void Checker::EachRecord(const std::string& folder, const RecordRead& read) {
+    for (const auto& name : RecordNames(folder)) {
+        const std::string file = folder + "/" + name;
+        ++report_.counts[folder];
+        try {
+            nlohmann::json storage = resources_.LoadJson(file);
+            RecordReader reader(storage, file);
+            read(name, file, reader);
+            reader.Finish();
+        } catch (const ContentError& e) {
+            report_.problems.push_back(e.what());
+        }
+    }
+}
+
+namespace {
+
+// Reading a field of a record whose structure the game's loader checks; a value of the wrong
+// type reads as the default here and is reported by the loader.
+std::string Text(const nlohmann::json& j, const char* field, const std::string& fallback = {}) {
+    auto it = j.find(field);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+std::vector<std::string> Texts(const nlohmann::json& j, const char* field) {
+    std::vector<std::string> out;
+    auto it = j.find(field);
+    if (it == j.end() || !it->is_array())
+        return out;
+    for (const auto& e : *it) {
+        if (e.is_string())
+            out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
+bool Flag(const nlohmann::json& j, const char* field) {
+    auto it = j.find(field);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
+int64_t Number(const nlohmann::json& j, const char* field) {
+    auto it = j.find(field);
+    return it != j.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
+
+}  // namespace
+
+void Checker::LoadRecords(
+    const std::string& folder,
+    const std::function<void(const std::string&, const std::string&, const nlohmann::json&)>& facts,
+    const std::function<void(const std::string&)>& load) {
+    for (const auto& name : RecordNames(folder)) {
+        const std::string file = folder + "/" + name;
+        ++report_.counts[folder];
+        try {
+            const nlohmann::json json = resources_.LoadJson(file);
+            if (json.is_object())
+                facts(name, file, json);
+            load(name);
+        } catch (const ContentError& e) {
+            report_.problems.push_back(e.what());
+        }
+    }
+}
+
+void Checker::LoadSpells() {
+    LoadRecords(
+        ContentLibrary::kSpellsFolder,
+        [&](const std::string& name, const std::string& file, const nlohmann::json& j) {
+            SpellFacts f;
+            f.spellType = Text(j, "spellType", f.spellType);
+            f.targetType = Text(j, "targetType", f.targetType);
+            f.targetTeam = Text(j, "targetTeam", f.targetTeam);
+            f.targetHealth = Text(j, "targetHealth", f.targetHealth);
+            f.damageType = Text(j, "damageType", f.damageType);
+            f.animationType = Text(j, "animationType", f.animationType);
+            f.buffCategory = Text(j, "buffCategory", f.buffCategory);
+            f.components = JsonKinds(j, "spellComponents");
+            f.buffs = JsonKinds(j, "buffComponents");
+            spells_[name] = f;
+            Picture(file, "spriteName", Text(j, "spriteName"));
+            if (Text(j, "spriteName").empty())
+                Problem(file, "spriteName", "a spell needs a picture");
+            if (Text(j, "description").empty())
+                Problem(file, "description", "a spell needs a description");
+            if (!f.buffs.empty() && Text(j, "buffDescription").empty())
+                Problem(file, "buffDescription", "a spell with buffs needs a buff description");
+            Sound(file, "castSound", Text(j, "castSound"));
+            Sound(file, "collisionSound", Text(j, "collisionSound"));
+        },
+        [&](const std::string& name) { library_.GetSpell(name); });
+}
+
+void Checker::LoadUnitTemplates() {
+    LoadRecords(
+        ContentLibrary::kUnitTemplatesFolder,
+        [&](const std::string& name, const std::string& file, const nlohmann::json& j) {
+            UnitFacts f;
+            f.unitRace = Text(j, "unitRace", f.unitRace);
+            f.unitClass = Text(j, "unitClass", f.unitClass);
+            f.classTree = Text(j, "classTree");
+            f.evolutionItem = Text(j, "evolutionItem");
+            f.evolutionItemAmount = Number(j, "evolutionItemAmount");
+            f.spells = Texts(j, "spells");
+            f.passiveSkills = Texts(j, "passiveSkills");
+            f.requirements = Texts(j, "requirements");
+            f.isDoubleSize = Flag(j, "isDoubleSize");
+            const std::string sprite = Text(j, "spriteName");
+            const std::string thumbnail = Text(j, "thumbnailSpriteName");
+            Picture(file, "spriteName", sprite);
+            Picture(file, "thumbnailSpriteName", thumbnail);
+            if (sprite.empty() || thumbnail.empty())
+                Problem(file, "spriteName", "a unit needs a battle picture and a portrait");
+            for (const auto& n : f.spells)
+                Refer(file, "spells", ContentLibrary::kSpellsFolder, n);
+            for (const auto& n : f.passiveSkills)
+                Refer(file, "passiveSkills", ContentLibrary::kPassiveSkillsFolder, n);
+            for (const auto& n : f.requirements)
+                Refer(file, "requirements", ContentLibrary::kUnitTemplatesFolder, n);
+            if (!f.classTree.empty())
+                Refer(file, "classTree", "ClassTrees", f.classTree);
+            if (!f.evolutionItem.empty())
+                Refer(file, "evolutionItem", "CraftingReagents", f.evolutionItem);
+            templates_[name] = f;
+        },
+        [&](const std::string& name) { library_.GetUnitTemplate(name); });
+}
+
+void Checker::LoadSkills() {
+    const SpellLookup spells = [this](const std::string& name) { return library_.GetSpell(name); };
+    auto facts = [](const nlohmann::json& j) {
+        SkillFacts f;
+        f.kind = Text(j, "class");
+        f.skillId = Text(j, "skillId");
+        f.quality = Text(j, "quality", f.quality);
+        f.isUnique = Flag(j, "isUnique");
+        return f;
+    };
+    LoadRecords(
+        "ItemSkills",
+        [&](const std::string& name, const std::string& file, const nlohmann::json& j) {
+            itemSkills_[name] = facts(j);
+            Picture(file, "runeSprite", Text(j, "runeSprite"));
+            if (Text(j, "runeSprite").empty())
+                Problem(file, "runeSprite", "the rune of a skill needs a picture");
+            if (Text(j, "runeName").empty())
+                Problem(file, "runeName", "the rune of a skill needs a name");
+        },
+        [&](const std::string& name) { LoadItemSkill(resources_, name, spells); });
+    LoadRecords(
+        ContentLibrary::kPassiveSkillsFolder,
+        [&](const std::string& name, const std::string& file, const nlohmann::json& j) {
+            passiveSkills_[name] = facts(j);
+            Picture(file, "passiveSkillSprite", Text(j, "passiveSkillSprite"));
+            if (!j.contains("spellData") && Text(j, "passiveSkillSprite").empty())
+                Problem(file, "passiveSkillSprite", "a skill without a spell needs a picture");
+            if (Text(j, "passiveSkillName").empty())
+                Problem(file, "passiveSkillName", "a passive skill needs a name to show");
+        },
+        [&](const std::string& name) { LoadPassiveSkill(resources_, name, spells); });
+}
+
+void Checker::ReadItem(RecordReader r, const std::string& at) {
+    const std::string file = r.File();
+    r.String("itemName", "");
+    const std::string image = r.String("imagePath", "");
+    r.Int("quantity", 0);
+    r.Int("level", 0);
+    const auto type = r.Enum<ItemType>("type", ItemType::Weapon);
+    r.Enum<ItemQuality>("quality", ItemQuality::Common);
+    r.Int("sellValue", 0);
+    r.Enum<WeaponType>("weaponType", WeaponType::Axe);
+    for (const auto& skill : r.Strings("itemSkills"))
+        Refer(file, at + "itemSkills", "ItemSkills", skill);
+    r.String("description", "");
+    if (r.Int("stackSize", 1) < 1)
+        Problem(file, at + "stackSize", "must be at least 1");
+    const int32_t bagSize = r.Int("bagSize", 0);
+    if (type == ItemType::Bag && bagSize < 1)
+        Problem(file, at + "bagSize", "a bag must add at least one slot");
+    r.Bool("isLocked", false);
+    for (auto& stat : r.Objects("attributes")) {
+        stat.Enum<ItemAttribute>("attribute");
+        stat.Int("value");
+        stat.Int("isRerolled", 0);
+        stat.Finish();
+    }
+    int index = 0;
+    for (auto& range : r.Objects("craftingAttributes")) {
+        range.Enum<ItemAttribute>("attribute");
+        if (range.Int("min") > range.Int("max")) {
+            Problem(file, at + "craftingAttributes[" + std::to_string(index) + "]",
+                    "min is above max");
+        }
+        range.Finish();
+        ++index;
+    }
+    for (auto& socket : r.Objects("socketsData")) {
+        socket.Enum<GemColor>("gemColor");
+        if (socket.Has("gemStatData")) {
+            RecordReader gem = socket.Object("gemStatData");
+            gem.Enum<ItemAttribute>("attribute");
+            gem.Int("value");
+            gem.Int("isRerolled", 0);
+            gem.Finish();
+        }
+        socket.Finish();
+    }
+    r.Finish();
+    Picture(file, at + "imagePath", image);
+    if (image.empty())
+        Problem(file, at + "imagePath", "an item needs a picture");
+}
+
+ContentReport Checker::Run(const ContentCheckOptions& options) {
+    options_ = options;
+    const std::set<std::string> known(std::begin(kRecordFolders), std::end(kRecordFolders));
+    for (const auto& path : resources_.List("", ".json", true)) {
+        const auto slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash);
+        if (!known.count(folder))
+            Problem(path, "", "a record outside the record folders");
+    }
+    LoadSpells();
+    LoadUnitTemplates();
+    LoadSkills();
+    ReadReagents();
+    ReadRecipes();
+    ReadDungeons("Dungeons/Random", false);
+    ReadDungeons("Dungeons/Raid", true);
+    ReadClassTrees();
+    ReadUniqueItems();
+    ReadGuildPass();
+    ReadNews();
+    ReadManagers();
+
+    ResolveReferences();
+    CheckClassTrees();
+    CheckEnemies();
+    CheckSpellCoverage();
+    CheckSkillCoverage();
+    CheckDungeons();
+    if (options_.media) {
+        CheckPictures();
+        CheckSounds();
+    }
+    // A reference the game's loader reports is not reported twice.
+    std::set<std::string> seen;
+    std::vector<std::string> unique;
+    for (auto& line : report_.problems) {
+        if (seen.insert(line).second)
+            unique.push_back(std::move(line));
+    }
+    report_.problems = std::move(unique);
+    return std::move(report_);
+}
+
+}  // namespace contentcheck
+}  // namespace gh
