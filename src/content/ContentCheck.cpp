@@ -3,6 +3,7 @@
 #include "content/ContentChecker.h"
 #include "content/SkillLoader.h"
 #include "items/ItemData.h"
+#include "items/ItemRecordReader.h"
 
 namespace gh {
 
@@ -78,46 +79,13 @@ void Checker::EachRecord(const std::string& folder, const RecordRead& read) {
         try {
             nlohmann::json storage = resources_.LoadJson(file);
             RecordReader reader(storage, file);
-            read(name, file, reader);
+            read(name, file, reader, storage);
             reader.Finish();
         } catch (const ContentError& e) {
             report_.problems.push_back(e.what());
         }
     }
 }
-
-namespace {
-
-// Reading a field of a record whose structure the game's loader checks; a value of the wrong
-// type reads as the default here and is reported by the loader.
-std::string Text(const nlohmann::json& j, const char* field, const std::string& fallback = {}) {
-    auto it = j.find(field);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-std::vector<std::string> Texts(const nlohmann::json& j, const char* field) {
-    std::vector<std::string> out;
-    auto it = j.find(field);
-    if (it == j.end() || !it->is_array())
-        return out;
-    for (const auto& e : *it) {
-        if (e.is_string())
-            out.push_back(e.get<std::string>());
-    }
-    return out;
-}
-
-bool Flag(const nlohmann::json& j, const char* field) {
-    auto it = j.find(field);
-    return it != j.end() && it->is_boolean() && it->get<bool>();
-}
-
-int64_t Number(const nlohmann::json& j, const char* field) {
-    auto it = j.find(field);
-    return it != j.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
-}  // namespace
 
 void Checker::LoadRecords(
     const std::string& folder,
@@ -234,56 +202,22 @@ void Checker::LoadSkills() {
         [&](const std::string& name) { LoadPassiveSkill(resources_, name, spells); });
 }
 
-void Checker::ReadItem(RecordReader r, const std::string& at) {
-    const std::string file = r.File();
-    r.String("itemName", "");
-    const std::string image = r.String("imagePath", "");
-    r.Int("quantity", 0);
-    r.Int("level", 0);
-    const auto type = r.Enum<ItemType>("type", ItemType::Weapon);
-    r.Enum<ItemQuality>("quality", ItemQuality::Common);
-    r.Int("sellValue", 0);
-    r.Enum<WeaponType>("weaponType", WeaponType::Axe);
-    for (const auto& skill : r.Strings("itemSkills"))
-        Refer(file, at + "itemSkills", "ItemSkills", skill);
-    r.String("description", "");
-    if (r.Int("stackSize", 1) < 1)
-        Problem(file, at + "stackSize", "must be at least 1");
-    const int32_t bagSize = r.Int("bagSize", 0);
-    if (type == ItemType::Bag && bagSize < 1)
-        Problem(file, at + "bagSize", "a bag must add at least one slot");
-    r.Bool("isLocked", false);
-    for (auto& stat : r.Objects("attributes")) {
-        stat.Enum<ItemAttribute>("attribute");
-        stat.Int("value");
-        stat.Int("isRerolled", 0);
-        stat.Finish();
-    }
-    int index = 0;
-    for (auto& range : r.Objects("craftingAttributes")) {
-        range.Enum<ItemAttribute>("attribute");
-        if (range.Int("min") > range.Int("max")) {
-            Problem(file, at + "craftingAttributes[" + std::to_string(index) + "]",
-                    "min is above max");
-        }
-        range.Finish();
-        ++index;
-    }
-    for (auto& socket : r.Objects("socketsData")) {
-        socket.Enum<GemColor>("gemColor");
-        if (socket.Has("gemStatData")) {
-            RecordReader gem = socket.Object("gemStatData");
-            gem.Enum<ItemAttribute>("attribute");
-            gem.Int("value");
-            gem.Int("isRerolled", 0);
-            gem.Finish();
-        }
-        socket.Finish();
-    }
+void Checker::ReadItem(RecordReader r, ItemType defaultType) {
+    ReadItemData(r, defaultType);
     r.Finish();
+}
+
+void Checker::ItemFacts(const std::string& file, const std::string& at, const nlohmann::json& j) {
+    if (!j.is_object())
+        return;
+    const std::string image = Text(j, "imagePath");
     Picture(file, at + "imagePath", image);
     if (image.empty())
         Problem(file, at + "imagePath", "an item needs a picture");
+    for (const auto& skill : Texts(j, "itemSkills"))
+        Refer(file, at + "itemSkills", "ItemSkills", skill);
+    if (Text(j, "type") == "Bag" && Number(j, "bagSize") < 1)
+        Problem(file, at + "bagSize", "a bag must add at least one slot");
 }
 
 ContentReport Checker::Run(const ContentCheckOptions& options) {

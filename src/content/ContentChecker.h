@@ -10,8 +10,39 @@
 #include "content/ContentCheck.h"
 #include "content/ContentLibrary.h"
 #include "content/RecordReader.h"
+#include "items/ItemEnums.h"
 
 namespace gh::contentcheck {
+
+// Reading a field of a record whose structure the game's loader checks; a value of the wrong
+// type reads as the default here and is reported by the loader.
+inline std::string Text(const nlohmann::json& j, const char* field,
+                        const std::string& fallback = {}) {
+    auto it = j.find(field);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+inline std::vector<std::string> Texts(const nlohmann::json& j, const char* field) {
+    std::vector<std::string> out;
+    auto it = j.find(field);
+    if (it == j.end() || !it->is_array())
+        return out;
+    for (const auto& e : *it) {
+        if (e.is_string())
+            out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
+inline bool Flag(const nlohmann::json& j, const char* field) {
+    auto it = j.find(field);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
+inline int64_t Number(const nlohmann::json& j, const char* field) {
+    auto it = j.find(field);
+    return it != j.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
+}
 
 // A reference from one record to another, resolved once every record is read.
 struct Reference {
@@ -69,8 +100,10 @@ class Checker {
     void Refer(const std::string& file, const std::string& field, const std::string& folder,
                const std::string& name);
 
-    // Reads one item record (reagents, recipe results, unique items, raid gear, rewards).
-    void ReadItem(RecordReader reader, const std::string& at);
+    // An item inside a record: the game's item reader checks it strictly, and ItemFacts
+    // collects its references and picture from the record.
+    void ReadItem(RecordReader reader, ItemType defaultType = ItemType::Weapon);
+    void ItemFacts(const std::string& file, const std::string& at, const nlohmann::json& item);
 
   private:
     // Records the game loads itself: the facts the whole-content checks need are taken from
@@ -92,9 +125,9 @@ class Checker {
     void ReadNews();
     void ReadManagers();
     void ReadReagentLine(RecordReader line, const std::string& at, bool tool);
-    void ReadReagentList(RecordReader& reader, const char* field, const std::string& at);
-    void ReadReagentListOptional(RecordReader& reader, const std::string& file);
-    void ReadStage(RecordReader stage, const std::string& at, std::vector<StageEntry>& out);
+    void ReadReagentList(RecordReader& reader, const char* field);
+    void StageFacts(const std::string& file, const std::string& at, const nlohmann::json& stage,
+                    std::vector<StageEntry>& out);
 
     // Whole-content checks (ContentNeeds.cpp).
     void ResolveReferences();
@@ -107,8 +140,8 @@ class Checker {
     void CheckSounds();
 
     std::vector<std::string> RecordNames(const std::string& folder) const;
-    using RecordRead =
-        std::function<void(const std::string& name, const std::string& file, RecordReader&)>;
+    using RecordRead = std::function<void(const std::string& name, const std::string& file,
+                                          RecordReader&, const nlohmann::json&)>;
     // Reads every record of the folder strictly; an error becomes one problem line.
     void EachRecord(const std::string& folder, const RecordRead& read);
 

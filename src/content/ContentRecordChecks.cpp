@@ -1,9 +1,13 @@
-// Strict reading of the records whose loaders the game does not have yet, in the forms
-// docs/content-format.md gives them. Each reader consumes every field it knows, so an unknown
-// field is an error naming the file and the field.
+// The records beyond spells, templates and skills. Reagents, dungeons and class trees go
+// through the game's loaders; recipes, unique items, guild-pass tracks, news and the screens'
+// lists have no loader yet and are read here strictly in the forms docs/content-format.md
+// gives them. Facts for the whole-content checks come from the records themselves, so a record
+// that fails to load for another record's sake still counts.
 
 #include "content/ContentChecker.h"
-#include "items/ItemData.h"
+#include "dungeons/DungeonLibrary.h"
+#include "heroes/ClassTree.h"
+#include "items/ItemRecordReader.h"
 #include "progression/GlobalData.h"
 #include "progression/GlobalSettings.h"
 
@@ -13,6 +17,21 @@ namespace {
 
 std::string At(const std::string& field, size_t index) {
     return field + "[" + std::to_string(index) + "].";
+}
+
+const nlohmann::json& Member(const nlohmann::json& j, const char* field) {
+    static const nlohmann::json kNone;
+    auto it = j.find(field);
+    return it == j.end() ? kNone : *it;
+}
+
+template <class F>
+void EachElement(const nlohmann::json& j, const char* field, F&& f) {
+    const auto& list = Member(j, field);
+    if (!list.is_array())
+        return;
+    for (size_t i = 0; i < list.size(); ++i)
+        f(list[i], i);
 }
 
 const char* const kRewardTypes[] = {"CustomItemData", "CraftingReagent", "HeroSlots",
@@ -29,154 +48,144 @@ void Checker::ReadReagentLine(RecordReader line, const std::string& at, bool too
     line.Finish();
 }
 
-void Checker::ReadReagentList(RecordReader& reader, const char* field, const std::string& at) {
+void Checker::ReadReagentList(RecordReader& reader, const char* field) {
     const auto names = reader.Strings(field);
     if (names.empty())
-        Problem(reader.File(), at + field, "the list needs at least one reagent");
-    for (size_t i = 0; i < names.size(); ++i)
-        Refer(reader.File(), at + field + "[" + std::to_string(i) + "]", "CraftingReagents",
-              names[i]);
+        Problem(reader.File(), field, "the list needs at least one reagent");
+    for (const auto& name : names)
+        Refer(reader.File(), field, "CraftingReagents", name);
 }
 
 void Checker::ReadReagents() {
-    EachRecord("CraftingReagents", [&](const std::string& name, const std::string& file,
-                                       RecordReader& r) {
-        const auto type = r.Enum<CraftingReagentType>("reagentType", CraftingReagentType::None);
-        const RecordReader item = r.Object("itemData");
-        ReadItem(item, "itemData.");
-        reagentTypes_[name] = EnumName(type);
-        const nlohmann::json json = resources_.LoadJson(file);
-        const nlohmann::json& data = json["itemData"];
-        const bool isTool = data.value("description", std::string()) == "Tool";
-        if (isTool != (type == CraftingReagentType::Tool))
-            Problem(file, "reagentType", "a tool is a Tool reagent whose description is \"Tool\"");
-        const std::string itemType = data.value("type", std::string("Weapon"));
-        if (itemType != "CraftingReagent" && itemType != "Bag")
-            Problem(file, "itemData.type", "a reagent is a CraftingReagent or a Bag item");
-    });
+    LoadRecords(
+        kCraftingReagentsFolder,
+        [&](const std::string& name, const std::string& file, const nlohmann::json& j) {
+            const std::string type = Text(j, "reagentType", "None");
+            reagentTypes_[name] = type;
+            const auto& item = Member(j, "itemData");
+            ItemFacts(file, "itemData.", item);
+            if (!item.is_object())
+                return;
+            if ((Text(item, "description") == "Tool") != (type == "Tool"))
+                Problem(file, "reagentType",
+                        "a tool is a Tool reagent whose description is \"Tool\"");
+            const std::string itemType = Text(item, "type", "CraftingReagent");
+            if (itemType != "CraftingReagent" && itemType != "Bag")
+                Problem(file, "itemData.type", "a reagent is a CraftingReagent or a Bag item");
+        },
+        [&](const std::string& name) { LoadCraftingReagent(resources_, name); });
 }
 
 void Checker::ReadRecipes() {
-    EachRecord(
-        "Crafting Recipes", [&](const std::string&, const std::string& file, RecordReader& r) {
-            bool itemResult = false;
-            if (r.Has("resultItemData")) {
-                const nlohmann::json json = resources_.LoadJson(file);
-                itemResult = !json["resultItemData"].value("itemName", std::string()).empty();
-                ReadItem(r.Object("resultItemData"), "resultItemData.");
-            }
-            const bool reagentResult = r.Has("resultReagent");
-            if (reagentResult)
-                ReadReagentLine(r.Object("resultReagent"), "resultReagent.", false);
-            if (itemResult == reagentResult)
-                Problem(file, "resultItemData", "a recipe makes either a named item or a reagent");
-            auto tools = r.Objects("tools");
-            for (size_t i = 0; i < tools.size(); ++i)
-                ReadReagentLine(tools[i], At("tools", i), true);
-            auto reagents = r.Objects("reagents");
-            for (size_t i = 0; i < reagents.size(); ++i)
-                ReadReagentLine(reagents[i], At("reagents", i), false);
-            if (r.Int("craftingTime", 5) < 1)
-                Problem(file, "craftingTime", "must be at least 1 second");
-        });
-}
-
-void Checker::ReadStage(RecordReader stage, const std::string& at, std::vector<StageEntry>& out) {
-    auto units = stage.Objects("units");
-    for (size_t i = 0; i < units.size(); ++i) {
-        RecordReader& u = units[i];
-        StageEntry entry;
-        entry.unitTemplate = u.String("unitTemplate", "");
-        if (!entry.unitTemplate.empty())
-            Refer(u.File(), At(at + "units", i) + "unitTemplate", "UnitDataTemplates",
-                  entry.unitTemplate);
-        if (u.Int("unitLavel", 0) < 0)
-            Problem(u.File(), At(at + "units", i) + "unitLavel", "must not be negative");
-        entry.isBoss = u.Bool("isBoss", false);
-        auto items = u.Objects("items");
-        for (size_t k = 0; k < items.size(); ++k)
-            ReadItem(items[k], At(at + "units", i) + At("items", k));
-        u.Finish();
-        out.push_back(entry);
-    }
-    stage.Finish();
-}
-
-void Checker::ReadDungeons(const std::string& folder, bool raid) {
-    EachRecord(folder, [&](const std::string& name, const std::string& file, RecordReader& r) {
-        DungeonFacts facts;
-        facts.file = file;
-        Picture(file, "backgroundImage", r.String("backgroundImage", ""));
-        if (r.String("dungeonName", "").empty())
-            Problem(file, "dungeonName", "a dungeon needs a name");
-        facts.isBossLevel = r.Bool("isBossLevel", false);
-        const int32_t difficulty = r.Int("betterQualityChance", 0);
-        if (difficulty < 0 || difficulty > 10)
-            Problem(file, "betterQualityChance", "a difficulty is 0 to 10");
-        auto waves = r.Objects("dungeonStageData");
-        for (size_t i = 0; i < waves.size(); ++i) {
-            facts.waves.emplace_back();
-            ReadStage(waves[i], At("dungeonStageData", i), facts.waves.back());
+    EachRecord("Crafting Recipes", [&](const std::string&, const std::string& file, RecordReader& r,
+                                       const nlohmann::json& j) {
+        bool itemResult = false;
+        if (r.Has("resultItemData")) {
+            const auto& item = Member(j, "resultItemData");
+            itemResult = !Text(item, "itemName").empty();
+            ItemFacts(file, "resultItemData.", item);
+            ReadItem(r.Object("resultItemData"));
         }
-        auto candidates = r.Objects("randomDungeonUnits");
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            facts.candidates.emplace_back();
-            ReadStage(candidates[i], At("randomDungeonUnits", i), facts.candidates.back());
-        }
-        ReadReagentListOptional(r, file);
-        if (raid) {
-            const bool whole = !name.empty() && name.size() < 10 &&
-                               name.find_first_not_of("0123456789") == std::string::npos;
-            if (!whole)
-                Problem(file, "", "a raid's name is a whole number");
-            raids_.push_back(std::move(facts));
-        } else {
-            randomDungeons_.push_back(std::move(facts));
-        }
+        const bool reagentResult = r.Has("resultReagent");
+        if (reagentResult)
+            ReadReagentLine(r.Object("resultReagent"), "resultReagent.", false);
+        if (itemResult == reagentResult)
+            Problem(file, "resultItemData", "a recipe makes either a named item or a reagent");
+        auto tools = r.Objects("tools");
+        for (size_t i = 0; i < tools.size(); ++i)
+            ReadReagentLine(tools[i], At("tools", i), true);
+        auto reagents = r.Objects("reagents");
+        for (size_t i = 0; i < reagents.size(); ++i)
+            ReadReagentLine(reagents[i], At("reagents", i), false);
+        if (r.Int("craftingTime", 5) < 1)
+            Problem(file, "craftingTime", "must be at least 1 second");
     });
 }
 
-void Checker::ReadReagentListOptional(RecordReader& r, const std::string& file) {
-    const auto drops = r.Strings("craftingReagentLootDrops");
-    for (size_t i = 0; i < drops.size(); ++i)
-        Refer(file, "craftingReagentLootDrops[" + std::to_string(i) + "]", "CraftingReagents",
-              drops[i]);
+void Checker::StageFacts(const std::string& file, const std::string& at,
+                         const nlohmann::json& stage, std::vector<StageEntry>& out) {
+    EachElement(stage, "units", [&](const nlohmann::json& u, size_t i) {
+        StageEntry entry;
+        entry.unitTemplate = Text(u, "unitTemplate");
+        entry.isBoss = Flag(u, "isBoss");
+        EachElement(u, "items", [&](const nlohmann::json& item, size_t k) {
+            ItemFacts(file, At(at + "units", i) + At("items", k), item);
+        });
+        out.push_back(entry);
+    });
 }
 
-void Checker::ReadClassTrees() {
-    EachRecord(
-        "ClassTrees", [&](const std::string& name, const std::string& file, RecordReader& r) {
-            if (r.String("classTreeName", "").empty())
-                Problem(file, "classTreeName", "a class tree needs a title");
-            const auto units = r.Strings("units");
-            for (size_t i = 0; i < units.size(); ++i)
-                Refer(file, "units[" + std::to_string(i) + "]", "UnitDataTemplates", units[i]);
-            auto places = r.Objects("containers");
-            std::set<std::pair<int32_t, int32_t>> taken;
-            for (auto& place : places) {
-                const int32_t column = place.Int("column");
-                const int32_t row = place.Int("row");
-                if (column < 0 || row < 0 || !taken.insert({column, row}).second)
-                    Problem(file, "containers", "places must be distinct and not negative");
-                place.Finish();
+void Checker::ReadDungeons(const std::string& folder, bool raid) {
+    DungeonLibrary dungeons(library_);
+    LoadRecords(
+        folder,
+        [&](const std::string& name, const std::string& file, const nlohmann::json& j) {
+            DungeonFacts facts;
+            facts.file = file;
+            Picture(file, "backgroundImage", Text(j, "backgroundImage"));
+            if (Text(j, "dungeonName").empty())
+                Problem(file, "dungeonName", "a dungeon needs a name");
+            facts.isBossLevel = Flag(j, "isBossLevel");
+            const int64_t difficulty = Number(j, "betterQualityChance");
+            if (difficulty < 0 || difficulty > 10)
+                Problem(file, "betterQualityChance", "a difficulty is 0 to 10");
+            EachElement(j, "dungeonStageData", [&](const nlohmann::json& stage, size_t i) {
+                facts.waves.emplace_back();
+                StageFacts(file, At("dungeonStageData", i), stage, facts.waves.back());
+            });
+            EachElement(j, "randomDungeonUnits", [&](const nlohmann::json& stage, size_t i) {
+                facts.candidates.emplace_back();
+                StageFacts(file, At("randomDungeonUnits", i), stage, facts.candidates.back());
+            });
+            if (raid) {
+                const bool whole = !name.empty() && name.size() < 10 &&
+                                   name.find_first_not_of("0123456789") == std::string::npos;
+                if (!whole)
+                    Problem(file, "", "a raid's name is a whole number");
+                raids_.push_back(std::move(facts));
+            } else {
+                randomDungeons_.push_back(std::move(facts));
             }
-            if (places.size() != units.size())
-                Problem(file, "containers", "one place for each class of the tree");
-            classTrees_[name] = units;
+        },
+        [&](const std::string& name) {
+            nlohmann::json storage;
+            const std::string path = folder + "/" + name;
+            RecordReader reader = OpenRecord(resources_, path, storage);
+            dungeons.ReadDungeon(reader, path);
+            reader.Finish();
         });
 }
 
+void Checker::ReadClassTrees() {
+    LoadRecords(
+        ClassTree::kFolder,
+        [&](const std::string& name, const std::string& file, const nlohmann::json& j) {
+            if (Text(j, "classTreeName").empty())
+                Problem(file, "classTreeName", "a class tree needs a title");
+            classTrees_[name] = Texts(j, "units");
+            std::set<std::pair<int64_t, int64_t>> taken;
+            EachElement(j, "containers", [&](const nlohmann::json& place, size_t) {
+                const int64_t column = Number(place, "column"), row = Number(place, "row");
+                if (column < 0 || row < 0 || !taken.insert({column, row}).second)
+                    Problem(file, "containers", "places must be distinct and not negative");
+            });
+        },
+        [&](const std::string& name) { LoadClassTree(library_, name); });
+}
+
 void Checker::ReadUniqueItems() {
-    EachRecord("UniqueItems", [&](const std::string&, const std::string& file, RecordReader& r) {
-        ReadItem(r.Object("itemData"), "itemData.");
-        const nlohmann::json json = resources_.LoadJson(file);
-        if (json["itemData"].value("quality", std::string()) != "Unique")
+    EachRecord("UniqueItems", [&](const std::string&, const std::string& file, RecordReader& r,
+                                  const nlohmann::json& j) {
+        ItemFacts(file, "itemData.", Member(j, "itemData"));
+        if (Text(Member(j, "itemData"), "quality") != "Unique")
             Problem(file, "itemData.quality", "a unique item has the quality Unique");
+        ReadItem(r.Object("itemData"));
     });
 }
 
 void Checker::ReadGuildPass() {
-    EachRecord("GuildPass", [&](const std::string&, const std::string& file, RecordReader& r) {
+    EachRecord("GuildPass", [&](const std::string&, const std::string& file, RecordReader& r,
+                                const nlohmann::json& j) {
         const std::string type = r.String("guildPassType");
         if (type != "FreePass" && type != "GuildPass")
             r.Fail("guildPassType", "unknown value \"" + type + "\"");
@@ -193,10 +202,12 @@ void Checker::ReadGuildPass() {
                 reward.Fail("rewardType", "unknown value \"" + kind + "\"");
             }
             track.push_back(kind);
-            if (reward.Has("itemData"))
-                ReadItem(reward.Object("itemData"), at + "itemData.");
-            else if (kind == "CustomItemData")
+            if (reward.Has("itemData")) {
+                ItemFacts(file, at + "itemData.", Member(Member(j, "rewards")[i], "itemData"));
+                ReadItem(reward.Object("itemData"));
+            } else if (kind == "CustomItemData") {
                 Problem(file, at + "itemData", "a CustomItemData reward needs its item");
+            }
             const std::string reagent = reward.String("craftingReagent", "");
             if (!reagent.empty())
                 Refer(file, at + "craftingReagent", "CraftingReagents", reagent);
@@ -217,10 +228,22 @@ void Checker::ReadGuildPass() {
                         std::to_string(GlobalSettings::maxGuildLevel) + " in all");
         }
     });
+    for (const char* track : {"FreePass", "GuildPass"}) {
+        if (!guildPassTracks_.count(track))
+            Problem("GuildPass", "", std::string("no ") + track + " track");
+    }
+    std::set<std::string> used;
+    for (const auto& [type, kinds] : guildPassTracks_)
+        used.insert(kinds.begin(), kinds.end());
+    for (const char* kind : kRewardTypes) {
+        if (!used.count(kind))
+            Problem("GuildPass", "", std::string("no reward of the type \"") + kind + "\"");
+    }
 }
 
 void Checker::ReadNews() {
-    EachRecord("News", [&](const std::string& name, const std::string& file, RecordReader& r) {
+    EachRecord("News", [&](const std::string& name, const std::string& file, RecordReader& r,
+                           const nlohmann::json&) {
         if (r.String("title").empty() || r.String("text").empty())
             Problem(file, "", "a news entry needs a title and a text");
         news_.insert(name);
@@ -240,15 +263,16 @@ void Checker::ReadNews() {
 }
 
 void Checker::ReadManagers() {
-    EachRecord("Managers", [&](const std::string& name, const std::string& file, RecordReader& r) {
+    EachRecord("Managers", [&](const std::string& name, const std::string& file, RecordReader& r,
+                               const nlohmann::json&) {
         if (name == "BattleRewardsManager") {
-            ReadReagentList(r, "craftingReagentLootDrops", "");
+            ReadReagentList(r, "craftingReagentLootDrops");
         } else if (name == "MerchantManager") {
-            ReadReagentList(r, "merchantCraftingReagents", "");
+            ReadReagentList(r, "merchantCraftingReagents");
         } else if (name == "QuestManager") {
             for (const char* scroll : {"dwarfScroll", "elfScroll", "nordScroll"})
                 Refer(file, scroll, "CraftingReagents", r.String(scroll));
-            ReadReagentList(r, "craftingQuestReagents", "");
+            ReadReagentList(r, "craftingQuestReagents");
         } else if (name == "EnchantManager") {
             Refer(file, "enchantKit", "CraftingReagents", r.String("enchantKit"));
             Refer(file, "rerollKit", "CraftingReagents", r.String("rerollKit"));

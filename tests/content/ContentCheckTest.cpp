@@ -34,7 +34,7 @@ TEST(ContentCheck, EveryCheckFiresOnTheBrokenFixture) {
          "no record \"CraftingReagents/Nope\""},
         {"UnitDataTemplates/Hero A: field \"requirements\"", "not in the class tree \"Tree\""},
         {"UnitDataTemplates/Outsider: field \"classTree\"", "no record \"ClassTrees/Other\""},
-        {"ClassTrees/Tree: field \"containers\"", "one place for each class"},
+        {"ClassTrees/Tree: field \"containers\"", "one place per class"},
         {"ClassTrees/Tree: field \"units\"", "two or more first-tier"},
         {"ClassTrees: ", "race \"Dwarf\""},
         {"UnitDataTemplates: ", "\"Gunner\""},
@@ -61,6 +61,8 @@ TEST(ContentCheck, EveryCheckFiresOnTheBrokenFixture) {
         {"Spells: ", "BuffCategory \"Curse\""},
         {"Spells: ", "component \"MoveBackSelf\""},
         {"Spells: ", "buff \"ReplaceChillWithFreeze\""},
+        {"GuildPass: ", "no GuildPass track"},
+        {"GuildPass: ", "type \"UniqueItem\""},
         {"GuildPass/FreePass: field \"rewards[0].craftingReagent\"", "needs its reagent"},
         {"GuildPass/FreePass: field \"rewards\"", "30 in all"},
         {"News/0.3.2: ", "missing"},
@@ -88,7 +90,7 @@ TEST(ContentCheck, MediaChecksCanBeLeftOut) {
     EXPECT_FALSE(HasLine(report, "UnitDataTemplates/Hero A: field \"spriteName\"", "missing"));
     EXPECT_FALSE(HasLine(report, "Portraits/Nobody.png", ""));
     EXPECT_FALSE(HasLine(report, "Spells/Good", "sound"));
-    EXPECT_TRUE(HasLine(report, "ClassTrees/Tree", "one place for each class"));
+    EXPECT_TRUE(HasLine(report, "ClassTrees/Tree", "one place per class"));
 }
 
 }  // namespace
