@@ -2,10 +2,13 @@
 // and reads the files it wrote, comparing every value, the sharing of objects and the order
 // of the records with what the game itself would write.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "persistence/SaveCodec.h"
+#include "persistence/SaveFixtures.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 
@@ -153,18 +156,65 @@ int CheckSample(const char* file) {
     return 0;
 }
 
-int WriteFile(const char* file, const Bytes& bytes) {
+int WriteFile(const std::string& file, const Bytes& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     return out ? 0 : 1;
 }
 
+// One save file against the record the game would write: decoded through the game's own
+// loader, then every value and the sharing compared, and the records' order.
+template <class Record, class Decode, class ToDocument, class Encode>
+bool CheckSave(const std::string& file, const Record& want, Decode decode, ToDocument toDocument,
+               Encode encode) {
+    Bytes bytes;
+    if (!Load(file.c_str(), bytes)) {
+        std::fprintf(stderr, "%s: cannot read\n", file.c_str());
+        return false;
+    }
+    const auto got = decode(bytes);
+    if (!got) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), got.error.ToString().c_str());
+        return false;
+    }
+    std::string difference;
+    if (!SameGraph(toDocument(*got.record), toDocument(want), &difference)) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), difference.c_str());
+        return false;
+    }
+    if (!SameRecords(bytes, encode(want)))
+        return false;
+    std::printf("%s: every value intact, records in the platform's order\n", file.c_str());
+    return true;
+}
+
+int CheckSaves(const std::string& dir) {
+    bool ok = CheckSave(dir + "/global.dat", test::FullGlobal(), save::DecodeGlobal,
+                        save::GlobalDocument, save::EncodeGlobal);
+    ok = CheckSave(dir + "/heroes.dat", test::FullHeroes(), save::DecodeHeroes,
+                   save::HeroesDocument, save::EncodeHeroes) &&
+         ok;
+    ok = CheckSave(dir + "/items.dat", test::FullInventory(), save::DecodeInventory,
+                   save::InventoryDocument, save::EncodeInventory) &&
+         ok;
+    return ok ? 0 : 1;
+}
+
+int WriteSaves(const std::string& dir) {
+    std::filesystem::create_directories(dir);
+    return WriteFile(dir + "/global.dat", save::EncodeGlobal(test::FullGlobal())) |
+           WriteFile(dir + "/heroes.dat", save::EncodeHeroes(test::FullHeroes())) |
+           WriteFile(dir + "/items.dat", save::EncodeInventory(test::FullInventory()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: interop_driver write-sample|check-sample FILE\n");
+        std::fprintf(
+            stderr,
+            "usage: interop_driver write-sample|check-sample FILE, write-saves|check-saves DIR\n");
         return 2;
     }
     const std::string command = argv[1];
@@ -172,6 +222,10 @@ int main(int argc, char** argv) {
         return WriteFile(argv[2], Write(Sample()));
     if (command == "check-sample")
         return CheckSample(argv[2]);
+    if (command == "write-saves")
+        return WriteSaves(argv[2]);
+    if (command == "check-saves")
+        return CheckSaves(argv[2]);
     std::fprintf(stderr, "unknown command %s\n", argv[1]);
     return 2;
 }

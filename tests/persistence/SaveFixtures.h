@@ -99,4 +99,11 @@ inline HeroesDataSave FullHeroes() {
     return h;
 }
 
+inline InventoryDataSave FullInventory() {
+    InventoryDataSave inventory;
+    for (int i = 0; i < 5; ++i)
+        inventory.itemsData.push_back(FullItem(i));
+    return inventory;
+}
+
 }  // namespace gh::test
