@@ -1,6 +1,5 @@
 #include "spells/DamageCalculator.h"
 
-#include <limits>
 #include <vector>
 
 #include "battle/UnitCard.h"
@@ -15,15 +14,6 @@ namespace gh {
 namespace {
 
 const char* const kIncreasedCritOnRooted = "IncreasedCritOnRooted";
-
-int32_t SaturatingSub(int32_t a, int32_t b) {
-    const int64_t r = static_cast<int64_t>(a) - b;
-    if (r > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (r < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(r);
-}
 
 bool HasUnit(const UnitCard* card) {
     return card != nullptr && !card->IsEmpty();
