@@ -18,6 +18,13 @@ struct ShellHooks {
     static inline std::function<void(Scene& scene, const std::string& tutorialId, Node* highlight)>
         offerTutorial;
 
+    // Hides the tutorial popup of the scene, if one is shown.
+    static inline std::function<void(Scene& scene)> hideTutorial;
+
+    static void HideTutorial(Scene& scene) {
+        if (hideTutorial)
+            hideTutorial(scene);
+    }
     static void OfferTutorial(Scene& scene, const std::string& tutorialId,
                               Node* highlight = nullptr) {
         if (offerTutorial)

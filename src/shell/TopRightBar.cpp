@@ -13,13 +13,7 @@ void TopRightBar::Start() {
     homeButton->SetActive(showHomeButton);
     settingsButton->SetActive(showSettingsButton && static_cast<bool>(settingsPopup));
     // The bar keeps to the right edge: it is as wide as what it shows.
-    auto* row = static_cast<LayoutGroup*>(GetNode());
-    float width = 0;
-    for (const auto& child : row->Children()) {
-        if (child->ActiveSelf())
-            width += child->Transform().size.x + (width > 0 ? row->spacing : 0);
-    }
-    row->SetSize({width, row->Transform().size.y});
+    ui::FitRow(*static_cast<LayoutGroup*>(GetNode()));
     Update();
 }
 

@@ -82,6 +82,25 @@ Image& AddBadge(Node& parent, const std::string& markerName, const std::string& 
     return *marker;
 }
 
+void FitRow(LayoutGroup& row) {
+    float width = row.paddingLeft + row.paddingRight;
+    bool first = true;
+    for (const auto& child : row.Children()) {
+        if (!child->ActiveSelf() || child->IsDestroyed())
+            continue;
+        width += child->Transform().size.x + (first ? 0 : row.spacing);
+        first = false;
+    }
+    row.SetSize({width, row.Transform().size.y});
+}
+
+void ClearChildren(Node& parent) {
+    for (const auto& child : parent.Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
+}
+
 ScrollList& AddScrollList(Node& parent, const std::string& name, float spacing) {
     auto* list = parent.Add<ScrollList>(name);
     list->Content()->spacing = spacing;

@@ -47,6 +47,11 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
 Image& AddIcon(Node& parent, const std::string& name, const std::string& sprite);
 // A red badge circle with a white count, for the corner of a button.
 Image& AddBadge(Node& parent, const std::string& markerName, const std::string& countName);
+// Makes a row layout exactly as wide as its shown children, so that a row anchored to the
+// right keeps them against the right edge.
+void FitRow(LayoutGroup& row);
+// Hides and destroys every child (the rows of a list that is redrawn).
+void ClearChildren(Node& parent);
 // A vertical scroll list whose content stacks rows with the given gap.
 ScrollList& AddScrollList(Node& parent, const std::string& name, float spacing = kGap);
 

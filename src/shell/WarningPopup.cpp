@@ -16,7 +16,7 @@ void WarningPopup::ClosePopup() {
 }
 
 WarningPopup& WarningPopup::Show(Node& canvas, const std::string& text) {
-    Image& panel = AddPopup(canvas, "WarningPopup", {900, 400}, "Warning", true);
+    Image& panel = AddPopup(canvas, "WarningPopup", {1000, 480}, "Warning", true);
     Node& root = *panel.Parent();
     root.SetDrawOrder(200);
     auto* warning = root.AddBehaviour<WarningPopup>();

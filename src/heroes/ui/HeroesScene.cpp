@@ -1,0 +1,128 @@
+#include "heroes/ui/HeroesScene.h"
+
+#include <utility>
+#include <vector>
+
+#include "heroes/ui/HeroesList.h"
+#include "heroes/ui/HeroesListManager.h"
+#include "platform/Scene.h"
+#include "shell/TopRightBar.h"
+#include "shell/Ui.h"
+#include "shell/WarningPopup.h"
+
+namespace gh {
+
+namespace {
+
+// Gives the tab of the shown panel the gold frame.
+class TabMarks : public Behaviour {
+  public:
+    std::vector<std::pair<Button*, Node*>> tabs;
+    void Update() override {
+        for (auto& [tab, panel] : tabs)
+            tab->outline = panel->ActiveSelf() ? ui::kAccent : ui::kBorder;
+    }
+};
+
+void BuildReleasePopup(Node& canvas, HeroesListManager& manager) {
+    Image& panel = AddPopup(canvas, "releaseHeroConfirmPopup", {1000, 480}, "Release Hero");
+    manager.releaseHeroConfirmPopup = panel.Parent();
+    PopupOf(panel).onClose = [&manager] { manager.CancelReleaseHero(); };
+    PopupOf(panel).onConfirm = [&manager] { manager.ReleaseHero(); };
+    Text& question = ui::AddText(panel, "question",
+                                 "Release this Hero from the guild? Its equipped items go back "
+                                 "to the inventory.",
+                                 ui::kBody, TextAlign::Center);
+    question.Stretch(ui::kMargin, 120, ui::kMargin, 160);
+    question.wrap = true;
+    auto* buttons = panel.Add<LayoutGroup>("buttons", LayoutKind::Row);
+    buttons->SetAnchors({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    buttons->SetPosition({0, -ui::kMargin});
+    buttons->SetSize({2 * 320 + ui::kGap, ui::kButtonHeight});
+    Button& cancel = ui::AddTextButton(*buttons, "CancelReleaseHero", "Cancel");
+    cancel.SetSize({320, ui::kButtonHeight});
+    cancel.AddListener([&manager] { manager.CancelReleaseHero(); });
+    Button& release = ui::AddTextButton(*buttons, "ReleaseHero", "Release", true);
+    release.SetSize({320, ui::kButtonHeight});
+    release.color = ui::kRed;
+    release.FindAs<Text>("label")->color = ui::kText;
+    release.AddListener([&manager] { manager.ReleaseHero(); });
+}
+
+void BuildNamePopup(Node& canvas, HeroesListManager& manager) {
+    Image& panel = AddPopup(canvas, "heroNamePopup", {1000, 520}, "Hero name");
+    manager.heroNamePopup = panel.Parent();
+    PopupOf(panel).onClose = [&manager] { manager.CloseHeroNamePopup(); };
+    PopupOf(panel).onConfirm = [&manager] { manager.SaveHeroName(); };
+    Text& hint = ui::AddText(panel, "hint", "Leave it empty to show the race and class.",
+                             ui::kSmall, TextAlign::Center);
+    hint.SetFrame(ui::kMargin, 120, 1000 - 2 * ui::kMargin, 40);
+    hint.color = ui::kSecondary;
+    auto* input = panel.Add<InputField>("heroNameInput");
+    input->SetFrame(100, 176, 800, 96);
+    input->placeholder = "Hero name";
+    input->fontSize = ui::kHeading;
+    input->color = ui::kBackground;
+    input->outline = ui::kAccent;
+    input->outlineWidth = 2;
+    manager.heroNameInput = input;
+    Text& error =
+        ui::AddText(panel, "heroNameTooLongErrorText",
+                    "The name is too long: 20 characters at most.", ui::kSmall, TextAlign::Center);
+    error.SetFrame(ui::kMargin, 284, 1000 - 2 * ui::kMargin, 40);
+    error.color = ui::kRed;
+    error.SetActive(false);
+    manager.heroNameTooLongErrorText = &error;
+    Button& save = ui::AddTextButton(panel, "SaveHeroName", "Save", true);
+    save.SetAnchors({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    save.SetPosition({0, -ui::kMargin});
+    save.SetSize({320, ui::kButtonHeight});
+    save.AddListener([&manager] { manager.SaveHeroName(); });
+}
+
+}  // namespace
+
+void BuildHeroPopups(Node& canvas, HeroesListManager& manager) {
+    BuildReleasePopup(canvas, manager);
+    BuildNamePopup(canvas, manager);
+}
+
+void BuildHeroesScene(Scene& scene, GameContent& content) {
+    Image& canvas = ui::AddCanvas(scene);
+    canvas.AddBehaviour<WarningHost>();
+    Text& title = ui::AddText(canvas, "title", "Heroes", ui::kTitle);
+    title.SetFrame(ui::kMargin, ui::kMargin, 800, 96);
+    title.font = FontFace::SerifBold;
+    TopRightBar::Build(canvas);
+
+    auto* controller = canvas.Add<Node>("HeroesListManager");
+    controller->SetSize({0, 0});
+    auto* manager = controller->AddBehaviour<HeroesListManager>(content);
+
+    auto* area = canvas.Add<Node>("panels");
+    area->SetFrame(ui::kMargin, 272, 1920 - 2 * ui::kMargin, 1080 - 272 - ui::kMargin);
+    manager->heroesList =
+        &HeroesList::Build(*area, "heroesList", HeroesListType::MyHeroes, *manager);
+    manager->heroesForHire =
+        &HeroesList::Build(*area, "heroesForHire", HeroesListType::Recruits, *manager);
+
+    auto* tabs = canvas.Add<LayoutGroup>("tabs", LayoutKind::Row);
+    tabs->SetFrame(ui::kMargin, 152, 2 * 360 + ui::kGap, ui::kButtonHeight);
+    Button& roster = ui::AddTextButton(*tabs, "ShowHeroes", "My Heroes");
+    roster.SetSize({360, ui::kButtonHeight});
+    roster.AddListener([manager] { manager->ShowHeroes(); });
+    Button& recruits = ui::AddTextButton(*tabs, "ShowHeroesForHire", "Recruit Heroes");
+    recruits.SetSize({360, ui::kButtonHeight});
+    recruits.color = ui::kGreen;
+    recruits.FindAs<Text>("label")->color = ui::kAccentText;
+    recruits.FindAs<Text>("label")->font = FontFace::SansBold;
+    recruits.AddListener([manager] { manager->ShowHeroesForHire(); });
+    manager->tutorialHighliteHeroesList = &recruits;
+    auto* marks = tabs->AddBehaviour<TabMarks>();
+    marks->tabs = {{&roster, manager->heroesList->GetNode()},
+                   {&recruits, manager->heroesForHire->GetNode()}};
+
+    BuildHeroPopups(canvas, *manager);
+}
+
+}  // namespace gh
