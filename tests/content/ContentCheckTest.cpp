@@ -93,5 +93,19 @@ TEST(ContentCheck, MediaChecksCanBeLeftOut) {
     EXPECT_TRUE(HasLine(report, "ClassTrees/Tree", "one place per class"));
 }
 
+// The game's own content. Pictures are left out (the art follows the records), and so are the
+// component and skill kinds the game does not register yet: a record naming one cannot load,
+// which is the game's gap, not the content's.
+TEST(ContentCheck, ShippedContentHasNoProblems) {
+    const Resources resources(GRIMHOLLOW_ASSETS);
+    const ContentReport report = CheckContent(resources, {.media = false});
+    for (const auto& line : report.problems) {
+        const bool pendingKind = line.find("unknown kind \"") != std::string::npos ||
+                                 line.find("skill kind \"") != std::string::npos;
+        EXPECT_TRUE(pendingKind) << line;
+    }
+    EXPECT_GE(report.counts.at("UnitDataTemplates"), 18 + 18);
+}
+
 }  // namespace
 }  // namespace gh
