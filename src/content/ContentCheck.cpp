@@ -176,6 +176,8 @@ void Checker::LoadSkills() {
         f.skillId = Text(j, "skillId");
         f.quality = Text(j, "quality", f.quality);
         f.isUnique = Flag(j, "isUnique");
+        f.spellData = Text(j, "spellData");
+        f.val1 = Number(j, "val1");
         return f;
     };
     LoadRecords(

@@ -75,8 +75,9 @@ struct UnitFacts {
 };
 
 struct SkillFacts {
-    std::string kind, skillId, quality = "Rare";
+    std::string kind, skillId, quality = "Rare", spellData;
     bool isUnique = false;
+    int64_t val1 = 0;
 };
 
 struct DungeonFacts {
@@ -135,6 +136,8 @@ class Checker {
     void CheckEnemies();
     void CheckSpellCoverage();
     void CheckSkillCoverage();
+    void CheckSkillSpells(const std::string& folder,
+                          const std::map<std::string, SkillFacts>& skills);
     void CheckDungeons();
     void CheckPictures();
     void CheckSounds();

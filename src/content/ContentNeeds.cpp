@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "battle/UnitEnums.h"
 #include "content/ContentChecker.h"
@@ -68,6 +70,53 @@ const char* const kPassiveKinds[] = {"AttackRootedOnDamage",
 const char* const kNamedPassiveIds[] = {"FrozenOrChilledCantDodge", "IncreasedCritChanceOnChilled",
                                         "IncreasedCritOnRooted", "PoisonDotCanCrit"};
 const char* const kMagicBarrier = "Magic Barrier";
+
+// What a skill does with its spell: run its first component at once, apply its first buff, or
+// cast it whole. A skill of these kinds (or names) without such a spell does nothing.
+enum class SpellUse { Component, Buff, Cast };
+const std::map<std::string, SpellUse> kSkillSpellUse = {
+    {"StartBattleBarrier", SpellUse::Buff},
+    {"StartTurnAttack", SpellUse::Cast},
+    {"StartTurnRandomHeal", SpellUse::Component},
+    {"ShieldOnHealSpell", SpellUse::Buff},
+    {"AttackRootedOnDamage", SpellUse::Component},
+    {"CastSpellOnFriendlyWhenGotCrit", SpellUse::Component},
+    {"CounterAttack", SpellUse::Component},
+    {"CounterattackOnDodge", SpellUse::Component},
+    {"DamageOnMove", SpellUse::Component},
+    {"DebuffOnDamage", SpellUse::Buff},
+    {"StartBattleBuffOnAllies", SpellUse::Buff},
+    {"StartTurnBuffOnRandomFriendly", SpellUse::Cast},
+    {"StartTurnCastSpellOnRandomEnemy", SpellUse::Cast},
+    {"StartTurnDebuffOnRandomEnemy", SpellUse::Cast},
+    {"StartTurnDispellDebuff", SpellUse::Cast},
+    {"StartWaveBuffOnSelf", SpellUse::Buff},
+    {"StartWaveDebuffAllEnemies", SpellUse::Buff},
+};
+// Kinds (and names) whose whole effect is val1: a skill with val1 0 does nothing.
+const std::set<std::string> kNeedsValue = {"AllDamage",
+                                           "PhysicalDamage",
+                                           "FireDamage",
+                                           "ColdDamage",
+                                           "NatureDamage",
+                                           "ChaosDamage",
+                                           "HolyDamage",
+                                           "ElementelDamage",
+                                           "FearedStunedMoreDmg",
+                                           "IncreasedDamageToBosses",
+                                           "AllDamageReceived",
+                                           "RaducedDamageFromBosses",
+                                           "LimitReceivedDamage",
+                                           "DoMoreHealing",
+                                           "GetMoreHealing",
+                                           "Renewal",
+                                           "ResurectOnDeath",
+                                           "FirstTimeResurect",
+                                           "LifeLeach",
+                                           "MoreDamageForNoDebuffs",
+                                           "ReducedDamageInFirstPos",
+                                           "IncreasedCritChanceOnChilled",
+                                           "IncreasedCritOnRooted"};
 
 const UnitRace kHeroRaces[] = {UnitRace::Elf, UnitRace::Nord, UnitRace::Dwarf};
 const UnitRace kEnemyRaces[] = {UnitRace::Animal, UnitRace::Demon,  UnitRace::Elemental,
@@ -291,6 +340,9 @@ void Checker::CheckSkillCoverage() {
         Problem(std::string("PassiveSkills/") + kMagicBarrier, "",
                 "missing: the rules test this name");
 
+    CheckSkillSpells("ItemSkills", itemSkills_);
+    CheckSkillSpells("PassiveSkills", passiveSkills_);
+
     bool nonUnique = false;
     std::set<std::string> qualities;
     for (const auto& [name, skill] : itemSkills_) {
@@ -303,6 +355,31 @@ void Checker::CheckSkillCoverage() {
         if (!qualities.count(EnumName(q)))
             Problem("ItemSkills", "",
                     "runes need an item skill of the quality \"" + EnumName(q) + "\"");
+    }
+}
+
+void Checker::CheckSkillSpells(const std::string& folder,
+                               const std::map<std::string, SkillFacts>& skills) {
+    for (const auto& [name, f] : skills) {
+        const std::string file = folder + "/" + name;
+        const std::string what = f.skillId.empty() ? f.kind : f.skillId;
+        if ((kNeedsValue.count(what) || kNeedsValue.count(name)) && f.val1 == 0)
+            Problem(file, "val1", "this skill does nothing without a value");
+        auto use = kSkillSpellUse.find(f.kind);
+        if (use == kSkillSpellUse.end())
+            use = kSkillSpellUse.find(name);
+        if (use == kSkillSpellUse.end())
+            continue;
+        auto spell = spells_.find(f.spellData);
+        if (f.spellData.empty() || spell == spells_.end()) {
+            if (f.spellData.empty())
+                Problem(file, "spellData", "this skill needs a spell");
+            continue;
+        }
+        if (use->second == SpellUse::Component && spell->second.components.empty())
+            Problem(file, "spellData", "the skill runs its spell's first component: it has none");
+        if (use->second == SpellUse::Buff && spell->second.buffs.empty())
+            Problem(file, "spellData", "the skill applies its spell's first buff: it has none");
     }
 }
 
