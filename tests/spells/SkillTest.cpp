@@ -5,6 +5,8 @@
 
 #include "content/SkillLoader.h"
 #include "platform/Random.h"
+#include "spells/SpellComponent.h"
+#include "spells/SpellTestSupport.h"
 
 namespace gh {
 namespace {
@@ -12,9 +14,10 @@ namespace {
 struct SkillFixture : ::testing::Test {
     Resources resources{std::string(GRIMHOLLOW_FIXTURES) + "/skills"};
     std::vector<std::string> spellsAsked;
+    ContentLibrary content{resources};
     SpellLookup spells = [this](const std::string& name) -> std::shared_ptr<const SpellData> {
         spellsAsked.push_back(name);
-        throw ContentError("Spells/" + name, "missing");
+        return content.GetSpell(name);
     };
     SkillLibrary library{resources, spells};
 
@@ -48,6 +51,12 @@ TEST_F(SkillFixture, ItemSkillRecordsReadTheirFieldsAndDefaults) {
     EXPECT_EQ(plain.runeTarget, RuneTarget::Any);
     EXPECT_FALSE(plain.isUnique);
     EXPECT_EQ(plain.spellData, nullptr);
+
+    const ItemSkill& shield = library.ItemSkillRecord("ShieldOnHealSpell");
+    ASSERT_NE(shield.spellData, nullptr);
+    EXPECT_EQ(shield.spellData->spellName, "Holy Shield");
+    EXPECT_EQ(shield.spellChance, 50);
+    EXPECT_TRUE(shield.isUnique);
 
     const PassiveSkill& barrier = library.PassiveSkillRecord("Magic Barrier");
     EXPECT_EQ(barrier.RecordName(), "Magic Barrier");
@@ -108,6 +117,223 @@ TEST(SkillChance, DrawsUpToTheChanceActAndOutOfRangeChancesAlwaysAct) {
         ScriptedRandom none;  // any draw would throw
         EXPECT_TRUE(skill.IsTriggered(none)) << chance;
     }
+}
+
+}  // namespace
+}  // namespace gh
+
+namespace gh {
+namespace {
+
+using test::At;
+using test::ItemWithSkills;
+using test::SpellRig;
+
+BattleSetup Equipped() {
+    auto a = test::Unit("A", 9);
+    a->passiveSkills = {"Magic Barrier", "Rooted"};
+    BattleSetup s;
+    s.heroes[0] = At(a, {ItemWithSkills({"LifeLeach", "LifeLeach"}),
+                         ItemWithSkills({"ImmuneToStun", "Forgotten"})});
+    s.heroes[1] = At(test::Unit("B", 8), {ItemWithSkills({"LifeLeach"})});
+    s.waves.push_back({{At(test::Unit("X", 7)), At(test::Unit("Y", 6))}});
+    return s;
+}
+
+TEST(SkillCards, EachCardOwnsItsOwnSkillObjects) {
+    SpellRig rig(Equipped());
+    UnitCard& a = rig.Hero(0);
+    UnitCard& b = rig.Hero(1);
+    ASSERT_EQ(a.GetItemSkills().size(), 3u);  // a name listed twice gives two; unknown none
+    EXPECT_EQ(a.GetItemSkills()[0]->RecordName(), "LifeLeach");
+    EXPECT_EQ(a.GetItemSkills()[1]->RecordName(), "LifeLeach");
+    EXPECT_EQ(a.GetItemSkills()[2]->RecordName(), "ImmuneToStun");
+    EXPECT_NE(a.GetItemSkills()[0].get(), a.GetItemSkills()[1].get());
+    ASSERT_EQ(b.GetItemSkills().size(), 1u);
+    EXPECT_NE(b.GetItemSkills()[0].get(), a.GetItemSkills()[0].get());
+    for (ItemSkill* skill : a.SkillsInOrder())
+        EXPECT_EQ(skill->GetOwnerCard(), &a) << skill->RecordName();
+    EXPECT_EQ(b.GetItemSkills()[0]->GetOwnerCard(), &b);
+    ASSERT_EQ(a.GetPassiveSkills().size(), 2u);
+    EXPECT_EQ(a.GetPassiveSkills()[0]->RecordName(), "Magic Barrier");
+    EXPECT_NE(a.GetPassiveSkills()[0], &rig.Skills().PassiveSkillRecord("Magic Barrier"));
+    EXPECT_TRUE(rig.Enemy(0).GetItemSkills().empty());
+}
+
+TEST(SkillCards, Lookups) {
+    SpellRig rig(Equipped());
+    UnitCard& a = rig.Hero(0);
+    EXPECT_TRUE(a.IsItemSkillEquiped("ImmuneToStun"));
+    EXPECT_TRUE(a.IsItemSkillEquiped("Forgotten"));  // the name on the item is what counts
+    EXPECT_FALSE(a.IsItemSkillEquiped("ImmuneToRoot"));
+    EXPECT_TRUE(a.IsPassiveSkillEquiped("IncreasedCritOnRooted"));
+    EXPECT_EQ(a.GetPassiveSkillValue("IncreasedCritOnRooted"), 15);
+    EXPECT_EQ(a.GetPassiveSkillSecondValue("IncreasedCritOnRooted"), 40);
+    EXPECT_EQ(a.GetPassiveSkillValue("PoisonDotCanCrit"), 0);
+    EXPECT_EQ(a.GetPassiveSkillSecondValue("PoisonDotCanCrit"), 0);
+    EXPECT_TRUE(a.HasPassiveSkill("Magic Barrier"));
+    EXPECT_TRUE(a.HasPassiveSkill("Rooted"));
+    EXPECT_FALSE(a.HasPassiveSkill("IncreasedCritOnRooted"));
+    EXPECT_FALSE(rig.Hero(1).IsPassiveSkillEquiped("IncreasedCritOnRooted"));
+}
+
+// Writes down every moment it is told of.
+class Recorder : public SkillKind<Recorder, PassiveSkill> {
+  public:
+    static constexpr const char* kKindName = "Recorder";
+    Recorder(std::vector<std::string>* out, std::string name) : out_(out), name_(std::move(name)) {}
+    void StartTurnAction(UnitCard* u, SpellManager*) override { Note("start turn", u); }
+    void EndTurnAction(UnitCard* u, SpellManager*) override { Note("end turn", u); }
+    void OnDeathAction(UnitCard* u, SpellManager*) override { Note("death", u); }
+    void StartBattleAction(UnitCard* u, SpellManager*) override { Note("battle", u); }
+    void StartWaveAction(UnitCard* u, SpellManager*) override { Note("wave", u); }
+    void OnThisHeroTakeDamage(Projectile&) override { out_->push_back(name_ + " this hit"); }
+    void OnHeroTakeDamage(Projectile&) override { out_->push_back(name_ + " any hit"); }
+
+  private:
+    void Note(const char* what, UnitCard* unit) {
+        out_->push_back(name_ + " " + what + (unit == GetOwnerCard() ? "" : " (not mine)"));
+    }
+    std::vector<std::string>* out_;
+    std::string name_;
+};
+
+void AddRecorders(UnitCard& card, std::vector<std::string>* out) {
+    const std::string name = card.DisplayName();
+    auto item = std::make_unique<Recorder>(out, name + " item");
+    auto passive = std::make_unique<Recorder>(out, name + " passive");
+    item->SetOwnerCard(&card);
+    passive->SetOwnerCard(&card);
+    card.itemSkills.push_back(std::move(item));
+    card.passiveSkills.push_back(std::move(passive));
+}
+
+TEST(SkillHooks, MomentsOfTheBattleReachTheOwnSkillsItemsFirst) {
+    SpellRig rig;
+    std::vector<std::string> calls;
+    AddRecorders(rig.Hero(0), &calls);
+    AddRecorders(rig.Enemy(0), &calls);
+    rig.Hero(0).TriggerStartBattleActions();
+    rig.engine->Advance(BattleManager::kStageTitleSeconds + 0.05);  // A acts first
+    BattleManager& battle = rig.Battle();
+    ASSERT_TRUE(battle.Execute(BattleCommand::Skip(&rig.Hero(0))));
+    rig.Enemy(0).UpdateHealth(&rig.Hero(1), -1000, DamageType::None);
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "A item battle", "A passive battle",             //
+                         "A item start turn", "A passive start turn",     // its turn first
+                         "A item wave", "A passive wave", "X item wave",  //
+                         "X passive wave", "A item end turn", "A passive end turn",  //
+                         "X item death", "X passive death"}));
+}
+
+TEST(SkillHooks, DamageHooksRunOnTheHitUnitThenOnEveryCard) {
+    SpellRig rig;
+    std::vector<std::string> calls;
+    for (UnitCard* card : {&rig.Hero(1), &rig.Hero(0), &rig.Enemy(0)})
+        AddRecorders(*card, &calls);
+    ProjectilePtr p = rig.Shot(rig.Hero(0), rig.Enemy(0), test::HitSpell(DamageType::Fire));
+    p->isMiss = true;  // dodged hits too
+    rig.Enemy(0).OnDamageSpellCollisionEndActions(*p);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"X item this hit", "X passive this hit", "A item any hit",
+                                        "A passive any hit", "B item any hit", "B passive any hit",
+                                        "X item any hit", "X passive any hit"}));
+}
+
+// A spell component that notes the projectiles it gets.
+class Spy : public SpellComponent {
+  public:
+    explicit Spy(std::vector<const Projectile*>* seen) : seen_(seen) {}
+    void OnSpellCollision(Projectile& p) override { seen_->push_back(&p); }
+
+  private:
+    std::vector<const Projectile*>* seen_;
+};
+
+// A buff component that notes what it was given instead of applying anything.
+class BuffSpy : public BuffKind<BuffSpy> {
+  public:
+    explicit BuffSpy(std::vector<Projectile>* seen) : seen_(seen) {}
+    void OnSpellCollision(Projectile& p) override { seen_->push_back(p); }
+
+  private:
+    std::vector<Projectile>* seen_;
+};
+
+// Casts its spell in full at the first enemy at the start of its owner's turn.
+class Caster : public SkillKind<Caster, PassiveSkill> {
+  public:
+    static constexpr const char* kKindName = "Caster";
+    UnitCard* target = nullptr;
+    void StartTurnAction(UnitCard*, SpellManager* m) override { FullCast(target, m); }
+};
+
+struct SkillEffects : ::testing::Test {
+    SpellRig rig;
+    UnitCard& a = rig.Hero(0);
+    UnitCard& x = rig.Enemy(0);
+    std::vector<const Projectile*> components;
+    std::vector<Projectile> buffs;
+    ItemSkill skill;
+
+    void SetUp() override {
+        auto spell = test::HitSpell(DamageType::None);
+        spell->spellComponents = {std::make_shared<Spy>(&components),
+                                  std::make_shared<Spy>(&components)};
+        spell->buffComponents = {std::make_shared<BuffSpy>(&buffs),
+                                 std::make_shared<BuffSpy>(&buffs)};
+        skill.spellData = spell;
+        skill.SetOwnerCard(&a);
+    }
+};
+
+TEST_F(SkillEffects, CastProjectileRunsTheFirstComponentAtOnce) {
+    ProjectilePtr p = rig.Shot(a, x, skill.spellData);
+    skill.CastProjectile(*p);
+    ASSERT_EQ(components.size(), 1u);
+    EXPECT_EQ(components[0], p.get());
+    EXPECT_TRUE(buffs.empty());
+    EXPECT_EQ(rig.Battle().collidedProjectiles, 0);
+    EXPECT_EQ(rig.Spells().EffectsInFlight(), 0u);
+}
+
+TEST_F(SkillEffects, BuffEffectsUseAFreshProjectileThatNeverMisses) {
+    ProjectilePtr p = rig.Shot(a, x, test::HitSpell(DamageType::Fire), 40);
+    p->isMiss = true;
+    p->optionalId = "StartWaveAction";
+    skill.ApplyBuffOnTarget(*p, 15);
+    skill.ApplyBuffOnTarget(*p, -1);
+    skill.ApplyBuffOnCaster(*p);
+    ASSERT_EQ(buffs.size(), 3u);  // the first buff component only, each time
+    for (const Projectile& own : buffs) {
+        EXPECT_EQ(own.casterCard, &a);
+        EXPECT_EQ(own.targetCard, &x);
+        EXPECT_EQ(own.spellData, skill.spellData);
+        EXPECT_FALSE(own.isMiss);
+    }
+    EXPECT_EQ(buffs[0].damage, 15);
+    EXPECT_EQ(buffs[1].damage, -1);
+    EXPECT_EQ(buffs[0].optionalId, "");
+    EXPECT_EQ(buffs[2].damage, -1);
+    EXPECT_EQ(buffs[2].optionalId, "StartWaveAction");
+    EXPECT_TRUE(components.empty());
+}
+
+TEST_F(SkillEffects, AFullCastFliesAndLandsAsAHitOfNoCast) {
+    auto caster = std::make_unique<Caster>();
+    caster->spellData = skill.spellData;
+    caster->target = &x;
+    caster->SetOwnerCard(&a);
+    a.passiveSkills.push_back(std::move(caster));
+    a.TriggerStartTurnActions(&rig.Spells());
+    EXPECT_TRUE(x.IsAvailableTarget());
+    EXPECT_EQ(rig.Spells().EffectsInFlight(), 1u);
+    rig.engine->Advance(1.5);  // still within the wave title: nobody's turn has started
+    EXPECT_EQ(rig.Spells().EffectsInFlight(), 0u);
+    EXPECT_EQ(components.size(), 2u);  // a real landing runs every component
+    EXPECT_EQ(buffs.size(), 2u);
+    EXPECT_EQ(rig.Battle().castedProjectiles, 0);
+    EXPECT_EQ(rig.Battle().collidedProjectiles, 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Widgets.h"
 #include "spells/Buff.h"
 #include "spells/BuffKinds.h"
 #include "spells/Projectile.h"
@@ -48,7 +49,7 @@ inline std::shared_ptr<SpellData> HitSpell(DamageType type,
     return s;
 }
 
-inline UnitTemplatePtr Unit(std::string name, int32_t speed = 5) {
+inline std::shared_ptr<UnitDataTemplate> Unit(std::string name, int32_t speed = 5) {
     auto t = std::make_shared<UnitDataTemplate>();
     t->assetName = name;
     t->unitName = std::move(name);
