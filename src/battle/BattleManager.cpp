@@ -30,6 +30,10 @@ void BattleManager::Start() {
     backgroundImage->sprite = setup.backgroundImage;
     stageInfo->SetupStageInfo(totalStages, setup.isBossLevel);
     SetupAllUnits(true);
+    // A battle that could not be set up (no waves) shows its heroes but never starts: it
+    // can be neither won nor lost, and takes no stake.
+    if (totalStages == 0)
+        return;
     if (battleStatsManager != nullptr)
         battleStatsManager->InitStats(leftUnits);
     for (UnitCard* card : allUnits)
@@ -79,6 +83,8 @@ void BattleManager::SetupAllUnits(bool addAllUnits) {
     for (const auto& child : rightTeamContainer->Children()) {
         if (UnitCard* old = child->Get<UnitCard>();
             old != nullptr && unitBattleInfo != nullptr && unitBattleInfo->shownUnit == old) {
+            // Its spell buttons go with it.
+            unitBattleInfo->ReturnSpells();
             unitBattleInfo->shownUnit = nullptr;
         }
         child->Destroy();
@@ -277,6 +283,8 @@ void BattleManager::CheckForEndGame() {
 }
 
 void BattleManager::StartNewStage() {
+    if (totalStages == 0)
+        return;
     ++currentStage;
     if (currentStage < totalStages) {
         awaitingCommand_ = false;

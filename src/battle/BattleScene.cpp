@@ -84,6 +84,10 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     infoNode->SetFrame(40, 780, 1840, 260);
     battle->unitBattleInfo = infoNode->AddBehaviour<UnitBattleInfo>();
     battle->unitBattleInfo->battleManager = battle;
+    auto* panelSpells = infoNode->Add<LayoutGroup>("spellsContainer", LayoutKind::Row);
+    panelSpells->SetFrame(900, 20, 900, 130);
+    panelSpells->spacing = 12;
+    battle->unitBattleInfo->spellsContainer = panelSpells;
 
     Node* logNode = canvas.Add<Node>("BattleLogManager");
     battle->battleLogManager = logNode->AddBehaviour<BattleLogManager>();

@@ -5,21 +5,23 @@
 namespace gh {
 
 class BattleManager;
+class Node;
 class Spell;
 class UnitCard;
 
 // The information panel of the unit being looked at, scene object "UnitBattleInfo". The
-// battle tells it whom to show; the panel's fill-in belongs to the battle screen.
+// unit's spell buttons are lent to the panel while it is shown; the rest of the panel's
+// fill-in belongs to the battle screen.
 class UnitBattleInfo : public Behaviour {
   public:
-    virtual void ShowUnitInfo(UnitCard* unitCard) { shownUnit = unitCard; }
-    virtual void ShowSpellInfo(Spell& spell) {
-        shownSpell = &spell;
-        spellPopupVisible = true;
-    }
-    virtual void HideSpellInfo() { spellPopupVisible = false; }
+    virtual void ShowUnitInfo(UnitCard* unitCard);
+    virtual void ShowSpellInfo(Spell& spell);
+    virtual void HideSpellInfo();
+    // Puts every lent spell button back on its own card.
+    void ReturnSpells();
 
     BattleManager* battleManager = nullptr;
+    Node* spellsContainer = nullptr;
     UnitCard* shownUnit = nullptr;
     Spell* shownSpell = nullptr;
     bool spellPopupVisible = false;

@@ -32,6 +32,16 @@ T* AddPart(Node& parent, const char* name, float x, float y, float w, float h, b
     return node;
 }
 
+// A broken skill record costs the unit that skill, not the battle.
+template <class Make>
+auto NewSkill(Make make) -> decltype(make()) {
+    try {
+        return make();
+    } catch (const ContentError&) {
+        return nullptr;
+    }
+}
+
 LayoutGroup* AddRow(Node& parent, const char* name, float y) {
     auto* row = parent.Add<LayoutGroup>(name, LayoutKind::Row);
     row->SetFrame(8, y, kCardWidth - 16, 28);
@@ -90,7 +100,7 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     popupText->fontSize = 20;
     auto* spellRow = c.Add<LayoutGroup>("spellsContainer", LayoutKind::Row);
     spellRow->SetFrame(0, kCardHeight + 40, kCardWidth, 120);
-    spellRow->spacing = 4;
+    spellRow->SetActive(false);
     auto spellTemplate = Spell::BuildTemplate();
     spellTemplate->SetActive(false);
     c.AddChild(std::move(spellTemplate));
@@ -142,8 +152,16 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
         positions.push_back(position - 1);
         auto& size = GetNode()->Transform().size;
         size = {size.x * 2, size.y * 2};
+        for (const auto& part : GetNode()->Children()) {
+            auto& t = part->Transform();
+            t.position = {t.position.x * 2, t.position.y * 2};
+            t.size = {t.size.x * 2, t.size.y * 2};
+        }
         isDoubleSize = true;
         healthBarSize = kDoubleHealthBarSize;
+        healthBarFrame->SetFrame((size.x - static_cast<float>(healthBarSize)) / 2,
+                                 healthBarFrame->Transform().position.y,
+                                 static_cast<float>(healthBarSize), kHealthBarHeight);
     }
     if (boss) {
         regularFrame->SetActive(false);
@@ -179,7 +197,7 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
     SkillLibrary* skills = spellManager != nullptr ? spellManager->skillLibrary : nullptr;
     if (skills != nullptr) {
         for (const auto& name : unitData_->passiveSkills) {
-            if (auto skill = skills->NewPassiveSkill(name)) {
+            if (auto skill = NewSkill([&] { return skills->NewPassiveSkill(name); })) {
                 skill->SetOwnerCard(this);
                 passiveSkills.push_back(std::move(skill));
             }
@@ -194,7 +212,7 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
             if (!item)
                 continue;
             for (const auto& name : item->itemSkills) {
-                if (auto skill = skills->NewItemSkill(name))
+                if (auto skill = NewSkill([&] { return skills->NewItemSkill(name); }))
                     itemSkills.push_back(std::move(skill));
             }
         }

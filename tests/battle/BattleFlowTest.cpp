@@ -274,3 +274,27 @@ TEST(BattleFlow, PauseAndRestart) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+TEST(BattleFlow, ABattleWithoutWavesNeverStarts) {
+    int rewards = 0, stakes = 0;
+    BattleHooks hooks;
+    hooks.processRewards = [&] { ++rewards; };
+    hooks.removeSomeGuildXp = [&](const std::vector<BattleWave>&) { ++stakes; };
+    BattleSetup setup;
+    setup.heroes[0] = test::Entry(test::MakeUnit("A", 9));
+    test::BattleRig rig(setup, hooks);
+    BattleManager& battle = rig.Start();
+    rig.Wait(3.0);
+    battle.CheckForEndGame();
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(stakes, 0);
+    EXPECT_FALSE(rig.Find("wonPanel")->ActiveSelf());
+    EXPECT_FALSE(battle.AwaitingCommand());
+    EXPECT_EQ(battle.leftUnits.size(), 4u);
+}
+
+}  // namespace
+}  // namespace gh
