@@ -62,21 +62,9 @@ TEST(SaveCodec, ObjectsSharedWithinAFileStayShared) {
     EXPECT_NE(items[0], items[1]);
 }
 
-// A file of an older game: the root record without some of its members.
-Bytes GlobalWithout(std::initializer_list<std::string_view> dropped) {
-    nrbf::Document doc = GlobalDocument(test::FullGlobal());
-    nrbf::Object& root = doc.objects[doc.root];
-    nrbf::ClassLayout& layout = doc.layouts[root.layout];
-    for (std::string_view name : dropped) {
-        const int m = layout.Find(name);
-        layout.members.erase(layout.members.begin() + m);
-        root.values.erase(root.values.begin() + m);
-    }
-    return nrbf::Write(doc);
-}
-
 TEST(SaveCodec, MembersMissingFromAnOlderFileReadAsZero) {
-    const auto g = DecodeGlobal(GlobalWithout({"questsData", "readNews", "gold", "gameVersion"}));
+    const auto g = DecodeGlobal(
+        test::GlobalWithout(test::FullGlobal(), {"questsData", "readNews", "gold", "gameVersion"}));
     ASSERT_TRUE(g) << g.error.ToString();
     EXPECT_FALSE(g.record->questsData);
     EXPECT_TRUE(g.record->readNews.empty());

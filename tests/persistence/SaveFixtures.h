@@ -1,9 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "persistence/SaveCodec.h"
 #include "persistence/SaveRecords.h"
+#include "persistence/nrbf/Writer.h"
 
 namespace gh::test {
 
@@ -104,6 +107,20 @@ inline InventoryDataSave FullInventory() {
     for (int i = 0; i < 5; ++i)
         inventory.itemsData.push_back(FullItem(i));
     return inventory;
+}
+
+// A global file of an older game: the root record without some of its members.
+inline Bytes GlobalWithout(const GlobalDataSave& record,
+                           std::initializer_list<std::string_view> dropped) {
+    nrbf::Document doc = save::GlobalDocument(record);
+    nrbf::Object& root = doc.objects[doc.root];
+    nrbf::ClassLayout& layout = doc.layouts[root.layout];
+    for (std::string_view name : dropped) {
+        const int m = layout.Find(name);
+        layout.members.erase(layout.members.begin() + m);
+        root.values.erase(root.values.begin() + m);
+    }
+    return nrbf::Write(doc);
 }
 
 }  // namespace gh::test

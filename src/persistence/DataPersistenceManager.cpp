@@ -1,0 +1,240 @@
+#include "persistence/DataPersistenceManager.h"
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "heroes/HeroesData.h"
+#include "items/InventoryData.h"
+#include "items/LootContent.h"
+#include "persistence/SaveCodec.h"
+#include "persistence/VersionManager.h"
+#include "platform/DataFolder.h"
+#include "platform/DateTime.h"
+#include "platform/Services.h"
+#include "progression/GlobalData.h"
+#include "shell/ShellHooks.h"
+
+namespace gh {
+
+namespace {
+
+struct State {
+    DataFolder* folder = nullptr;
+    const CalendarClock* clock = nullptr;
+    std::vector<std::string> notices;
+    std::set<std::string> blocked;         // damaged files that could not be moved aside
+    std::set<std::string> saveFailing;     // told once until a save of the file works again
+    std::unique_ptr<LootContent> content;  // the item skills the migration looks up
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+DateTime Now() {
+    if (S().clock)
+        return S().clock->Now();
+    return SystemCalendarClock().Now();
+}
+
+GlobalDataSave GlobalRecord() {
+    GlobalDataSave g;
+    g.nextHeroesForHireUpdate = GlobalData::nextHeroesForHireUpdate;
+    g.nextMerchantUpdate = GlobalData::nextMerchantUpdate;
+    g.gold = GlobalData::gold;
+    g.randomDungeonLevel = GlobalData::randomDungeonLevel;
+    g.infiniteDungeonLevel = GlobalData::infiniteDungeonLevel;
+    g.randomDungeonDifficulty = GlobalData::randomDungeonDifficulty;
+    g.displayedTutorials = GlobalData::displayedTutorials;
+    g.readNews = GlobalData::readNews;
+    g.maxHeroes = GlobalData::maxHeroes;
+    g.inventoryBags = GlobalData::inventoryBags;
+    g.claimedFreePassRewards = GlobalData::claimedFreePassRewards;
+    g.claimedGuildPassRewards = GlobalData::claimedGuildPassRewards;
+    g.merchantSlotsData = GlobalData::merchantSlotsData;
+    g.questsData = GlobalData::questsData;
+    g.isBetaTester = GlobalData::isBetaTester;
+    g.guildLevel = GlobalData::guildLevel;
+    g.guildName = GlobalData::guildName;
+    g.guildXp = GlobalData::guildXp;
+    g.guildRewardsTaken = GlobalData::guildRewardsTaken;
+    g.gameVersion = GlobalData::gameVersion;
+    g.availableTeamPresets = GlobalData::availableTeamPresets;
+    return g;
+}
+
+void ApplyGlobal(GlobalDataSave&& g) {
+    GlobalData::nextHeroesForHireUpdate = g.nextHeroesForHireUpdate;
+    GlobalData::nextMerchantUpdate = g.nextMerchantUpdate;
+    GlobalData::gold = g.gold;
+    GlobalData::randomDungeonLevel = g.randomDungeonLevel;
+    GlobalData::infiniteDungeonLevel = g.infiniteDungeonLevel;
+    GlobalData::randomDungeonDifficulty = g.randomDungeonDifficulty;
+    GlobalData::displayedTutorials = std::move(g.displayedTutorials);
+    GlobalData::readNews = std::move(g.readNews);
+    GlobalData::maxHeroes = g.maxHeroes;
+    GlobalData::inventoryBags = std::move(g.inventoryBags);
+    GlobalData::claimedFreePassRewards = std::move(g.claimedFreePassRewards);
+    GlobalData::claimedGuildPassRewards = std::move(g.claimedGuildPassRewards);
+    GlobalData::merchantSlotsData = std::move(g.merchantSlotsData);
+    // A file without quests gets a fresh set, as a new game has.
+    GlobalData::questsData = g.questsData ? g.questsData : std::make_shared<QuestsData>(Now());
+    GlobalData::isBetaTester = g.isBetaTester;
+    GlobalData::guildLevel = g.guildLevel;
+    GlobalData::guildName = std::move(g.guildName);
+    GlobalData::guildXp = g.guildXp;
+    GlobalData::guildRewardsTaken = std::move(g.guildRewardsTaken);
+    GlobalData::gameVersion = g.gameVersion;
+    GlobalData::availableTeamPresets = g.availableTeamPresets;
+}
+
+}  // namespace
+
+void DataPersistenceManager::Use(DataFolder* folder, const CalendarClock* clock) {
+    S().folder = folder;
+    S().clock = clock;
+}
+
+void DataPersistenceManager::Install(const Services& services) {
+    Use(services.data, services.calendar);
+    S().content = services.resources ? std::make_unique<LootContent>(*services.resources) : nullptr;
+    VersionManager::Use(S().content.get(), services.random);
+    GlobalData::loadHook = [] { LoadGlobalData(); };
+    GlobalData::saveHook = [] { SaveGlobalData(); };
+    HeroesData::loadHook = [] { LoadHeroes(); };
+    HeroesData::saveHook = [] { SaveHeroes(); };
+    InventoryData::loadHook = [] { LoadInventoryData(); };
+    InventoryData::saveHook = [] { SaveInventoryData(); };
+    ShellHooks::updateGame = [] {
+        VersionManager::UpdateGame();
+        ShowNotices();
+    };
+}
+
+void DataPersistenceManager::Reset() {
+    VersionManager::Use(nullptr, nullptr);
+    S() = State{};
+    GlobalData::loadHook = nullptr;
+    GlobalData::saveHook = nullptr;
+    HeroesData::loadHook = nullptr;
+    HeroesData::saveHook = nullptr;
+    InventoryData::loadHook = nullptr;
+    InventoryData::saveHook = nullptr;
+    ShellHooks::updateGame = nullptr;
+}
+
+bool DataPersistenceManager::SaveFileExists(const std::string& fileName) {
+    return S().folder && S().folder->Exists(fileName);
+}
+
+bool DataPersistenceManager::Save(const char* file, const std::vector<uint8_t>& bytes) {
+    State& s = S();
+    if (!s.folder || s.blocked.count(file))
+        return false;
+    if (s.folder->Write(file, bytes)) {
+        s.saveFailing.erase(file);
+        return true;
+    }
+    if (s.saveFailing.insert(file).second)
+        s.notices.push_back("The game could not be saved to \"" + std::string(file) +
+                            "\". The progress saved before is kept; recent changes may be lost.");
+    return false;
+}
+
+bool DataPersistenceManager::SaveGlobalData() {
+    return Save(kGlobalFile, save::EncodeGlobal(GlobalRecord()));
+}
+
+bool DataPersistenceManager::SaveHeroes() {
+    HeroesDataSave h;
+    h.heroesData = HeroesData::heroesData;
+    h.heroesDataForHire = HeroesData::heroesDataForHire;
+    return Save(kHeroesFile, save::EncodeHeroes(h));
+}
+
+bool DataPersistenceManager::SaveInventoryData() {
+    InventoryDataSave i;
+    i.itemsData = InventoryData::itemsData;
+    return Save(kItemsFile, save::EncodeInventory(i));
+}
+
+void DataPersistenceManager::KeepAside(const std::string& file, const std::string& why) {
+    State& s = S();
+    std::string aside;
+    for (int n = 1; n < 1000 && aside.empty(); ++n) {
+        const std::string candidate = file + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+        if (!s.folder->Exists(candidate) && s.folder->Rename(file, candidate))
+            aside = candidate;
+    }
+    if (aside.empty()) {
+        s.blocked.insert(file);
+        s.notices.push_back("The save file \"" + file + "\" is damaged (" + why +
+                            ") and could not be set aside. The game goes on without it and "
+                            "will not save over it.");
+        return;
+    }
+    s.notices.push_back("The save file \"" + file + "\" is damaged (" + why +
+                        ") and could not be loaded. It has been kept as \"" + aside +
+                        "\"; the game goes on without it.");
+}
+
+template <class Record, class Decode, class Apply>
+bool DataPersistenceManager::Load(const char* file, Decode decode, Apply apply) {
+    State& s = S();
+    if (!s.folder || !s.folder->Exists(file))
+        return true;
+    const auto bytes = s.folder->Read(file);
+    if (!bytes) {
+        KeepAside(file, "it cannot be read");
+        return false;
+    }
+    save::Decoded<Record> decoded = decode(*bytes);
+    if (!decoded) {
+        KeepAside(file, decoded.error.ToString());
+        return false;
+    }
+    apply(std::move(*decoded.record));
+    return true;
+}
+
+bool DataPersistenceManager::LoadGlobalData() {
+    return Load<GlobalDataSave>(kGlobalFile, save::DecodeGlobal, ApplyGlobal);
+}
+
+bool DataPersistenceManager::LoadHeroes() {
+    return Load<HeroesDataSave>(kHeroesFile, save::DecodeHeroes, [](HeroesDataSave&& h) {
+        HeroesData::heroesData = std::move(h.heroesData);
+        HeroesData::heroesDataForHire = std::move(h.heroesDataForHire);
+    });
+}
+
+bool DataPersistenceManager::LoadInventoryData() {
+    return Load<InventoryDataSave>(kItemsFile, save::DecodeInventory, [](InventoryDataSave&& i) {
+        InventoryData::itemsData = std::move(i.itemsData);
+    });
+}
+
+void DataPersistenceManager::DeleteSave() {
+    State& s = S();
+    if (!s.folder)
+        return;
+    for (const char* file : {kHeroesFile, kGlobalFile, kItemsFile}) {
+        s.folder->Delete(file);
+        s.blocked.erase(file);
+    }
+}
+
+std::vector<std::string> DataPersistenceManager::TakeNotices() {
+    return std::exchange(S().notices, {});
+}
+
+void DataPersistenceManager::ShowNotices() {
+    if (!GlobalData::warningHook)
+        return;
+    for (const auto& notice : TakeNotices())
+        GlobalData::ShowWarningPopup(notice);
+}
+
+}  // namespace gh

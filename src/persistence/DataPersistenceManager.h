@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gh {
+
+class CalendarClock;
+class DataFolder;
+struct Services;
+
+// Reads and writes the three save files in the data folder and fills the stores from them.
+// A save replaces its file as a whole and atomically (the folder writes a temporary file,
+// flushes and renames it), so a crash or a full disk mid-save leaves the previous file. A
+// file that cannot be read changes no store and is kept aside under a new name, so the next
+// save cannot overwrite it; the player is told through Notices().
+class DataPersistenceManager {
+  public:
+    static constexpr const char* kGlobalFile = "global.dat";
+    static constexpr const char* kHeroesFile = "heroes.dat";
+    static constexpr const char* kItemsFile = "items.dat";
+
+    // Points the stores' load and save hooks and the home screen's update hook here.
+    static void Install(const Services& services);
+    // The folder and clock alone, hooks untouched (tests, tools).
+    static void Use(DataFolder* folder, const CalendarClock* clock);
+    // Back to no folder, no hooks, no notices.
+    static void Reset();
+
+    static bool SaveFileExists(const std::string& fileName);
+
+    // False when the file could not be written; the previous file is then intact.
+    static bool SaveGlobalData();
+    static bool SaveHeroes();
+    static bool SaveInventoryData();
+
+    // A missing file is the first run and changes nothing. False when the file could not be
+    // read: the store is unchanged and the file kept aside.
+    static bool LoadGlobalData();
+    static bool LoadHeroes();
+    static bool LoadInventoryData();
+
+    // Deletes "heroes.dat", "global.dat" and "items.dat", in this order; a missing file is
+    // no error.
+    static void DeleteSave();
+
+    // Messages for the player about files that could not be read or written, oldest first.
+    static std::vector<std::string> TakeNotices();
+    // Shows the pending messages in the warning popup, when the screen has one.
+    static void ShowNotices();
+
+  private:
+    template <class Record, class Decode, class Apply>
+    static bool Load(const char* file, Decode decode, Apply apply);
+    static bool Save(const char* file, const std::vector<uint8_t>& bytes);
+    static void KeepAside(const std::string& file, const std::string& why);
+};
+
+}  // namespace gh
