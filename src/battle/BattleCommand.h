@@ -15,13 +15,20 @@ struct BattleCommand {
     UnitCard* unit = nullptr;    // must be the acting unit
     int32_t spellIndex = -1;     // Cast: which of the unit's spells
     UnitCard* target = nullptr;  // Cast: the clicked target; Move: the partner
+    bool fromAI = false;         // decided by the AI rather than the player
 
-    static BattleCommand Skip(UnitCard* unit) { return {Kind::Skip, unit, -1, nullptr}; }
+    BattleCommand ByAI() const {
+        BattleCommand c = *this;
+        c.fromAI = true;
+        return c;
+    }
+
+    static BattleCommand Skip(UnitCard* unit) { return {Kind::Skip, unit, -1, nullptr, false}; }
     static BattleCommand Cast(UnitCard* unit, int32_t spellIndex, UnitCard* target) {
-        return {Kind::Cast, unit, spellIndex, target};
+        return {Kind::Cast, unit, spellIndex, target, false};
     }
     static BattleCommand Move(UnitCard* unit, UnitCard* partner) {
-        return {Kind::Move, unit, -1, partner};
+        return {Kind::Move, unit, -1, partner, false};
     }
 };
 

@@ -56,6 +56,9 @@ UnitCard* BattleManager::PlaceCard(Node& container, const BattleUnitSetup& unit,
     }
     card->SetupCard(unit.unitTemplate.get(), unit.unitTemplate ? unit.level : 1, position, rotation,
                     unit.isBoss, items, unit.customName);
+    if (auto* picture = dynamic_cast<Button*>(card->unitImage))
+        picture->AddListener([this, card] { UnitClick(card); });
+    AddSpellsListener(card);
     // Cards stand in placement order; nearer the front draws in front.
     card->GetNode()->SetDrawOrder(reverseMap[static_cast<size_t>(std::clamp(position, 0, 3))]);
     return card;
@@ -143,6 +146,8 @@ void BattleManager::UpdateUnitsOrder(bool selectFirst) {
     for (UnitCard* unit : unitsOrder) {
         OrderIcon* icon = OrderIcon::Create(*unitsOrderContainer, *orderIcon);
         icon->SetupThumbnail(unit);
+        if (auto* button = dynamic_cast<Button*>(icon->GetNode()))
+            button->AddListener([this, unit] { OrderIconClick(unit); });
         if (unit == selectedUnit)
             icon->SelectOrderIcon();
     }
@@ -183,8 +188,8 @@ void BattleManager::CheckForAITurn() {
         return;
     }
     awaitingCommand_ = true;
-    if (unit->GetSide() == UnitSide::Right && !fullUnitsControll && hooks.prepareAIAction)
-        hooks.prepareAIAction(*unit);
+    if (ControlledByAI(*unit))
+        HandToAI(*unit);
 }
 
 void BattleManager::StartNextTurn() {
@@ -342,6 +347,8 @@ CommandResult BattleManager::Execute(const BattleCommand& command) {
         return {"no unit is waiting for a command"};
     if (command.unit == nullptr || command.unit != selectedUnit)
         return {"it is not this unit's turn"};
+    if (command.fromAI != ControlledByAI(*command.unit))
+        return {command.fromAI ? "the player commands this unit" : "the AI commands this unit"};
     switch (command.kind) {
         case BattleCommand::Kind::Skip:
             if (castingSpell)
@@ -352,9 +359,9 @@ CommandResult BattleManager::Execute(const BattleCommand& command) {
         case BattleCommand::Kind::Cast:
             return Cast(*command.unit, command.spellIndex, command.target);
         case BattleCommand::Kind::Move:
-            break;
+            return Move(*command.unit, command.target);
     }
-    return {"moving is not available"};
+    return {"unknown command"};
 }
 
 CommandResult BattleManager::Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target) {

@@ -13,6 +13,7 @@
 
 namespace gh {
 
+class AIManager;
 class BattleLogManager;
 class BattleStatsManager;
 class Button;
@@ -36,6 +37,7 @@ class BattleManager : public Behaviour {
     static constexpr double kDeadUnitWait = 0.5;
     static constexpr double kNextWaveWait = 0.25;
     static constexpr double kProjectileSpacing = 0.1;
+    static constexpr double kAiAttackWait = 0.75;
     static constexpr std::array<int32_t, 4> reverseMap{3, 2, 1, 0};
 
     void Start() override;
@@ -84,15 +86,39 @@ class BattleManager : public Behaviour {
     void PrepareSpellTargets();
     Routine PrepareToCastSpell(UnitCard* target);
 
+    // --- player commands ---
+    void UnitClick(UnitCard* card);
+    void SpellClick(Spell* spell);
+    void OrderIconClick(UnitCard* card);
+    void MoveButtonClick();
+    void AddSpellsListener(UnitCard* card);
+    void HighliteTargetsForMove();
+    void SwitchUnits(UnitCard* unit1, UnitCard* unit2);
+    void TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2);
+    UnitCard* GetUnitByPosition(const UnitCard& card, int32_t position) const;
+    std::vector<UnitCard*> AdjacentHeroes(const UnitCard& card) const;
+    void PreviewUnit(UnitCard* card);
+    void ShowPreviewIcon(UnitCard* card);
+    void HidePreviewIcons();
+
+    // --- the AI: enemies, and heroes too in auto battle ---
+    bool ControlledByAI(const UnitCard& unit) const;
+    void SetAutoBattle(bool on);
+    bool IsAutoBattle() const { return autoBattle; }
+    Routine PerformAiAttack(Spell* randomSpell, UnitCard* randomTarget);
+
     static bool AnyAlive(const std::vector<UnitCard*>& units);
 
     // Scene switches.
     bool fullUnitsControll = false;
     bool showInstantWinButton = false;
     bool useRaidKey = true;
+    // The player lets the AI decide for the heroes; off by default.
+    bool autoBattle = false;
 
     // Collaborators and view parts, wired by the scene builder.
     SpellManager* spellManager = nullptr;
+    AIManager* aiManager = nullptr;
     UnitBattleInfo* unitBattleInfo = nullptr;
     BattleStatsManager* battleStatsManager = nullptr;
     BattleLogManager* battleLogManager = nullptr;
@@ -141,6 +167,10 @@ class BattleManager : public Behaviour {
     void ShowUnitInfo(UnitCard* unit);
     void ShowDeadPanel();
     CommandResult Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target);
+    CommandResult Move(UnitCard& unit, UnitCard* partner);
+    void HandToAI(UnitCard& unit);
+    void EndPreview();
+    void LeaveMoveMode();
 
     bool awaitingCommand_ = false;
     bool titleShowing_ = false;

@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 
+#include "battle/AIManager.h"
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleStatsManager.h"
@@ -68,6 +69,7 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     auto* battle = battleNode->AddBehaviour<BattleManager>();
     battle->hooks = config.hooks;
     battle->fullUnitsControll = config.fullUnitsControll;
+    battle->autoBattle = config.autoBattle;
     battle->showInstantWinButton = config.showInstantWinButton;
     battle->useRaidKey = config.useRaidKey;
     battle->backgroundImage = background;
@@ -79,6 +81,10 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     templates->SetActive(false);
     battle->unitCardTemplate = templates->AddChild(UnitCard::BuildTemplate());
     battle->orderIcon = templates->AddChild(OrderIcon::BuildTemplate());
+
+    Node* aiNode = canvas.Add<Node>("AIManager");
+    battle->aiManager = aiNode->AddBehaviour<AIManager>();
+    battle->aiManager->battleManager = battle;
 
     Node* infoNode = canvas.Add<Node>("UnitBattleInfo");
     infoNode->SetFrame(40, 780, 1840, 260);
@@ -113,6 +119,19 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     });
     auto* move = AddButton(canvas, "moveButton", "Move", 1730, 700, 150, 60);
     battle->moveButton = move;
+    move->AddListener([battle] { battle->MoveButtonClick(); });
+    // Auto battle: the AI decides for the heroes too.
+    auto* autoBattle = canvas.Add<Toggle>("autoBattleToggle");
+    autoBattle->SetFrame(1390, 700, 150, 60);
+    autoBattle->color = Color::Hex("#6b5b3e");
+    auto* autoLabel = autoBattle->Add<Text>("label", "Auto");
+    autoLabel->Stretch();
+    autoLabel->align = TextAlign::Center;
+    autoBattle->isOn = config.autoBattle;
+    autoBattle->onValueChanged = [battle, autoBattle](bool on) {
+        autoBattle->color = Color::Hex(on ? "#b08d3c" : "#6b5b3e");
+        battle->SetAutoBattle(on);
+    };
     auto* highlight = move->Add<Image>("moveButtonHighlite");
     highlight->Stretch(-4, -4, -4, -4);
     highlight->color = Color{0, 0, 0, 0};

@@ -12,6 +12,7 @@ struct BattleSceneConfig {
     SkillLibrary* skills = nullptr;  // item and passive skills; none gives units no skills
     BattleHooks hooks;
     bool fullUnitsControll = false;
+    bool autoBattle = false;  // the AI decides for the heroes from the start
     bool showInstantWinButton = false;
     bool useRaidKey = true;
 };

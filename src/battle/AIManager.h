@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace gh {
+
+class BattleManager;
+class Spell;
+class UnitCard;
+
+// Decides for a unit the player does not command, in one step and without looking ahead:
+// a random useful spell on a target drawn with a bias toward the front, else a step back
+// toward where the unit started the wave, else a pass. Every decision reaches the battle as
+// a command. Scene object "AIManager".
+class AIManager : public Behaviour {
+  public:
+    static constexpr int32_t kWeightPerPosition = 5;
+
+    // `leftUnits` and `rightUnits` are the battle's sides; the unit's own side is the one it
+    // stands on, so the same decision serves enemies and, in auto battle, heroes.
+    void PrepareAIAction(UnitCard& unitCard, const std::vector<UnitCard*>& leftUnits,
+                         const std::vector<UnitCard*>& rightUnits);
+    UnitCard* GetSemiRandomTarget(const std::vector<UnitCard*>& targets);
+
+    bool IsItWorthCasting(const Spell& spell, const UnitCard& unitCard,
+                          const UnitCard& targetUnitCard) const;
+    static bool IsItWorthCastingHeal(const Spell& spell, const UnitCard& target);
+    static bool IsItWorthCastingDamageSpell(const Spell& spell, const UnitCard& target);
+    static bool IsItWorthToDispell(const Spell& spell, const UnitCard& target);
+    static bool IsItWorthToApplyBuff(const Spell& spell, const UnitCard& target);
+
+    BattleManager* battleManager = nullptr;
+    std::map<Spell*, std::vector<UnitCard*>> availableSpellsWithTargets;
+    std::vector<Spell*> availableSpells;
+
+  private:
+    bool WalkBack(UnitCard& unit);
+};
+
+}  // namespace gh

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleTestSupport.h"
+#include "battle/UnitBattleInfo.h"
+#include "spells/Projectile.h"
+#include "spells/SpellComponent.h"
+
+namespace gh::test {
+
+// The rules' draws: seeded until a test scripts them.
+class SwitchRandom final : public RandomSource {
+  public:
+    int32_t Range(int32_t a, int32_t b) override { return Source().Range(a, b); }
+    float RangeFloat(float a, float b) override { return Source().RangeFloat(a, b); }
+    uint64_t DrawCount() const override { return seeded.DrawCount() + scripted.DrawCount(); }
+    void Script(std::initializer_list<int32_t> draws) {
+        for (int32_t d : draws)
+            scripted.Push(d);
+        useScripted = true;
+    }
+    RandomSource& Source() { return useScripted ? static_cast<RandomSource&>(scripted) : seeded; }
+
+    SeededRandom seeded{11};
+    ScriptedRandom scripted;
+    bool useScripted = false;
+};
+
+// A component that only notes where each landing went.
+struct LandingRecorder : SpellComponent {
+    explicit LandingRecorder(std::vector<UnitCard*>* out) : landings(out) {}
+    void OnSpellCollision(Projectile& projectile) override {
+        landings->push_back(projectile.targetCard);
+    }
+    std::vector<UnitCard*>* landings;
+};
+
+struct RigOptions {
+    bool fullUnitsControll = false;
+    bool autoBattle = false;
+};
+
+// A battle scene on a virtual clock whose draws a test may script.
+class CommandRig {
+  public:
+    explicit CommandRig(BattleSetup battleSetup, RigOptions options = {})
+        : resources_(std::string(GRIMHOLLOW_FIXTURES) + "/battle") {
+        Services services;
+        services.random = &random;
+        services.cosmetic = &cosmetic;
+        services.audio = &audio;
+        services.resources = &resources_;
+        engine = std::make_unique<Engine>(services);
+        BattleSceneConfig config;
+        config.fullUnitsControll = options.fullUnitsControll;
+        config.autoBattle = options.autoBattle;
+        auto setup = std::make_shared<BattleSetup>(std::move(battleSetup));
+        config.hooks.chooseDungeon = [setup](BattleManager&) { return *setup; };
+        RegisterBattleScene(*engine, config);
+    }
+
+    BattleManager& Start() {
+        engine->LoadScene(kBattleSceneName);
+        return Battle();
+    }
+    BattleManager& StartPastTitle() {
+        Start();
+        Wait(BattleManager::kStageTitleSeconds + 0.05);
+        return Battle();
+    }
+    BattleManager& Battle() const {
+        return *engine->FindObject("BattleManager")->Get<BattleManager>();
+    }
+    const std::vector<BattleLogRecord>& Log() const {
+        return engine->FindObject("BattleLogManager")->Get<BattleLogManager>()->battleLogRecords;
+    }
+    UnitCard* Hero(int slot) const { return Battle().leftUnits.at(static_cast<size_t>(slot)); }
+    // The enemy card standing at a position.
+    UnitCard* Enemy(int position) const {
+        for (UnitCard* c : Battle().rightUnits) {
+            for (int32_t p : c->GetPositions()) {
+                if (p == position)
+                    return c;
+            }
+        }
+        return nullptr;
+    }
+    void Wait(double seconds) { engine->Advance(seconds); }
+
+    Resources resources_;
+    SwitchRandom random;
+    SeededRandom cosmetic{8};
+    SilentAudio audio;
+    std::unique_ptr<Engine> engine;
+};
+
+// A spell a test may still change: any position, any target, one projectile.
+inline std::shared_ptr<SpellData> NewSpell(std::string name, TargetType type = TargetType::Single,
+                                           int32_t projectiles = 1) {
+    auto s = std::make_shared<SpellData>();
+    s->spellName = std::move(name);
+    s->unitLocation = {1, 1, 1, 1};
+    s->targetLocation = {1, 1, 1, 1};
+    s->projectilesCount = projectiles;
+    s->targetType = type;
+    return s;
+}
+
+inline BattleUnitSetup EmptySlot() {
+    return {};
+}
+
+}  // namespace gh::test
