@@ -347,8 +347,10 @@ CommandResult BattleManager::Execute(const BattleCommand& command) {
         return {"no unit is waiting for a command"};
     if (command.unit == nullptr || command.unit != selectedUnit)
         return {"it is not this unit's turn"};
-    if (command.fromAI != ControlledByAI(*command.unit))
-        return {command.fromAI ? "the player commands this unit" : "the AI commands this unit"};
+    // A decision the AI took before the player took the unit back is dropped. (Which units
+    // the player may command is up to the controls; tests and tools stand in for either.)
+    if (command.fromAI && !ControlledByAI(*command.unit))
+        return {"the player commands this unit"};
     switch (command.kind) {
         case BattleCommand::Kind::Skip:
             if (castingSpell)

@@ -190,5 +190,33 @@ TEST(AIManager, HealsOnlyTheHurtAndCastsAfterItsWaits) {
     }
 }
 
+TEST(AIManager, AutoBattleAimsTheSameAIAtTheOtherSide) {
+    std::vector<UnitCard*> landings;
+    auto hit = SpellOf("Hit", SpellType::Damage);
+    hit->spellComponents.push_back(std::make_shared<LandingRecorder>(&landings));
+    BattleSetup s;
+    s.heroes[0] = Entry(MakeUnit("A", 9, 50, {hit}));
+    s.waves.push_back({{Entry(MakeUnit("E", 1, 50, {hit}))}});
+    CommandRig rig(s);
+    BattleManager& b = rig.StartPastTitle();
+    UnitCard* a = rig.Hero(0);
+    UnitCard* e = rig.Enemy(3);
+    b.SetAutoBattle(true);  // the hero waiting for the player is handed over at once
+    rig.Wait(0.7);
+    EXPECT_FALSE(b.castingSpell);
+    rig.Wait(0.1);
+    EXPECT_TRUE(b.castingSpell);
+    for (int i = 0; i < 100 && landings.size() < 2; ++i)
+        rig.Wait(0.05);
+    ASSERT_EQ(landings, (std::vector<UnitCard*>{e, a}));
+    // Back to the player: the attack the AI is choosing for the hero is dropped.
+    ASSERT_EQ(b.GetSelectedUnit(), a);
+    b.SetAutoBattle(false);
+    rig.Wait(2.0);
+    EXPECT_EQ(landings.size(), 2u);
+    EXPECT_TRUE(b.AwaitingCommand());
+    EXPECT_EQ(b.GetSelectedUnit(), a);
+}
+
 }  // namespace
 }  // namespace gh

@@ -202,9 +202,12 @@ TEST(PlayerCommands, MoveCommandsAreCheckedOnTheOneCommandPath) {
     ASSERT_EQ(b2, rig.Hero(1));
     EXPECT_TRUE(b.Execute(BattleCommand::Skip(b2)));
     rig.Wait(0.6);
-    // The enemy is the AI's, which is choosing its attack: the player's command is refused.
+    // The enemy is the AI's: the player cannot choose its spell or enter move mode.
     ASSERT_EQ(b.GetSelectedUnit(), rig.Enemy(3));
-    EXPECT_EQ(b.Execute(BattleCommand::Skip(rig.Enemy(3))).refusal, "the AI commands this unit");
+    b.SpellClick(rig.Enemy(3)->GetSpells()[0]);
+    b.MoveButtonClick();
+    EXPECT_EQ(b.selectedSpell, nullptr);
+    EXPECT_FALSE(b.moveButtonEnabled);
 }
 
 TEST(PlayerCommands, AdjacencyFollowsPositionsNotSlots) {
