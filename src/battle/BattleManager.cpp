@@ -39,7 +39,7 @@ void BattleManager::Start() {
     for (UnitCard* card : allUnits)
         card->TriggerStartBattleActions();
     UpdateUnitsOrder(false);
-    StartRoutine(ShowStageTitle());
+    StartStageTitle();
     if (hooks.removeSomeGuildXp)
         hooks.removeSomeGuildXp(dungeonStageData);
 }
@@ -178,6 +178,15 @@ Routine BattleManager::ShowStageTitle() {
     CheckForAITurn();
 }
 
+void BattleManager::StartStageTitle() {
+    // A wave that ends during its own title must not start its first turn afterwards.
+    stageTitleRoutine_.Stop();
+    titleShowing_ = false;
+    stageTitle->GetNode()->SetActive(false);
+    bossTitle->SetActive(false);
+    stageTitleRoutine_ = StartRoutine(ShowStageTitle());
+}
+
 void BattleManager::CheckForAITurn() {
     awaitingCommand_ = false;
     UnitCard* unit = selectedUnit;
@@ -274,6 +283,7 @@ void BattleManager::SpellHitTarget() {
 
 void BattleManager::ShowDeadPanel() {
     awaitingCommand_ = false;
+    stageTitleRoutine_.Stop();
     deadPanel->SetActive(true);
 }
 
@@ -302,7 +312,7 @@ void BattleManager::StartNewStage() {
         selectedSpell = nullptr;
         SetupAllUnits(false);
         UpdateUnitsOrder(true);
-        StartRoutine(ShowStageTitle());
+        StartStageTitle();
         return;
     }
     ShowWinScreen();
@@ -313,6 +323,7 @@ void BattleManager::ShowWinScreen() {
         return;
     endGame = true;
     awaitingCommand_ = false;
+    stageTitleRoutine_.Stop();
     wonPanel->SetActive(true);
     if (hooks.processRewards)
         hooks.processRewards();

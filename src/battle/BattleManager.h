@@ -172,6 +172,9 @@ class BattleManager : public Behaviour {
     void EndPreview();
     void LeaveMoveMode();
 
+    void StartStageTitle();
+
+    RoutineHandle stageTitleRoutine_;
     bool awaitingCommand_ = false;
     bool titleShowing_ = false;
 };

@@ -85,7 +85,6 @@ std::unique_ptr<Node> Spell::BuildTemplate() {
 Spell* Spell::Create(Node& container, const Node& spellTemplate) {
     auto copy = spellTemplate.Clone();
     copy->SetActive(true);
-    copy->SetName("spell");
     auto* spell = copy->AddBehaviour<Spell>();
     container.AddChild(std::move(copy));
     spell->Bind();

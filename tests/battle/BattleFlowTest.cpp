@@ -298,3 +298,29 @@ TEST(BattleFlow, ABattleWithoutWavesNeverStarts) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+TEST(BattleFlow, AWaveThatEndsDuringItsTitleStartsNoTurn) {
+    std::vector<std::string> aiTurns;
+    BattleHooks hooks;
+    hooks.prepareAIAction = [&](UnitCard& unit) { aiTurns.push_back(unit.DisplayName()); };
+    BattleSetup setup;
+    setup.heroes[0] = test::Entry(test::MakeUnit("A", 1));
+    setup.waves = {{{test::Entry(test::MakeUnit("E", 9, 1))}},
+                   {{test::Entry(test::MakeUnit("F", 9))}}};
+    test::BattleRig rig(setup, hooks, /*fullControl=*/false);
+    BattleManager& battle = rig.Start();
+    rig.Wait(1.0);
+    battle.rightUnits[0]->UpdateHealth(battle.leftUnits[0], -1, DamageType::None);
+    battle.CheckForEndGame();
+    rig.Wait(1.1);
+    EXPECT_TRUE(aiTurns.empty());
+    EXPECT_TRUE(rig.Find("stageTitle")->ActiveSelf());
+    rig.Wait(1.0);
+    EXPECT_EQ(aiTurns, std::vector<std::string>{"F"});
+}
+
+}  // namespace
+}  // namespace gh
