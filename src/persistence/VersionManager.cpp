@@ -92,8 +92,10 @@ void VersionManager::ReplaceByRunes(const std::vector<ItemPtr>& items, bool keep
         ItemPtr rune = MakeRune(*item);
         if (keepQuantity)
             rune->quantity = item->quantity;
-        InventoryData::AddItem(rune, true);
+        // Out before the rune goes in: a rune alike to the item would otherwise join the
+        // item's own stack and leave with it.
         InventoryData::RemoveItem(item);
+        InventoryData::AddItem(rune, true);
     }
 }
 
@@ -115,10 +117,12 @@ void VersionManager::Update1() {
         }
     }
     HeroesData::SaveHeroes();
+    // Runes made above stack with each other and are met here again; their quantity is kept
+    // so that two unique items never end as one rune.
     ReplaceByRunes(Inventory([](const ItemData& i) {
                        return i.type == ItemType::Rune && i.quality == ItemQuality::Rare;
                    }),
-                   false);
+                   true);
 }
 
 void VersionManager::Update2() {
