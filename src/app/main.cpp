@@ -23,6 +23,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoftwareRenderer.h"
+#include "progression/GlobalData.h"
 #include "shell/Scenes.h"
 
 #ifndef GRIMHOLLOW_DEFAULT_ASSETS
@@ -165,6 +166,8 @@ int Main(const std::vector<std::string>& args) {
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s; the game stays silent", why.c_str());
     }
     Engine engine(game.MakeServices(virtualClock));
+    // The stores start on the game's own clock, which is virtual in headless runs.
+    GlobalData::Reset(engine.GetServices().calendar->Now());
     RegisterGameScenes(engine);
     if (!o.screenshotScene.empty())
         return RunScreenshot(game, engine, o);

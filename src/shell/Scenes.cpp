@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dungeons/ui/DungeonSelectScene.h"
 #include "heroes/ui/HeroesScene.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -22,7 +23,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("HeroesScene", with(BuildHeroesScene));
     engine.RegisterScene("InventoryScene", BuildInventoryPlaceholder);
     engine.RegisterScene("CraftingScene", BuildCraftingPlaceholder);
-    engine.RegisterScene("DungeonSelectScene", BuildDungeonSelectPlaceholder);
+    engine.RegisterScene("DungeonSelectScene", with(BuildDungeonSelectScene));
     engine.RegisterScene("GuildPassScene", BuildGuildPassPlaceholder);
     engine.RegisterScene("MerchantScene", BuildMerchantPlaceholder);
     engine.RegisterScene("EnchantScene", BuildEnchantPlaceholder);

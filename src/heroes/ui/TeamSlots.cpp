@@ -45,7 +45,7 @@ SlotHero& SlotHero::Build(Node& container, HeroesListManager& manager) {
     self->manager = &manager;
 
     Image& picture = ui::AddIcon(card, "heroImage", "");
-    picture.SetFrame(40, 24, 340, 340);
+    picture.SetFrame(24, 24, 280, 340);
     self->heroImage = &picture;
     Text& name = ui::AddText(card, "heroName", "", ui::kBody, TextAlign::Center);
     name.SetFrame(16, 376, 388, 56);
