@@ -326,6 +326,7 @@ void UnitCard::Update() {
 }
 
 void UnitCard::OnDestroy() {
+    ForgetAsCaster();
     if (spellManager != nullptr)
         spellManager->ForgetCard(this);
 }

@@ -100,6 +100,8 @@ class UnitCard : public Behaviour {
     void StatChange(Buff* buff, bool remove);
     // Buffs may raise a resistance up to 90.
     static int32_t LimitResistance(int32_t value);
+    // The card is going away: the buffs it cast on others lose their caster.
+    void ForgetAsCaster();
 
     // --- skills ---
     const std::vector<std::unique_ptr<ItemSkill>>& GetItemSkills() const { return itemSkills; }

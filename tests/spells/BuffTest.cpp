@@ -378,3 +378,30 @@ TEST(BuffTurns, AStunnedHeroLosesItsTurnsUntilTheStunEnds) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+TEST(BuffCasters, ABuffOutlivesTheCardThatCastIt) {
+    BattleSetup setup = SpellRig::Standard();
+    setup.waves.push_back({{test::At(test::Unit("Z", 1))}});
+    SpellRig rig(setup);
+    rig.engine->Advance(BattleManager::kStageTitleSeconds + 0.1);
+    UnitCard& a = rig.Hero(0);
+    rig.Data(a).armor = 0;
+    UnitCard& x = rig.Enemy(0);
+    Buff* poison = rig.Apply(x, a, BuffSpell<DotBuff>("Venom", BuffCategory::Poison, 3, 5));
+    ASSERT_EQ(poison->GetCasterCard(), &x);
+    BattleManager& battle = rig.Battle();
+    for (UnitCard* enemy : battle.rightUnits)
+        enemy->UpdateHealth(&a, -1000, DamageType::None);
+    battle.CheckForEndGame();  // the next wave replaces the enemy cards
+    rig.engine->Advance(BattleManager::kStageTitleSeconds + 0.1);
+    EXPECT_EQ(rig.Enemy(0).DisplayName(), "Z");
+    EXPECT_EQ(poison->GetCasterCard(), nullptr);
+    EXPECT_EQ(rig.Data(a).currentLife, 95);  // A's turn began and the poison ticked
+    EXPECT_EQ(poison->GetTurns(), 2);
+}
+
+}  // namespace
+}  // namespace gh

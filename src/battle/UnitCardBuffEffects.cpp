@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "battle/BattleManager.h"
 #include "battle/UnitCard.h"
 #include "spells/Buff.h"
 #include "spells/DamageMath.h"
+#include "spells/SpellManager.h"
 
 namespace gh {
 namespace {
@@ -93,6 +95,21 @@ void UnitCard::StatChange(Buff* buff, bool remove) {
         case BuffStatChange::moveRes:
         case BuffStatChange::None:
             break;
+    }
+}
+
+void UnitCard::ForgetAsCaster() {
+    if (spellManager == nullptr || spellManager->battleManager == nullptr)
+        return;
+    // Buffs outlive the card that cast them (a poison from an enemy of the last wave): from
+    // now on they tick without a caster, so without its bonuses and without a killer.
+    for (UnitCard* card : spellManager->battleManager->GetAllUnits()) {
+        if (card == this || card->GetUnitData() == nullptr)
+            continue;
+        for (Buff* buff : card->GetUnitData()->buffs) {
+            if (buff->casterCard == this)
+                buff->casterCard = nullptr;
+        }
     }
 }
 
