@@ -9,6 +9,7 @@
 #include "battle/UnitCard.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "spells/SpellInfoPopup.h"
 #include "spells/SpellManager.h"
 
 namespace gh {
@@ -94,6 +95,7 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     panelSpells->SetFrame(900, 20, 900, 130);
     panelSpells->spacing = 12;
     battle->unitBattleInfo->spellsContainer = panelSpells;
+    battle->unitBattleInfo->spellInfoPopup = SpellInfoPopup::Build(*infoNode);
 
     Node* logNode = canvas.Add<Node>("BattleLogManager");
     battle->battleLogManager = logNode->AddBehaviour<BattleLogManager>();

@@ -1,46 +1,151 @@
 #include "battle/UnitBattleInfo.h"
 
-#include <vector>
+#include <algorithm>
 
+#include "battle/BattleManager.h"
 #include "battle/UnitCard.h"
-#include "platform/Node.h"
+#include "battle/ui/ItemTile.h"
+#include "platform/Widgets.h"
+#include "spells/PassiveSkill.h"
 #include "spells/Spell.h"
+#include "spells/SpellInfoPopup.h"
 
 namespace gh {
 
-void UnitBattleInfo::ReturnSpells() {
-    if (spellsContainer == nullptr)
+namespace {
+
+void SetNumber(Text* text, int32_t value, bool percent = false) {
+    if (text != nullptr)
+        text->text = std::to_string(value) + (percent ? "%" : "");
+}
+
+}  // namespace
+
+ItemPtr UnitBattleInfo::GetItemDataEquipedByType(const std::vector<ItemPtr>& items,
+                                                 ItemType itemType) {
+    for (const auto& item : items) {
+        if (item && item->type == itemType)
+            return item;
+    }
+    return nullptr;
+}
+
+bool UnitBattleInfo::PlayerCommandsActingUnit(const UnitCard& unit) const {
+    if (battleManager == nullptr || battleManager->GetSelectedUnit() != &unit)
+        return false;
+    return unit.GetSide() == UnitSide::Left || battleManager->fullUnitsControll;
+}
+
+bool UnitBattleInfo::MoveButtonClickable() const {
+    if (shownUnit == nullptr || !PlayerCommandsActingUnit(*shownUnit))
+        return true;
+    return !shownUnit->IsRooted();
+}
+
+void UnitBattleInfo::ShowUnitInfo(UnitCard* unitCard) {
+    if (unitCard == nullptr || unitCard->IsEmpty() || unitCard->GetUnitData() == nullptr)
         return;
-    std::vector<Spell*> lent;
-    for (const auto& child : spellsContainer->Children()) {
-        if (Spell* spell = child->Get<Spell>(); spell != nullptr && spell->GetUnitCard() != nullptr)
-            lent.push_back(spell);
+    shownUnit = unitCard;
+    ShowNumbers(*unitCard);
+    if (actionButtons != nullptr)
+        actionButtons->SetActive(PlayerCommandsActingUnit(*unitCard));
+    if (moveButton != nullptr)
+        moveButton->interactable = MoveButtonClickable();
+
+    ReturnSpells();
+    for (Spell* spell : unitCard->GetSpells())
+        Lend(spell->GetNode());
+    for (Node* icon : unitCard->GetPassiveSkillObjects())
+        Lend(icon);
+    ShowGear(*unitCard);
+}
+
+void UnitBattleInfo::ShowNumbers(UnitCard& unit) {
+    const UnitData& d = *unit.GetUnitData();
+    if (life != nullptr)
+        life->text = std::to_string(d.currentLife) + " / " + std::to_string(d.maxLife);
+    SetNumber(damage, d.damage);
+    SetNumber(armor, d.armor);
+    SetNumber(speed, d.speed);
+    SetNumber(critChance, d.critChance, true);
+    SetNumber(critDamage, d.critDamage, true);
+    SetNumber(dodge, d.dodge, true);
+    SetNumber(fireRes, d.fireRes, true);
+    SetNumber(coldRes, d.coldRes, true);
+    SetNumber(natureRes, d.natureRes, true);
+    SetNumber(chaosRes, d.chaosRes, true);
+    SetNumber(holyRes, d.holyRes, true);
+    if (unitName != nullptr)
+        unitName->text = d.unitName;
+    if (unitImage != nullptr) {
+        unitImage->sprite = d.thumbnailSpriteName;
+        unitImage->mirrored = unit.GetSide() == UnitSide::Right;
     }
-    for (Spell* spell : lent) {
-        spell->UnselectSpell();
-        spell->GetNode()->SetParent(spell->GetUnitCard()->spellsContainer);
+}
+
+void UnitBattleInfo::Lend(Node* button) {
+    if (button == nullptr || spellsContainer == nullptr || button->Parent() == nullptr)
+        return;
+    lent_.emplace_back(button, button->Parent());
+    button->SetParent(spellsContainer);
+}
+
+void UnitBattleInfo::ReturnSpells() {
+    for (auto [button, home] : lent_) {
+        if (button->IsDestroyed() || home->IsDestroyed())
+            continue;
+        button->SetParent(home);
+        if (Spell* spell = button->Get<Spell>())
+            spell->UnselectSpell();
     }
-    if (shownSpell != nullptr)
+    lent_.clear();
+    if (spellPopupVisible)
         HideSpellInfo();
     shownSpell = nullptr;
 }
 
-void UnitBattleInfo::ShowUnitInfo(UnitCard* unitCard) {
-    ReturnSpells();
-    shownUnit = unitCard;
-    if (unitCard == nullptr || spellsContainer == nullptr)
-        return;
-    for (Spell* spell : unitCard->GetSpells())
-        spell->GetNode()->SetParent(spellsContainer);
+void UnitBattleInfo::ShowGear(UnitCard& unit) {
+    const std::array<std::pair<Node*, ItemType>, 3> areas{
+        {{weaponContainer, ItemType::Weapon},
+         {armorContainer, ItemType::Armor},
+         {accessoryContainer, ItemType::Accessory}}};
+    for (auto [area, type] : areas) {
+        if (area == nullptr)
+            continue;
+        for (const auto& child : area->Children())
+            child->Destroy();
+        if (defaultGradeFrame != nullptr) {
+            auto frame = defaultGradeFrame->Clone();
+            frame->SetActive(true);
+            area->AddChild(std::move(frame));
+        }
+        if (ItemPtr item = GetItemDataEquipedByType(unit.GetItems(), type))
+            ItemTile::Create(*area, *item, kGearScale);
+    }
 }
 
 void UnitBattleInfo::ShowSpellInfo(Spell& spell) {
     shownSpell = &spell;
     spellPopupVisible = true;
+    if (spellInfoPopup == nullptr)
+        return;
+    spellInfoPopup->SetPopupData(spell, 0, spell.GetUnitCard());
+    spellInfoPopup->GetNode()->SetActive(true);
+}
+
+void UnitBattleInfo::ShowSpellInfo(PassiveSkill& passiveSkill, UnitCard* unitCard) {
+    shownSpell = nullptr;
+    spellPopupVisible = true;
+    if (spellInfoPopup == nullptr)
+        return;
+    spellInfoPopup->SetPopupData(passiveSkill, 0, unitCard);
+    spellInfoPopup->GetNode()->SetActive(true);
 }
 
 void UnitBattleInfo::HideSpellInfo() {
     spellPopupVisible = false;
+    if (spellInfoPopup != nullptr)
+        spellInfoPopup->GetNode()->SetActive(false);
 }
 
 }  // namespace gh

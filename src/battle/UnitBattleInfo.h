@@ -1,30 +1,79 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "items/ItemData.h"
 #include "platform/Behaviour.h"
 
 namespace gh {
 
 class BattleManager;
+class Button;
+class Image;
 class Node;
+class PassiveSkill;
 class Spell;
+class SpellInfoPopup;
+class Text;
 class UnitCard;
 
-// The information panel of the unit being looked at, scene object "UnitBattleInfo". The
-// unit's spell buttons are lent to the panel while it is shown; the rest of the panel's
-// fill-in belongs to the battle screen.
+// The information panel of the unit being looked at, scene object "UnitBattleInfo": its
+// numbers, its spell buttons and passive icons (lent by its card), its gear, and the pass and
+// move controls while the player commands it.
 class UnitBattleInfo : public Behaviour {
   public:
+    static constexpr float kGearScale = 0.7692f;
+
     virtual void ShowUnitInfo(UnitCard* unitCard);
     virtual void ShowSpellInfo(Spell& spell);
+    virtual void ShowSpellInfo(PassiveSkill& passiveSkill, UnitCard* unitCard);
     virtual void HideSpellInfo();
-    // Puts every lent spell button back on its own card.
+    static ItemPtr GetItemDataEquipedByType(const std::vector<ItemPtr>& items, ItemType itemType);
+
+    // Gives every lent button back to its card.
     void ReturnSpells();
+    // Whether the player may press the move control for the unit shown.
+    bool MoveButtonClickable() const;
 
     BattleManager* battleManager = nullptr;
     Node* spellsContainer = nullptr;
+    SpellInfoPopup* spellInfoPopup = nullptr;
+    Node* actionButtons = nullptr;
+    Button* moveButton = nullptr;
+    Text* unitName = nullptr;
+    Image* unitImage = nullptr;
+    Text* life = nullptr;
+    Text* damage = nullptr;
+    Text* critChance = nullptr;
+    Text* armor = nullptr;
+    Text* speed = nullptr;
+    Text* critDamage = nullptr;
+    Text* dodge = nullptr;
+    Text* fireRes = nullptr;
+    Text* coldRes = nullptr;
+    Text* natureRes = nullptr;
+    Text* chaosRes = nullptr;
+    Text* holyRes = nullptr;
+    Node* weaponContainer = nullptr;
+    Node* armorContainer = nullptr;
+    Node* accessoryContainer = nullptr;
+    Node* defaultGradeFrame = nullptr;
+
     UnitCard* shownUnit = nullptr;
     Spell* shownSpell = nullptr;
     bool spellPopupVisible = false;
+
+  private:
+    void ShowNumbers(UnitCard& unit);
+    void ShowGear(UnitCard& unit);
+    void Lend(Node* button);
+    bool PlayerCommandsActingUnit(const UnitCard& unit) const;
+
+    // Each lent button with the container it came from.
+    std::vector<std::pair<Node*, Node*>> lent_;
 };
 
 }  // namespace gh

@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/Widgets.h"
 #include "spells/Buff.h"
+#include "spells/BuffPopup.h"
 #include "spells/PassiveSkill.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
@@ -95,7 +96,7 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     AddRow(c, "buffsContainer3", 304);
     auto* popup = AddPart<Image>(c, "buffPopup", 0, -120, kCardWidth, 110, false);
     popup->color = Color::Hex("#1c1a17ee");
-    auto* popupText = AddPart<Text>(*popup, "buffPopupText", 8, 8, kCardWidth - 16, 94);
+    auto* popupText = AddPart<Text>(*popup, "buffDescription", 8, 8, kCardWidth - 16, 94);
     popupText->wrap = true;
     popupText->fontSize = 20;
     auto* spellRow = c.Add<LayoutGroup>("spellsContainer", LayoutKind::Row);
@@ -131,7 +132,11 @@ void UnitCard::Bind() {
     buffsContainer2 = n->Find("buffsContainer2");
     buffsContainer3 = n->Find("buffsContainer3");
     buffPopup = n->Find("buffPopup");
-    buffPopupText = n->FindAs<Text>("buffPopupText");
+    buffPopupText = n->FindAs<Text>("buffDescription");
+    if (buffPopup != nullptr) {
+        auto* popup = buffPopup->AddBehaviour<BuffPopup>();
+        popup->buffDescription = buffPopupText;
+    }
     spellsContainer = n->Find("spellsContainer");
     spellTemplate = n->Find("spellTemplate");
     deathIcon = n->Find("deathIcon");

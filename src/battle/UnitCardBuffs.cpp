@@ -3,6 +3,7 @@
 #include "battle/UnitCard.h"
 #include "platform/Widgets.h"
 #include "spells/Buff.h"
+#include "spells/BuffPopup.h"
 
 namespace gh {
 
@@ -70,7 +71,8 @@ Node* UnitCard::GetBuffsContainer() const {
 }
 
 void UnitCard::ShowBuffPopup(const std::string& description) {
-    buffPopupText->text = description;
+    if (auto* popup = buffPopup->Get<BuffPopup>())
+        popup->SetBuffDescription(description);
     buffPopup->SetActive(true);
 }
 

@@ -16,6 +16,7 @@
 #include "spells/Spell.h"
 #include "spells/SpellComponent.h"
 #include "spells/SpellEffect.h"
+#include "spells/SpellSound.h"
 
 namespace gh {
 
@@ -267,14 +268,8 @@ void SpellManager::AddSkipTurnBattleLog(UnitCard* unitCard) {
 }
 
 void SpellManager::PlaySound(const std::string& clip) {
-    if (GetScene() == nullptr)
-        return;
-    Services& services = GetServices();
-    if (services.audio == nullptr)
-        return;
-    const float volume =
-        services.settings != nullptr ? services.settings->GetFloat("SoundVolume", 1.0f) : 1.0f;
-    services.audio->PlayClip(clip, volume);
+    if (GetScene() != nullptr)
+        SpellSound::Play(*GetNode(), clip);
 }
 
 }  // namespace gh
