@@ -19,11 +19,10 @@ bool HasUnit(const UnitCard* card) {
     return card != nullptr && !card->IsEmpty();
 }
 
-// Buffs as they stand now; removing one while walking must not disturb the walk.
-std::vector<Buff*> BuffsOf(UnitCard* card) {
-    if (!HasUnit(card))
-        return {};
-    return card->GetUnitData()->buffs;
+// The unit's buffs. No step removes a buff while walking them (used freezes go afterwards).
+const std::vector<Buff*>& BuffsOf(const UnitCard* card) {
+    static const std::vector<Buff*> kNone;
+    return HasUnit(card) ? card->GetUnitData()->buffs : kNone;
 }
 
 int32_t ResistanceFor(const UnitData& unit, DamageType type) {
@@ -66,7 +65,7 @@ int32_t ThroughSkills(UnitCard* card, int32_t value, Hook hook) {
         return value;
     for (const auto& skill : card->GetItemSkills())
         value = hook(*skill, value);
-    for (PassiveSkill* skill : card->GetPassiveSkills())
+    for (const auto& skill : card->passiveSkills)
         value = hook(*skill, value);
     return value;
 }
