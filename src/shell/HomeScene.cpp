@@ -59,7 +59,8 @@ void BuildGuildBlock(Node& canvas, HomeManager& home) {
 
     auto* slider = block.Add<Slider>("guildXpSlider");
     slider->SetFrame(224, 128, 600, 40);
-    slider->interactable = false;
+    // Shown, not set by the player: the pointer passes through and it is not drawn dimmed.
+    slider->pointerTarget = false;
     slider->color = ui::kBackground;
     slider->outline = ui::kBorder;
     slider->outlineWidth = 2.0f;

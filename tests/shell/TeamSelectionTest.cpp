@@ -84,6 +84,7 @@ TEST_F(TeamSelection, FillingAndEmptyingSlots) {
     // A hero already in a slot offers no select button.
     Click("SlotEmpty#0");
     EXPECT_FALSE(Shown("HeroListItem#0/selectButton"));
+    EXPECT_TRUE(Shown("HeroListItem#0/inTeamText"));
     EXPECT_TRUE(Shown("HeroListItem#1/selectButton"));
     Click("heroesList/GoBackFromHeroesList");
     EXPECT_TRUE(Shown("heroesSelectManager"));

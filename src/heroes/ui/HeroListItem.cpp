@@ -41,6 +41,7 @@ void HeroListItem::SetupHero(const HeroPtr& hero, HeroesListType type) {
     editNameButton->SetActive(mine);
     heroEquipment->SetActive((mine || forBattle) && information);
     selectButton->SetActive(forBattle && hero->battleSlotId == -1);
+    inTeamText->SetActive(forBattle && hero->battleSlotId != -1);
     ui::FitRow(*static_cast<LayoutGroup*>(hireButton->Parent()));
 }
 
@@ -112,6 +113,14 @@ HeroListItem& HeroListItem::Build(Node& container, HeroesListManager& manager) {
     cost.color = ui::kAccent;
     self->costObject = costObject;
     self->cost = &cost;
+
+    Text& inTeam = ui::AddText(row, "inTeamText", "In the team", ui::kBody, TextAlign::Right);
+    inTeam.SetAnchors({1, 0.5f}, {1, 0.5f}, {1, 0.5f});
+    inTeam.SetPosition({-48, 0});
+    inTeam.SetSize({300, 56});
+    inTeam.color = ui::kSecondary;
+    inTeam.SetActive(false);
+    self->inTeamText = &inTeam;
 
     auto* buttons = row.Add<LayoutGroup>("buttons", LayoutKind::Row);
     buttons->SetAnchors({1, 0.5f}, {1, 0.5f}, {1, 0.5f});

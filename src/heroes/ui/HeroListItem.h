@@ -23,6 +23,7 @@ class HeroListItem : public Behaviour {
     Text* level = nullptr;
     Text* cost = nullptr;
     Node* costObject = nullptr;
+    Node* inTeamText = nullptr;  // a roster row for a battle slot whose hero already has one
     Button* releaseButton = nullptr;
     Button* hireButton = nullptr;
     Button* detailsButton = nullptr;

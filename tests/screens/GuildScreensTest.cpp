@@ -1,0 +1,150 @@
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "content/ContentLibrary.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/SoftwareRenderer.h"
+#include "shell/ShellFixture.h"
+
+namespace gh::test {
+namespace {
+
+// The guild fixtures' records with the game's own pictures, so that the shots look as played.
+// One copy per test process (CTest runs the tests side by side), removed at exit.
+struct MergedFolder {
+    MergedFolder() {
+        namespace fs = std::filesystem;
+        dir = fs::temp_directory_path() / ("grimhollow-guild-screens-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path assets = GRIMHOLLOW_ASSETS;
+        for (const char* folder : {"UI", "Units", "Portraits", "Backgrounds", "Items"}) {
+            if (fs::exists(assets / folder))
+                fs::copy(assets / folder, dir / folder, fs::copy_options::recursive);
+        }
+        fs::copy(fs::path(GRIMHOLLOW_FIXTURES) / "guild", dir,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    ~MergedFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::filesystem::path dir;
+};
+
+std::string MergedAssets() {
+    static const MergedFolder folder;
+    return folder.dir.string();
+}
+
+// Every screen of the guild loop, drawn at the reference size and at 1280×720: each is written
+// to screens/ for a look, and every single-line text must fit its box and stay on the canvas.
+struct GuildScreens : ShellFixture {
+    GuildScreens() : ShellFixture(MergedAssets()) {}
+    void Check(const std::string& shot) {
+        engine.Frame(Engine::kFrameStep);
+        const Node& root = engine.CurrentScene()->Root();
+        CheckTexts(root, false);
+        std::filesystem::create_directories("screens");
+        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+            SoftwareRenderer renderer(&resources, fonts, w, h);
+            ASSERT_TRUE(renderer.Ready());
+            const std::string file = "screens/" + shot + "-" + std::to_string(h) + ".png";
+            EXPECT_EQ(renderer.Screenshot(root, file), "") << file;
+        }
+    }
+    void CheckTexts(const Node& node, bool inScrollList) {
+        if (!node.ActiveSelf())
+            return;
+        inScrollList = inScrollList || dynamic_cast<const ScrollList*>(&node) != nullptr;
+        if (const auto* text = dynamic_cast<const Text*>(&node);
+            text != nullptr && !text->text.empty() && !text->wrap) {
+            const Rect& r = text->WorldRect();
+            TTF_Font* font = fonts.Get(text->font, static_cast<int>(text->fontSize));
+            int w = 0, h = 0;
+            ASSERT_NE(font, nullptr);
+            TTF_SizeUTF8(font, text->text.c_str(), &w, &h);
+            EXPECT_LE(static_cast<float>(w), r.w + 1) << node.Path() << " \"" << text->text << "\"";
+            EXPECT_LE(text->fontSize, r.h) << node.Path();
+            if (!inScrollList) {
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= kCanvasWidth &&
+                            r.y + r.h <= kCanvasHeight)
+                    << node.Path();
+            }
+        }
+        for (const auto& child : node.Children())
+            CheckTexts(*child, inScrollList);
+    }
+    HeroPtr Hero(const std::string& unit, int slot, const std::string& name = "") {
+        ContentLibrary library(resources);
+        auto t = library.GetUnitTemplate(unit);
+        auto hero = std::make_shared<HeroData>(t, 10, std::vector<UnitTemplatePtr>{t}, random);
+        hero->battleSlotId = slot;
+        hero->customName = name;
+        hero->cost = 16000;
+        HeroesData::heroesData.push_back(hero);
+        return hero;
+    }
+    FontLibrary fonts;
+};
+
+TEST_F(GuildScreens, HomeAndHeroes) {
+    GlobalData::gold = 1234567;
+    Load("HomeScene");
+    Check("home-first-start");
+    GlobalData::guildName = "Ravens of the North";
+    GlobalData::guildLevel = 30;
+    GlobalData::guildXp = 31440;
+    Load("HomeScene");
+    Check("home");
+
+    Hero("Nord Paladin", 0, "Brünhild the Unbowed");
+    Hero("Elf Mage", -1);
+    Load("HeroesScene");
+    Check("heroes-roster");
+    HeroesData::heroesDataForHire = HeroesData::heroesData;
+    GlobalData::nextHeroesForHireUpdate = calendar.Now().AddHours(1);
+    Click("ShowHeroesForHire");
+    Check("heroes-recruits");
+    Click("editNameButton");
+    Click("ShowHeroes");
+    Click("editNameButton");
+    FindAs<InputField>("heroNameInput")->SetText("Brünhild the Unbowed!");
+    Click("SaveHeroName");
+    Check("heroes-name");
+}
+
+TEST_F(GuildScreens, DungeonsAndTeam) {
+    GlobalData::randomDungeonLevel = 12345;
+    GlobalData::infiniteDungeonLevel = 12345;
+    Hero("Nord Paladin", 0, "Brünhild the Unbowed");
+    Hero("Elf Mage", 2);
+    for (int i = 0; i < 39; ++i)
+        InventoryData::itemsData.push_back(std::make_shared<ItemData>());
+    Load("DungeonSelectScene");
+    Check("dungeons");
+    Click("DisplayPanel");
+    Check("dungeons-settings");
+    Key("Escape");
+    Click("DungeonsList/ShowPopup");
+    Check("dungeons-raids");
+    Click("DungeonListItem#0/playButton");
+    Check("dungeons-keys");
+    Key("Escape");
+    Key("Escape");
+    Click("PlayRandomDungeon");
+    Check("team");
+    Click("ShowManageTeamsPopup");
+    Click("TeamListItem#0/buttonSave");
+    Check("team-presets");
+    Key("Escape");
+    Click("SlotEmpty#0");
+    Check("team-choose-hero");
+}
+
+}  // namespace
+}  // namespace gh::test
