@@ -240,6 +240,19 @@ TEST(SkillHooks, DamageHooksRunOnTheHitUnitThenOnEveryCard) {
                                         "X item any hit", "X passive any hit"}));
 }
 
+TEST(SkillHooks, TheEndOfADamageLandingRunsTheHooks) {
+    SpellRig rig;
+    std::vector<std::string> calls;
+    AddRecorders(rig.Enemy(0), &calls);
+    SpellComponent end;
+    for (const SpellType type : {SpellType::Heal, SpellType::Buff, SpellType::DamageAndMoveBack,
+                                 SpellType::DoubleDamageOnFrozen}) {
+        ProjectilePtr p = rig.Shot(rig.Hero(0), rig.Enemy(0), test::HitSpell({}, type));
+        end.OnSpellCollisionEnd(*p);
+    }
+    EXPECT_EQ(calls.size(), 8u);  // the two damage types, four hooks each
+}
+
 // A spell component that notes the projectiles it gets.
 class Spy : public SpellComponent {
   public:
