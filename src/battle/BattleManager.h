@@ -94,6 +94,8 @@ class BattleManager : public Behaviour {
     void AddSpellsListener(UnitCard* card);
     void HighliteTargetsForMove();
     void SwitchUnits(UnitCard* unit1, UnitCard* unit2);
+    // The swap itself, once allowed: both cards slide to each other's place and trade positions.
+    void ExchangePlaces(UnitCard* unit1, UnitCard* unit2);
     void TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2);
     UnitCard* GetUnitByPosition(const UnitCard& card, int32_t position) const;
     std::vector<UnitCard*> AdjacentHeroes(const UnitCard& card) const;

@@ -212,6 +212,18 @@ void BattleManager::SwitchUnits(UnitCard* unit1, UnitCard* unit2) {
         unit2->IsRooted()) {
         return;
     }
+    ExchangePlaces(unit1, unit2);
+    TriggerUnitsMoveAction(unit1, unit2);
+
+    std::vector<BattleLogTarget> entries;
+    for (UnitCard* unit : {unit1, unit2}) {
+        if (!unit->IsEmpty())
+            entries.push_back(SpellManager::LogTarget(unit, "Move", false, kWhite));
+    }
+    spellManager->AddBattleLogWithTargets(unit1, std::move(entries), nullptr);
+}
+
+void BattleManager::ExchangePlaces(UnitCard* unit1, UnitCard* unit2) {
     Node* n1 = unit1->GetNode();
     Node* n2 = unit2->GetNode();
     const Vec2 at1 = n1->Transform().position;
@@ -227,14 +239,6 @@ void BattleManager::SwitchUnits(UnitCard* unit1, UnitCard* unit2) {
     const int32_t p2 = unit2->GetSinglePosition();
     unit1->SetSinglePosition(p2);
     unit2->SetSinglePosition(p1);
-    TriggerUnitsMoveAction(unit1, unit2);
-
-    std::vector<BattleLogTarget> entries;
-    for (UnitCard* unit : {unit1, unit2}) {
-        if (!unit->IsEmpty())
-            entries.push_back(SpellManager::LogTarget(unit, "Move", false, kWhite));
-    }
-    spellManager->AddBattleLogWithTargets(unit1, std::move(entries), nullptr);
 }
 
 void BattleManager::TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2) {

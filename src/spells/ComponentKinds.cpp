@@ -1,6 +1,7 @@
 #include "spells/ComponentKinds.h"
 
 #include "spells/BuffKinds.h"
+#include "spells/components/SpellComponentKinds.h"
 
 namespace gh {
 
@@ -8,7 +9,7 @@ namespace {
 
 KindRegistry<SpellComponent> BuildSpellComponentKinds() {
     KindRegistry<SpellComponent> kinds;
-    kinds.Register<SpellComponent>("SpellComponent");
+    RegisterSpellComponentKinds(kinds);
     return kinds;
 }
 

@@ -1,18 +1,194 @@
 #include "spells/SpellComponent.h"
 
+#include "battle/BattleLog.h"
+#include "battle/BattleManager.h"
 #include "battle/UnitCard.h"
+#include "platform/Numbers.h"
+#include "spells/BattleRandom.h"
+#include "spells/DamageMath.h"
+#include "spells/ItemSkill.h"
+#include "spells/PassiveSkill.h"
 #include "spells/Projectile.h"
 #include "spells/SpellData.h"
+#include "spells/SpellManager.h"
 
 namespace gh {
 
-void SpellComponent::OnSpellCollision(Projectile& /*projectile*/) {}
+namespace {
+
+const char* const kFrozenOrChilledCantDodge = "FrozenOrChilledCantDodge";
+const char* const kIncreasedCritChanceOnChilled = "IncreasedCritChanceOnChilled";
+const char* const kIncreasedCritOnRooted = "IncreasedCritOnRooted";
+const char* const kImmuneToMove = "ImmuneToMove";
+
+bool IsDamageSpell(SpellType type) {
+    switch (type) {
+        case SpellType::Damage:
+        case SpellType::DamageAndDebuff:
+        case SpellType::DamageAndMoveBack:
+        case SpellType::DamageAndMoveForward:
+        case SpellType::DoubleDamageOnFrozen:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void FreeText(Projectile& projectile, UnitCard* over, const char* text) {
+    projectile.spellManager->CreateCombatText(over, over, text, kWhite, false);
+}
+
+// The partner is the unit one position behind (back) or ahead of M; a double-size unit
+// ahead holds M's position + 2 first and so is never found.
+void Move(Projectile& projectile, UnitCard* mover, bool back) {
+    if (mover == nullptr)
+        return;
+    const auto units = SpellComponent::GetSameSideUnits(projectile, *mover);
+    UnitCard* partner = back ? SpellComponent::GetBackUnit(projectile, units, *mover)
+                             : SpellComponent::GetForwardUnit(projectile, units, *mover);
+    if (partner == nullptr)
+        return;
+    SpellComponent::SwitchUnits(projectile, partner, mover);
+    // Logged whether or not the swap took place.
+    for (UnitCard* unit : {partner, mover}) {
+        if (!unit->IsEmpty()) {
+            projectile.spellManager->AddBattleLog(
+                projectile.casterCard, SpellManager::LogTarget(unit, "Move", false, kWhite),
+                projectile.spellData.get());
+        }
+    }
+}
+
+}  // namespace
+
+void SpellComponent::OnSpellCollision(Projectile& projectile) {
+    if (IsMiss(projectile))
+        projectile.isMiss = true;
+}
 
 void SpellComponent::OnSpellCollisionEnd(Projectile& projectile) {
-    if (projectile.spellData && IsDamageSpellType(projectile.spellData->spellType) &&
-        projectile.targetCard != nullptr) {
+    if (projectile.spellData && IsDamageSpell(projectile.spellData->spellType) &&
+        projectile.targetCard != nullptr)
         projectile.targetCard->OnDamageSpellCollisionEndActions(projectile);
+}
+
+bool SpellComponent::IsMiss(Projectile& projectile) {
+    UnitCard* target = projectile.targetCard;
+    UnitCard* caster = projectile.casterCard;
+    if (target == nullptr || target->IsEmpty() || target->GetUnitData()->currentLife <= 0)
+        return false;
+    bool dodged = false;
+    if (projectile.spellData->canDodge && !target->IsRooted()) {
+        const int32_t r = BattleRandom(*projectile.spellManager).Percent();
+        dodged = r < target->GetUnitData()->dodge;
     }
+    if (caster != nullptr && caster->IsPassiveSkillEquiped(kFrozenOrChilledCantDodge) &&
+        (target->IsChilled() || target->IsFrozen())) {
+        dodged = false;
+    }
+    // Only passive skills answer a dodge check.
+    for (PassiveSkill* skill : target->GetPassiveSkills()) {
+        if (dodged)
+            skill->CounterAttackOnDodgeAction(caster, target, projectile.spellManager);
+        else
+            skill->CounterAttackAction(caster, target, projectile.spellManager);
+    }
+    return dodged;
+}
+
+bool SpellComponent::IsCritical(Projectile& projectile) {
+    UnitCard* caster = projectile.casterCard;
+    UnitCard* target = projectile.targetCard;
+    int32_t chance =
+        SaturatingAdd(caster->GetUnitData()->critChance, projectile.spellData->additionalCritRate);
+    if (target != nullptr && target->IsChilled())
+        chance = SaturatingAdd(chance, caster->GetPassiveSkillValue(kIncreasedCritChanceOnChilled));
+    if (target != nullptr && target->IsRooted())
+        chance = SaturatingAdd(chance, caster->GetPassiveSkillValue(kIncreasedCritOnRooted));
+    return BattleRandom(*projectile.spellManager).Percent() < chance;
+}
+
+int32_t SpellComponent::GetSpellDamagePercentage(const UnitCard& unitCard,
+                                                 const SpellData& spellData) {
+    return PercentOf(unitCard.GetUnitData()->damage, spellData.spellDamagePercentage);
+}
+
+std::vector<UnitCard*> SpellComponent::GetSameSideUnits(const Projectile& projectile,
+                                                        const UnitCard& unit) {
+    std::vector<UnitCard*> out;
+    for (UnitCard* card : projectile.allUnits) {
+        if (card->GetSide() == unit.GetSide())
+            out.push_back(card);
+    }
+    return out;
+}
+
+UnitCard* SpellComponent::GetBackUnit(const Projectile& /*projectile*/,
+                                      const std::vector<UnitCard*>& units, const UnitCard& unit) {
+    for (UnitCard* card : units) {
+        if (card->GetSinglePosition() == unit.GetSinglePosition() - 1)
+            return card;
+    }
+    return nullptr;
+}
+
+UnitCard* SpellComponent::GetForwardUnit(const Projectile& /*projectile*/,
+                                         const std::vector<UnitCard*>& units,
+                                         const UnitCard& unit) {
+    for (UnitCard* card : units) {
+        if (card->GetSinglePosition() == unit.GetSinglePosition() + 1)
+            return card;
+    }
+    return nullptr;
+}
+
+void SpellComponent::SwitchUnits(Projectile& projectile, UnitCard* unit1, UnitCard* unit2) {
+    auto immune = [](const UnitCard* u) {
+        return u->IsItemSkillEquiped(kImmuneToMove) || u->GetPositions().size() > 1;
+    };
+    for (UnitCard* unit : {unit1, unit2}) {
+        if (immune(unit))
+            FreeText(projectile, unit, "Immune");
+    }
+    for (UnitCard* unit : {unit1, unit2}) {
+        if (unit->IsRooted())
+            FreeText(projectile, unit, "Rooted");
+    }
+    if (immune(unit1) || immune(unit2) || unit1->IsRooted() || unit2->IsRooted())
+        return;
+    BattleManager* battle = projectile.spellManager->battleManager;
+    if (battle == nullptr)
+        return;
+    battle->ExchangePlaces(unit1, unit2);
+    battle->TriggerUnitsMoveAction(unit1, unit2);
+}
+
+void SpellComponent::MoveBackUnit(Projectile& projectile) {
+    Move(projectile, projectile.targetCard, true);
+}
+
+void SpellComponent::MoveForwardUnit(Projectile& projectile) {
+    Move(projectile, projectile.targetCard, false);
+}
+
+void SpellComponent::MoveBackCaster(Projectile& projectile) {
+    Move(projectile, projectile.casterCard, true);
+}
+
+void SpellComponent::MoveForwardCaster(Projectile& projectile) {
+    Move(projectile, projectile.casterCard, false);
+}
+
+Color SpellComponent::GetGreenColor() {
+    return kHealingGreen;
+}
+
+Color SpellComponent::GetRedColor() {
+    return kDamageRed;
+}
+
+Color SpellComponent::GetWhiteColor() {
+    return kWhite;
 }
 
 }  // namespace gh

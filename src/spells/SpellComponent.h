@@ -1,16 +1,49 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "platform/Geometry.h"
+
 namespace gh {
 
 struct Projectile;
+struct SpellData;
+class UnitCard;
 
 // One effect of a spell, run on the landing's projectile in the order the spell lists them.
-// The plain kind lets a buff-only spell be dodged.
+// The base supplies what the kinds share: the dodge check with its counterattack hooks, the
+// critical roll, the base amount and the swap of two units. The plain kind only rolls the
+// dodge, which lets a buff-only spell be dodged.
 class SpellComponent {
   public:
     virtual ~SpellComponent() = default;
     virtual void OnSpellCollision(Projectile& projectile);
+    // The damage hooks of the hit unit, after a damaging spell, hit or dodged.
     virtual void OnSpellCollisionEnd(Projectile& projectile);
+
+    // Every call rolls again and runs the target's counterattack hooks again.
+    static bool IsMiss(Projectile& projectile);
+    static bool IsCritical(Projectile& projectile);
+    // spellDamagePercentage percent of the unit's damage, rounded half to even.
+    static int32_t GetSpellDamagePercentage(const UnitCard& unitCard, const SpellData& spellData);
+
+    static std::vector<UnitCard*> GetSameSideUnits(const Projectile& projectile,
+                                                   const UnitCard& unit);
+    static UnitCard* GetBackUnit(const Projectile& projectile, const std::vector<UnitCard*>& units,
+                                 const UnitCard& unit);
+    static UnitCard* GetForwardUnit(const Projectile& projectile,
+                                    const std::vector<UnitCard*>& units, const UnitCard& unit);
+    // Swaps two units unless one is rooted, double-size or immune to moves.
+    static void SwitchUnits(Projectile& projectile, UnitCard* unit1, UnitCard* unit2);
+    static void MoveBackUnit(Projectile& projectile);
+    static void MoveForwardUnit(Projectile& projectile);
+    static void MoveBackCaster(Projectile& projectile);
+    static void MoveForwardCaster(Projectile& projectile);
+
+    static Color GetGreenColor();
+    static Color GetRedColor();
+    static Color GetWhiteColor();
 };
 
 }  // namespace gh
