@@ -7,10 +7,30 @@
 
 namespace gh {
 
-// Keeps the battle log, in the order the entries were made; the spell manager appends.
+class Node;
+
+// Keeps the battle log, in the order the entries were made (the spell manager appends), and
+// shows it newest first in a popup. Scene object "BattleLogManager".
 class BattleLogManager : public Behaviour {
   public:
+    static constexpr size_t kTargetsPerLine = 8;
+    static constexpr float kEntryWidth = 1750.0f;
+    static constexpr float kEntryHeight = 180.0f;
+    static constexpr float kTallEntryHeight = 320.0f;
+
+    void DisplayBattleLogPopup();
+    void CloseBattleLogPopup();
+    // Rebuilds the popup's entries from the records.
+    void DisplayBattleLogData();
+
+    Node* battleLogPopup = nullptr;
+    Node* battleLogContent = nullptr;
+    Node* battleLogEntryTemplate = nullptr;
+    Node* battleLogContentTemplate = nullptr;
     std::vector<BattleLogRecord> battleLogRecords;
+
+  private:
+    void AddEntry(const BattleLogRecord& record);
 };
 
 }  // namespace gh

@@ -7,6 +7,7 @@
 #include "battle/BattleWidgets.h"
 #include "battle/UnitBattleInfo.h"
 #include "battle/UnitCard.h"
+#include "battle/ui/BattlePopups.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "spells/SpellInfoPopup.h"
@@ -173,6 +174,13 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
         battle->RestartGame();
     });
     battle->pausePanel = pause;
+
+    BuildBattleStatsPopup(canvas, *battle->battleStatsManager);
+    BuildBattleLogPopup(canvas, *battle->battleLogManager);
+    auto* logButton = AddButton(canvas, "battleLogButton", "Log", 1460, 20, 110, 80);
+    logButton->AddListener([battle] { battle->battleLogManager->DisplayBattleLogPopup(); });
+    auto* statsButton = AddButton(canvas, "battleStatsButton", "Stats", 1580, 20, 110, 80);
+    statsButton->AddListener([battle] { battle->battleStatsManager->DisplayBattleStatsPopup(); });
 }
 
 void RegisterBattleScene(Engine& engine, BattleSceneConfig config) {

@@ -1,12 +1,128 @@
 #include "battle/BattleStatsManager.h"
 
+#include <charconv>
+
+#include "battle/BattleLog.h"
+#include "battle/UnitCard.h"
+#include "platform/Numbers.h"
+#include "platform/Widgets.h"
+
 namespace gh {
 
-void BattleStatsManager::InitStats(const std::vector<UnitCard*>& /*units*/) {}
+namespace {
 
-void BattleStatsManager::UpdateStats(UnitCard* /*targetCard*/, UnitCard* /*casterCard*/,
-                                     const std::string& /*text*/, Color /*color*/) {}
+void SetCount(Text* text, int32_t value) {
+    if (text != nullptr)
+        text->text = std::to_string(value);
+}
 
-void BattleStatsManager::UpdateKillDeathStats(UnitCard* /*deathUnit*/, UnitCard* /*killUnit*/) {}
+}  // namespace
+
+BattleStatsItem BattleStatsItem::Bind(Node& row) {
+    BattleStatsItem item;
+    item.unitImage = row.FindAs<Image>("unitImage");
+    item.killText = row.FindAs<Text>("killText");
+    item.assistText = row.FindAs<Text>("assistText");
+    item.deathText = row.FindAs<Text>("deathText");
+    item.damageDealtText = row.FindAs<Text>("damageDealtText");
+    item.damageRecievedText = row.FindAs<Text>("damageRecievedText");
+    item.healingDoneText = row.FindAs<Text>("healingDoneText");
+    item.healingRecievedText = row.FindAs<Text>("healingRecievedText");
+    return item;
+}
+
+Color BattleStatsManager::RedColor() {
+    return kDamageRed;
+}
+
+Color BattleStatsManager::GreenColor() {
+    return kHealingGreen;
+}
+
+bool BattleStatsManager::ReadWholeNumber(const std::string& text, int32_t& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && first != last;
+}
+
+void BattleStatsManager::InitStats(const std::vector<UnitCard*>& units) {
+    for (UnitCard* card : units) {
+        if (card == nullptr || card->IsEmpty() || card->GetUnitData() == nullptr)
+            continue;
+        BattleStat stat;
+        stat.unitCard = card;
+        stat.unitSprite = card->GetUnitData()->thumbnailSpriteName;
+        battleStats.push_back(stat);
+    }
+}
+
+BattleStat* BattleStatsManager::GetBattleStat(const UnitCard* unitCard) {
+    if (unitCard == nullptr)
+        return nullptr;
+    for (BattleStat& stat : battleStats) {
+        if (stat.unitCard == unitCard)
+            return &stat;
+    }
+    return nullptr;
+}
+
+void BattleStatsManager::UpdateStats(UnitCard* targetCard, UnitCard* casterCard,
+                                     const std::string& text, Color color) {
+    int32_t amount = 0;
+    if (!ReadWholeNumber(text, amount))
+        return;
+    BattleStat* caster = GetBattleStat(casterCard);
+    BattleStat* target = GetBattleStat(targetCard);
+    if (SameColor(color, RedColor())) {
+        if (caster != nullptr)
+            caster->damageDealt = SaturatingAdd(caster->damageDealt, amount);
+        if (target != nullptr)
+            target->damageRecieved = SaturatingAdd(target->damageRecieved, amount);
+    } else if (SameColor(color, GreenColor())) {
+        if (caster != nullptr)
+            caster->healingDealt = SaturatingAdd(caster->healingDealt, amount);
+        if (target != nullptr)
+            target->healingRecieved = SaturatingAdd(target->healingRecieved, amount);
+    }
+}
+
+void BattleStatsManager::UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit) {
+    if (BattleStat* dead = GetBattleStat(deathUnit))
+        dead->death = SaturatingAdd(dead->death, 1);
+    if (BattleStat* killer = GetBattleStat(killUnit))
+        killer->kill = SaturatingAdd(killer->kill, 1);
+}
+
+void BattleStatsManager::DisplayBattleStatsPopup() {
+    if (battleStatsContent == nullptr || battleStatsItemTemplate == nullptr)
+        return;
+    while (battleStatsContent->ChildCount() > 0)
+        battleStatsContent->Child(0)->Detach();
+    for (const BattleStat& stat : battleStats) {
+        auto copy = battleStatsItemTemplate->Clone();
+        copy->SetActive(true);
+        Node* row = battleStatsContent->AddChild(std::move(copy));
+        const BattleStatsItem item = BattleStatsItem::Bind(*row);
+        if (item.unitImage != nullptr)
+            item.unitImage->sprite = stat.unitSprite;
+        SetCount(item.killText, stat.kill);
+        SetCount(item.assistText, stat.assist);
+        SetCount(item.deathText, stat.death);
+        SetCount(item.damageDealtText, stat.damageDealt);
+        SetCount(item.damageRecievedText, stat.damageRecieved);
+        SetCount(item.healingDoneText, stat.healingDealt);
+        SetCount(item.healingRecievedText, stat.healingRecieved);
+    }
+    if (battleStatsPopup != nullptr)
+        battleStatsPopup->SetActive(true);
+}
+
+void BattleStatsManager::CloseBattleStatsPopup() {
+    if (battleStatsPopup != nullptr)
+        battleStatsPopup->SetActive(false);
+}
 
 }  // namespace gh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,16 +9,62 @@
 
 namespace gh {
 
+class Image;
+class Node;
+class Text;
 class UnitCard;
 
-// The battle statistics of the hero cards. The battle and the spell manager report to it at
-// fixed moments; the counting and the table belong to the statistics screen.
+// One hero's account of the battle. No rule counts assists; the column stays 0.
+struct BattleStat {
+    UnitCard* unitCard = nullptr;
+    std::string unitSprite;
+    int32_t kill = 0;
+    int32_t assist = 0;
+    int32_t death = 0;
+    int32_t damageDealt = 0;
+    int32_t damageRecieved = 0;
+    int32_t healingDealt = 0;
+    int32_t healingRecieved = 0;
+};
+
+// One row of the statistics table.
+struct BattleStatsItem {
+    Image* unitImage = nullptr;
+    Text* killText = nullptr;
+    Text* assistText = nullptr;
+    Text* deathText = nullptr;
+    Text* damageDealtText = nullptr;
+    Text* damageRecievedText = nullptr;
+    Text* healingDoneText = nullptr;
+    Text* healingRecievedText = nullptr;
+
+    // Binds to a row node built from the row template.
+    static BattleStatsItem Bind(Node& row);
+};
+
+// The battle statistics of the hero cards, counted from every shown number by its colour and
+// from every death; shown as a table in a popup. Scene object "BattleStatsManager".
 class BattleStatsManager : public Behaviour {
   public:
+    static Color RedColor();
+    static Color GreenColor();
+
     virtual void InitStats(const std::vector<UnitCard*>& units);
     virtual void UpdateStats(UnitCard* targetCard, UnitCard* casterCard, const std::string& text,
                              Color color);
     virtual void UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit);
+    BattleStat* GetBattleStat(const UnitCard* unitCard);
+
+    void DisplayBattleStatsPopup();
+    void CloseBattleStatsPopup();
+
+    // The number a combat text shows, when it reads as a whole 32-bit number.
+    static bool ReadWholeNumber(const std::string& text, int32_t& value);
+
+    Node* battleStatsPopup = nullptr;
+    Node* battleStatsContent = nullptr;
+    Node* battleStatsItemTemplate = nullptr;
+    std::vector<BattleStat> battleStats;
 };
 
 }  // namespace gh

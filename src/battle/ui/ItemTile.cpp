@@ -1,6 +1,7 @@
 #include "battle/ui/ItemTile.h"
 
 #include "battle/ui/BattleStyle.h"
+#include "content/EnumNames.h"
 #include "platform/Widgets.h"
 
 namespace gh {
@@ -31,19 +32,27 @@ Color QualityColor(ItemQuality quality) {
 
 Node* ItemTile::Create(Node& parent, const ItemData& item, float scale) {
     const float size = kSize * scale;
-    auto* tile = parent.Add<Image>("itemTile");
+    const bool unique = item.quality == ItemQuality::Unique;
+    auto* tile = parent.Add<Image>("itemTile", unique ? "UI/Frames/unique-background" : "");
     tile->SetSize({size, size});
-    tile->color = item.quality == ItemQuality::Unique ? Color::Hex("#3a2e12") : battleui::kRaised;
-    tile->outline = battleui::QualityColor(item.quality);
-    tile->outlineWidth = 3;
+    tile->color = unique ? Color{1, 1, 1, 1} : battleui::kRaised;
     tile->pointerTarget = false;
     auto* picture = tile->Add<Image>("itemImage", item.imagePath);
-    picture->Stretch(8 * scale, 8 * scale, 8 * scale, 8 * scale);
+    picture->Stretch(10 * scale, 10 * scale, 10 * scale, 10 * scale);
     picture->preserveAspect = true;
     picture->pointerTarget = false;
+    // A quality from a damaged save has no frame picture; the tile keeps its plain border.
+    if (IsKnownEnum(item.quality)) {
+        auto* frame = tile->Add<Image>("qualityFrame", "UI/Frames/" + EnumName(item.quality));
+        frame->Stretch();
+        frame->pointerTarget = false;
+    } else {
+        tile->outline = battleui::QualityColor(item.quality);
+        tile->outlineWidth = 3;
+    }
     if (item.quantity > 1) {
         auto* quantity = tile->Add<Text>("quantity", std::to_string(item.quantity));
-        quantity->Stretch(4, 4, 8, 2);
+        quantity->Stretch(4, 4, 10 * scale, 4 * scale);
         quantity->align = TextAlign::Right;
         quantity->valign = TextVAlign::Bottom;
         quantity->font = FontFace::SansBold;
