@@ -117,6 +117,16 @@ def skull(cx=50, cy=46, s=1.0, bone="#e8e0cc", eye="#17151d"):
         line(cx + 6 * s, cy + 18 * s, cx + 6 * s, cy + 28 * s, dark(bone, 0.4), sw=2 * s)]
 
 
+def critical_outline():
+    # the dark halo drawn behind the critical mark on combat texts
+    return [poly(star(50, 50, 48, 24, 8, rot=-90), OUT, stroke=OUT, sw=4)]
+
+
+def boss_skull():
+    # the end of the wave bar when the last wave holds a boss
+    return [circle(50, 50, 46, "#6a121c", stroke=OUT, sw=4)] + skull(50, 50, 0.95)
+
+
 def death():
     return [line(18, 86, 82, 14, OUT, sw=13), line(18, 14, 82, 86, OUT, sw=13),
             line(18, 86, 82, 14, "#cfc6b0", sw=8), line(18, 14, 82, 86, "#cfc6b0", sw=8)] + \
@@ -378,8 +388,9 @@ def h_teams():
 
 ICONS = {
     "gold": gold, "hero-slots": hero_slots, "bag": bag, "random-item": random_item,
-    "lock": padlock, "unlock": lambda: padlock(True), "critical": critical, "target": target,
-    "death": death, "move": move, "pass": pass_, "settings": gear, "home": home,
+    "lock": padlock, "unlock": lambda: padlock(True), "CriticalIcon": critical,
+    "CriticalIconOutline": critical_outline, "TargetIcon": target, "DeathIcon": death,
+    "BossSkull": boss_skull, "move": move, "pass": pass_, "settings": gear, "home": home,
     "close": close, "check": check, "self-target": self_target, "rerolled": rerolled,
     "empty-unit": empty_unit,
     "Quests/Kill": kill, "Quests/Cast": book, "Quests/Craft": anvil_hammer,

@@ -10,7 +10,7 @@ namespace gh {
 class Resources;
 
 struct ContentCheckOptions {
-    // Missing and unused pictures and sounds; off while the art is still being drawn.
+    // Missing and unused pictures, missing sounds; off only for content kept without its art.
     bool media = true;
 };
 

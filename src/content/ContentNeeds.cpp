@@ -7,6 +7,7 @@
 
 #include "battle/UnitEnums.h"
 #include "content/ContentChecker.h"
+#include "content/ScreenPictures.h"
 #include "items/ItemEnums.h"
 #include "spells/SpellEnums.h"
 
@@ -124,10 +125,9 @@ const UnitRace kEnemyRaces[] = {UnitRace::Animal, UnitRace::Demon,  UnitRace::El
 const ItemQuality kRuneQualities[] = {ItemQuality::Rare, ItemQuality::Epic, ItemQuality::Legendary,
                                       ItemQuality::Mythic};
 
-// Pictures the generators draw from by folder, and pictures the screens name themselves.
+// Pictures the generators draw from by folder: any picture there is used.
 const char* const kGeneratorFolders[] = {"Items/Weapon/", "Items/Armor/", "Items/Accessory/",
                                          "Items/Gems/", "Items/Key/"};
-const char* const kScreenPictures[] = {"UI/", "Backgrounds/Guild Hall"};
 
 template <class E>
 void CoverEnum(Checker& checker, const std::set<std::string>& used, const char* what,
@@ -360,8 +360,22 @@ void Checker::CheckSkillCoverage() {
 
 void Checker::CheckSkillSpells(const std::string& folder,
                                const std::map<std::string, SkillFacts>& skills) {
+    const bool item = folder == "ItemSkills";
+    std::set<std::string> kinds;
+    if (item)
+        kinds.insert(std::begin(kItemSkillKinds), std::end(kItemSkillKinds));
+    else
+        kinds.insert(std::begin(kPassiveKinds), std::end(kPassiveKinds));
+    // The plain record: a skill that works by its name or id alone.
+    kinds.insert(item ? "ItemSkill" : "PassiveSkill");
     for (const auto& [name, f] : skills) {
         const std::string file = folder + "/" + name;
+        // Caught here by name, so that a misspelt kind reads differently from one the game
+        // has not registered yet.
+        if (!kinds.count(f.kind))
+            Problem(file, "class",
+                    "\"" + f.kind + "\" is not " + (item ? "an item" : "a passive") +
+                        " skill kind of the game");
         const std::string what = f.skillId.empty() ? f.kind : f.skillId;
         if ((kNeedsValue.count(what) || kNeedsValue.count(name)) && f.val1 == 0)
             Problem(file, "val1", "this skill does nothing without a value");
@@ -469,17 +483,21 @@ void Checker::CheckPictures() {
     }
     if (!resources_.Resolve("Items/Key/raid-key", ".png"))
         Problem("Items/Key/raid-key", "", "missing raid key picture");
+    const auto screens = ScreenPictures();
+    const std::set<std::string> screenPictures(screens.begin(), screens.end());
+    for (const auto& path : screenPictures) {
+        if (!resources_.Resolve(path, ".png"))
+            Problem(path, "", "missing picture: a screen shows it");
+    }
 
     for (const auto& path : resources_.List("", ".png", true)) {
-        if (pictureUses_.count(path))
+        if (pictureUses_.count(path) || screenPictures.count(path))
             continue;
         bool owned = false;
         for (const char* p : kGeneratorFolders)
             owned = owned || StartsWithAny(path, {p});
-        for (const char* p : kScreenPictures)
-            owned = owned || StartsWithAny(path, {p});
         if (!owned)
-            Problem(path + ".png", "", "no record names this picture");
+            Problem(path + ".png", "", "no record or screen names this picture");
     }
 }
 

@@ -244,7 +244,8 @@ void Checker::ReadGuildPass() {
 void Checker::ReadNews() {
     EachRecord("News", [&](const std::string& name, const std::string& file, RecordReader& r,
                            const nlohmann::json&) {
-        if (r.String("title").empty() || r.String("text").empty())
+        const std::string title = r.String("title"), text = r.String("text");
+        if (title.empty() || text.empty())
             Problem(file, "", "a news entry needs a title and a text");
         news_.insert(name);
     });
