@@ -160,10 +160,10 @@ void BuildBattleLogPopup(Node& canvas, BattleLogManager& manager) {
     auto* text = AddText(*line, "damageText", "", 0, 96, kTargetCell, 50, kBody, TextAlign::Center);
     text->font = FontFace::SansBold;
     auto* outline = AddImage(*line, "criticalIconOutline", 110, 0, 46, 46);
-    outline->sprite = "UI/critical";
+    outline->sprite = "UI/CriticalIconOutline";
     outline->SetActive(false);
     auto* icon = AddImage(*line, "criticalIcon", 115, 5, 36, 36);
-    icon->sprite = "UI/critical";
+    icon->sprite = "UI/CriticalIcon";
     icon->SetActive(false);
     manager.battleLogContentTemplate = line;
 }
