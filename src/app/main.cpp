@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "persistence/DataPersistenceManager.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
@@ -168,6 +169,7 @@ int Main(const std::vector<std::string>& args) {
     Engine engine(game.MakeServices(virtualClock));
     // The stores start on the game's own clock, which is virtual in headless runs.
     GlobalData::Reset(engine.GetServices().calendar->Now());
+    DataPersistenceManager::Install(engine.GetServices());
     RegisterGameScenes(engine);
     if (!o.screenshotScene.empty())
         return RunScreenshot(game, engine, o);

@@ -1,0 +1,16 @@
+# Runs automation scripts against the game binary on a data folder emptied first, so that a
+# test never sees the saves of an earlier run. Each further script starts the game again on
+# the same folder, the way a player comes back to a saved game.
+#   cmake -DGAME=... -DASSETS=... -DDATA=... -DCLOCK=... -DSCRIPTS=a.script|b.script -P RunScripts.cmake
+file(REMOVE_RECURSE "${DATA}")
+file(MAKE_DIRECTORY "${DATA}")
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
+foreach(script IN LISTS scripts)
+  execute_process(
+    COMMAND "${GAME}" --headless --seed 1 --clock "${CLOCK}" --assets "${ASSETS}"
+            --data-dir "${DATA}" --script "${script}"
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${script} failed (exit ${result})")
+  endif()
+endforeach()
