@@ -107,10 +107,8 @@ void DataPersistenceManager::Install(const Services& services) {
     HeroesData::saveHook = [] { SaveHeroes(); };
     InventoryData::loadHook = [] { LoadInventoryData(); };
     InventoryData::saveHook = [] { SaveInventoryData(); };
-    ShellHooks::updateGame = [] {
-        VersionManager::UpdateGame();
-        ShowNotices();
-    };
+    ShellHooks::updateGame = [] { VersionManager::UpdateGame(); };
+    ShellHooks::takeNotices = [] { return TakeNotices(); };
 }
 
 void DataPersistenceManager::Reset() {
@@ -123,6 +121,7 @@ void DataPersistenceManager::Reset() {
     InventoryData::loadHook = nullptr;
     InventoryData::saveHook = nullptr;
     ShellHooks::updateGame = nullptr;
+    ShellHooks::takeNotices = nullptr;
 }
 
 bool DataPersistenceManager::SaveFileExists(const std::string& fileName) {
@@ -228,13 +227,6 @@ void DataPersistenceManager::DeleteSave() {
 
 std::vector<std::string> DataPersistenceManager::TakeNotices() {
     return std::exchange(S().notices, {});
-}
-
-void DataPersistenceManager::ShowNotices() {
-    if (!GlobalData::warningHook)
-        return;
-    for (const auto& notice : TakeNotices())
-        GlobalData::ShowWarningPopup(notice);
 }
 
 }  // namespace gh

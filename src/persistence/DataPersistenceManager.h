@@ -20,7 +20,8 @@ class DataPersistenceManager {
     static constexpr const char* kHeroesFile = "heroes.dat";
     static constexpr const char* kItemsFile = "items.dat";
 
-    // Points the stores' load and save hooks and the home screen's update hook here.
+    // Points the stores' load and save hooks and the home screen's update and notice hooks
+    // here.
     static void Install(const Services& services);
     // The folder and clock alone, hooks untouched (tests, tools).
     static void Use(DataFolder* folder, const CalendarClock* clock);
@@ -44,10 +45,9 @@ class DataPersistenceManager {
     // no error.
     static void DeleteSave();
 
-    // Messages for the player about files that could not be read or written, oldest first.
+    // Messages for the player about files that could not be read or written, oldest first;
+    // the home screen shows them when it starts.
     static std::vector<std::string> TakeNotices();
-    // Shows the pending messages in the warning popup, when the screen has one.
-    static void ShowNotices();
 
   private:
     template <class Record, class Decode, class Apply>

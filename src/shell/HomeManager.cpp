@@ -34,6 +34,9 @@ void HomeManager::Start() {
     ShowBadge(guildPassNotify, guildPassCount, CountClaimableGuildPassRewards());
     ShowBadge(questsNotify, questsCount, CountClaimableQuests());
     ShowBadge(newsNotify, newsCount, CountUnreadNews());
+    // Word of a save file that could not be read or written waits for this screen.
+    for (const std::string& notice : ShellHooks::TakeNotices())
+        GlobalData::ShowWarningPopup(notice);
 }
 
 void HomeManager::ShowGuildName() {

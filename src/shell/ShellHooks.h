@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace gh {
 
@@ -13,6 +14,9 @@ class Scene;
 struct ShellHooks {
     // Brings a loaded global state up to the running game's version and saves it.
     static inline std::function<void()> updateGame;
+    // Takes the messages waiting for the player (a save file that could not be read or
+    // written), oldest first; the home screen shows them.
+    static inline std::function<std::vector<std::string>()> takeNotices;
     // Offers the tutorial with that id on the scene, lifting `highlight` (may be null) above
     // the darkened screen.
     static inline std::function<void(Scene& scene, const std::string& tutorialId, Node* highlight)>
@@ -21,6 +25,9 @@ struct ShellHooks {
     // Hides the tutorial popup of the scene, if one is shown.
     static inline std::function<void(Scene& scene)> hideTutorial;
 
+    static std::vector<std::string> TakeNotices() {
+        return takeNotices ? takeNotices() : std::vector<std::string>{};
+    }
     static void HideTutorial(Scene& scene) {
         if (hideTutorial)
             hideTutorial(scene);

@@ -92,6 +92,14 @@ TEST_F(Migration, EachStepRunsOnceForTheVersionsBelowItsThreshold) {
     }
 }
 
+TEST_F(Migration, TheGameItselfIsNewerThanEveryStep) {
+    // Stamped with a version under a threshold, every home start would pay the gold again.
+    GlobalData::runningVersion = running_;
+    VersionManager::UpdateGame();
+    VersionManager::UpdateGame();
+    EXPECT_EQ(GlobalData::gold, 3000);
+}
+
 TEST_F(Migration, AFreshStateWritesAllThreeFiles) {
     VersionManager::UpdateGame();
     for (const char* file : {"global.dat", "heroes.dat", "items.dat"})

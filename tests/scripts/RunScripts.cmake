@@ -1,9 +1,15 @@
 # Runs automation scripts against the game binary on a data folder emptied first, so that a
 # test never sees the saves of an earlier run. Each further script starts the game again on
 # the same folder, the way a player comes back to a saved game.
-#   cmake -DGAME=... -DASSETS=... -DDATA=... -DCLOCK=... -DSCRIPTS=a.script|b.script -P RunScripts.cmake
+# SAVES, when given, is a folder whose files the emptied data folder starts with.
+#   cmake -DGAME=... -DASSETS=... -DDATA=... -DCLOCK=... [-DSAVES=...] -DSCRIPTS=a.script|b.script
+#         -P RunScripts.cmake
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
+if(SAVES)
+  file(GLOB saves "${SAVES}/*")
+  file(COPY ${saves} DESTINATION "${DATA}")
+endif()
 string(REPLACE "|" ";" scripts "${SCRIPTS}")
 foreach(script IN LISTS scripts)
   execute_process(

@@ -44,6 +44,7 @@ struct ShellFixture : ::testing::Test {
         HeroesData::loadHook = nullptr;
         InventoryData::saveHook = nullptr;
         ShellHooks::updateGame = nullptr;
+        ShellHooks::takeNotices = nullptr;
         ShellHooks::offerTutorial = nullptr;
         HeroesData::Reset();
         InventoryData::Reset();
