@@ -1,0 +1,99 @@
+// Writes a named set of save files into a data folder, for an automation script that needs a
+// guild a newcomer cannot reach through the screens in a few steps.
+//   script_saves SET DIR
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "heroes/HeroData.h"
+#include "heroes/HeroesData.h"
+#include "items/InventoryData.h"
+#include "persistence/DataPersistenceManager.h"
+#include "platform/DataFolder.h"
+#include "platform/DateTime.h"
+#include "progression/GlobalData.h"
+
+namespace gh {
+namespace {
+
+std::shared_ptr<ItemData> Item(ItemType type, ItemQuality quality, const std::string& name,
+                               const std::string& picture, int32_t quantity = 1) {
+    auto item = std::make_shared<ItemData>();
+    item->itemName = name;
+    item->imagePath = picture;
+    item->type = type;
+    item->quality = quality;
+    item->quantity = quantity;
+    item->level = 1;
+    item->sellValue = 10;
+    return item;
+}
+
+std::shared_ptr<ItemData> RaidKey(ItemQuality quality, int32_t quantity) {
+    auto key = Item(ItemType::RaidKey, quality, "Raid Key", "Items/Key/raid-key", quantity);
+    key->level = 0;
+    key->stackSize = 10;
+    key->description = "Used to unlock Raids";
+    return key;
+}
+
+HeroPtr Hero(const std::string& unitTemplate) {
+    auto record = std::make_shared<HeroTemplateData>();
+    record->unitDataTemplateName = unitTemplate;
+    record->SetLevel(1);
+    record->isActive = true;
+    auto hero = std::make_shared<HeroData>();
+    hero->heroesTemplateData = {record};
+    hero->activeTemplateData = record;
+    return hero;
+}
+
+// Keys of three qualities, out of order, told apart by their counts.
+void RaidKeys() {
+    InventoryData::itemsData = {RaidKey(ItemQuality::Epic, 4), RaidKey(ItemQuality::Common, 2),
+                                RaidKey(ItemQuality::Rare, 3)};
+}
+
+// A hero wearing a weapon and an armour, and an inventory with one free slot.
+void FullInventory() {
+    HeroPtr hero = Hero("Elf Mage");
+    auto staff =
+        Item(ItemType::Weapon, ItemQuality::Uncommon, "Oak Staff", "Items/Weapon/Staff/Uncommon/1");
+    staff->weaponType = WeaponType::Staff;
+    hero->activeTemplateData->items = {
+        staff, Item(ItemType::Armor, ItemQuality::Common, "Cloth Robe", "Items/Armor/4110")};
+    HeroesData::heroesData = {hero};
+    for (int32_t i = InventoryData::GetInventorySize() - 1; i > 0; --i) {
+        auto sword = Item(ItemType::Weapon, ItemQuality::Common, "Rusty Sword",
+                          "Items/Weapon/Sword/Common/1");
+        sword->weaponType = WeaponType::Sword;
+        InventoryData::itemsData.push_back(sword);
+    }
+}
+
+}  // namespace
+}  // namespace gh
+
+int main(int argc, char** argv) {
+    using namespace gh;
+    const std::map<std::string, std::function<void()>> sets = {
+        {"raid-keys", RaidKeys},
+        {"full-inventory", FullInventory},
+    };
+    if (argc != 3 || !sets.count(argv[1])) {
+        std::fprintf(stderr, "usage: script_saves raid-keys|full-inventory DIR\n");
+        return 2;
+    }
+    const FixedCalendarClock clock(*DateTime::Parse("2026-03-02T14:37:00"));
+    FileDataFolder folder(argv[2]);
+    GlobalData::Reset(clock.Now());
+    DataPersistenceManager::Use(&folder, &clock);
+    sets.at(argv[1])();
+    const bool written =
+        DataPersistenceManager::SaveHeroes() && DataPersistenceManager::SaveInventoryData();
+    if (!written)
+        std::fprintf(stderr, "script_saves: cannot write into %s\n", argv[2]);
+    return written ? 0 : 1;
+}
