@@ -52,8 +52,9 @@ BattleSetup ToBattleSetup(const BattleInput& input, ContentLibrary& content) {
 }
 
 void InstallDungeonHooks(BattleHooks& hooks, DungeonWaves& waves, ContentLibrary& content,
-                         std::function<void(const std::string&)> refused) {
-    hooks.chooseDungeon = [&waves, &content, refused](BattleManager& battle) {
+                         std::function<void(const std::string&)> refused,
+                         std::function<void(const BattleInput&)> prepared) {
+    hooks.chooseDungeon = [&waves, &content, refused, prepared](BattleManager& battle) {
         const BattleInput input = waves.PrepareBattle(battle.useRaidKey);
         if (!input.IsReady()) {
             if (refused)
@@ -62,6 +63,8 @@ void InstallDungeonHooks(BattleHooks& hooks, DungeonWaves& waves, ContentLibrary
             heroesOnly.heroes = input.heroes;
             return ToBattleSetup(heroesOnly, content);
         }
+        if (prepared)
+            prepared(input);
         return ToBattleSetup(input, content);
     };
     hooks.generateEnemyItems = [&waves](const BattleUnitSetup& entry) {

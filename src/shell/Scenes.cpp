@@ -6,6 +6,7 @@
 #include "heroes/ui/HeroesScene.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "shell/GameBattle.h"
 #include "shell/GameContent.h"
 #include "shell/HomeScene.h"
 #include "shell/Placeholders.h"
@@ -29,7 +30,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("EnchantScene", BuildEnchantPlaceholder);
     engine.RegisterScene("QuestsScene", BuildQuestsPlaceholder);
     engine.RegisterScene("NewsScene", BuildNewsPlaceholder);
-    engine.RegisterScene("BattleScene", BuildBattlePlaceholder);
+    RegisterGameBattleScene(engine, content);
 }
 
 }  // namespace gh

@@ -89,8 +89,14 @@ TEST_F(TeamSelection, FillingAndEmptyingSlots) {
     Click("heroesList/GoBackFromHeroesList");
     EXPECT_TRUE(Shown("heroesSelectManager"));
 
+    // The battle draws its waves from a seeded source rather than the scripted one.
+    SeededRandom battleDraws{3};
+    engine.GetServices().random = &battleDraws;
     Click(Play());
     EXPECT_EQ(engine.CurrentScene()->Name(), "BattleScene");
+    engine.LoadScene("HomeScene");
+    engine.Frame(Engine::kFrameStep);
+    engine.GetServices().random = &random;
 }
 
 TEST_F(TeamSelection, FreshPresetsAndBuying) {

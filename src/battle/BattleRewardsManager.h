@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dungeons/Dungeon.h"
+#include "items/ItemData.h"
+#include "platform/Behaviour.h"
+#include "progression/DungeonKinds.h"
+
+namespace gh {
+
+class LayoutGroup;
+class Node;
+class RandomSource;
+
+// Where the rewards get their loot; the game binds the item and gem generators, tests stand
+// in for them.
+struct RewardLoot {
+    std::function<ItemPtr(int32_t level, int32_t betterQualityChance)> generateItem;
+    std::function<ItemPtr(int32_t betterQualityChance)> generateKey;
+    std::function<ItemPtr()> generateGem;
+    std::function<ItemPtr(int32_t betterQualityChance)> generateRune;
+};
+
+// Settles a battle with the guild: a guild-experience stake when it starts, and when it is won
+// experience, gold, items, reagents and by chance a key, a gem and a rune, shown on the won
+// panel. Scene object "BattleRewardsManager".
+class BattleRewardsManager : public Behaviour {
+  public:
+    static constexpr int32_t kReagentLevelCap = 11;
+    static constexpr int32_t kReagentLevelSpan = 5;
+    static constexpr int32_t kRaidItemLevel = 10;
+    static constexpr int32_t kItemLevelCap = 10;
+    static constexpr int32_t kBetterQualityCap = 5;
+
+    // The base experience X and gold G of the waves, before the half-again bonus.
+    struct Base {
+        float xp = 0.0f;
+        float gold = 0.0f;
+    };
+
+    static float DifficultyMultiplier(DungeonDifficulty difficulty);
+    // Over every entry of every wave, for the dungeon kind recorded in GlobalData.
+    static Base BaseRewards(const std::vector<DungeonStageData>& dungeonData);
+    // The heroes in battle slots 0 to 3, fallen ones included.
+    static int32_t HeroesInBattle();
+
+    void RemoveSomeGuildXp(const std::vector<DungeonStageData>& dungeonData);
+    // `dungeon` may be absent for a random or infinite battle; a raid without it draws its
+    // reagents from an empty pool and gets no quality bonus from it.
+    void ProcessRewards(const Dungeon* dungeon, const std::vector<DungeonStageData>& dungeonData);
+    void GenerateRandomReagents(int32_t level, const std::vector<CraftingReagent>& craftingReagents,
+                                bool isRaid);
+    ItemQuality GetRandomReagentQuality();
+    void GoToDungeonsListScene();
+
+    // The won panel's area and the widget templates for the amounts.
+    LayoutGroup* rewardsContainer = nullptr;
+    const Node* rewardXp = nullptr;
+    const Node* rewardGold = nullptr;
+    std::vector<CraftingReagent> craftingReagentLootDrops;
+
+    RandomSource* random = nullptr;
+    RewardLoot loot;
+    std::function<void()> playBackgroundMusic;
+
+  private:
+    void ShowAmount(const Node* widgetTemplate, int32_t amount);
+    void ShowItem(const ItemData& item);
+    bool Roll(int32_t threshold);
+};
+
+}  // namespace gh

@@ -1,0 +1,111 @@
+#include "battle/ui/RewardWidgets.h"
+
+#include <string>
+
+#include "battle/BattleRewardsManager.h"
+#include "battle/ui/BattleStyle.h"
+#include "battle/ui/ItemTile.h"
+#include "platform/Widgets.h"
+
+namespace gh {
+
+namespace {
+
+using namespace battleui;
+
+// Ten tiles a row: two amounts and up to twelve items fit in two rows.
+constexpr int kColumns = 10;
+constexpr float kGap = 16.0f;
+constexpr float kRowsHeight = ItemTile::kSize * 2 + kGap;
+
+// A tile-sized widget: its mark on top (a picture, or a word where there is none), the amount
+// below.
+Node* AddAmountTemplate(Node& parent, const char* name, const char* picture, const char* word) {
+    auto* tile = parent.Add<Image>(name);
+    tile->SetSize({ItemTile::kSize, ItemTile::kSize});
+    tile->color = kRaised;
+    tile->outline = kBorder;
+    tile->outlineWidth = 2;
+    tile->pointerTarget = false;
+    if (picture != nullptr) {
+        auto* icon = tile->Add<Image>("icon", picture);
+        icon->SetFrame(32, 8, 64, 64);
+        icon->preserveAspect = true;
+        icon->pointerTarget = false;
+    } else {
+        auto* mark = tile->Add<Text>("icon", word);
+        mark->SetFrame(0, 8, ItemTile::kSize, 64);
+        mark->align = TextAlign::Center;
+        mark->font = FontFace::SansBold;
+        mark->fontSize = kHeading;
+        mark->color = kAccent;
+    }
+    auto* amount = tile->Add<Text>("amount", "0");
+    amount->SetFrame(4, 76, ItemTile::kSize - 8, 44);
+    amount->align = TextAlign::Center;
+    amount->font = FontFace::SansBold;
+    amount->fontSize = kBody;
+    amount->color = kText;
+    tile->SetActive(false);
+    return tile;
+}
+
+LayoutGroup* FindOrMakeContainer(Node& wonPanel) {
+    if (auto* found = dynamic_cast<LayoutGroup*>(wonPanel.Find("rewardsContainer")))
+        return found;
+    auto* container = wonPanel.Add<LayoutGroup>("rewardsContainer", LayoutKind::Grid);
+    const float width = ItemTile::kSize * kColumns + kGap * (kColumns - 1);
+    container->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
+    container->SetPosition({0, -40});
+    container->SetSize({width, kRowsHeight});
+    return container;
+}
+
+}  // namespace
+
+Reward* Reward::Create(Node& parent, const Node& widgetTemplate) {
+    auto copy = widgetTemplate.Clone();
+    copy->SetActive(true);
+    auto* reward = copy->AddBehaviour<Reward>();
+    Node* shown = parent.AddChild(std::move(copy));
+    reward->amount = shown->FindAs<Text>("amount");
+    return reward;
+}
+
+void Reward::SetAmount(int32_t n) {
+    if (amount != nullptr)
+        amount->text = std::to_string(n);
+}
+
+void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager) {
+    LayoutGroup* container = FindOrMakeContainer(wonPanel);
+    container->cellSize = {ItemTile::kSize, ItemTile::kSize};
+    container->columns = kColumns;
+    container->spacing = kGap;
+    manager.rewardsContainer = container;
+
+    auto* templates = wonPanel.Add<Node>("rewardTemplates");
+    templates->SetActive(false);
+    manager.rewardXp = AddAmountTemplate(*templates, "rewardXp", nullptr, "XP");
+    manager.rewardGold = AddAmountTemplate(*templates, "rewardGold", "UI/gold", nullptr);
+
+    AddLeaveButton(wonPanel, manager, -40 + kRowsHeight + 48);
+}
+
+void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y) {
+    if (panel.Find("GoToDungeonsListScene") != nullptr)
+        return;
+    auto* back = panel.Add<Button>("GoToDungeonsListScene");
+    back->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
+    back->SetPosition({0, y});
+    back->SetSize({360, 96});
+    back->color = kAccent;
+    auto* label = back->Add<Text>("label", "Continue");
+    label->Stretch();
+    label->align = TextAlign::Center;
+    label->font = FontFace::SansBold;
+    label->color = kAccentText;
+    back->AddListener([&manager] { manager.GoToDungeonsListScene(); });
+}
+
+}  // namespace gh

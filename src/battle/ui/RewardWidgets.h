@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+
+namespace gh {
+
+class BattleRewardsManager;
+class Node;
+class Text;
+
+// One amount on the won panel (experience or gold), drawn as a tile beside the item tiles.
+class Reward : public Behaviour {
+  public:
+    // A copy of `widgetTemplate` under `parent`.
+    static Reward* Create(Node& parent, const Node& widgetTemplate);
+    void SetAmount(int32_t n);
+
+    Text* amount = nullptr;
+};
+
+// The won panel's rewards: its "rewardsContainer" (made when the panel has none yet), the
+// hidden widget templates and the button back to the dungeon selection, all wired to the
+// manager.
+void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager);
+// The button back to the dungeon selection ("GoToDungeonsListScene") on a panel that ends the
+// battle, unless it has one; `y` is its top below the panel's centre.
+void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y = 200);
+
+}  // namespace gh

@@ -1,0 +1,152 @@
+#include "shell/GameBattle.h"
+
+#include <optional>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleRewardsManager.h"
+#include "battle/BattleScene.h"
+#include "battle/ui/RewardWidgets.h"
+#include "content/SkillLoader.h"
+#include "dungeons/DungeonBattleHooks.h"
+#include "dungeons/ui/DungeonLootPopup.h"
+#include "items/GemsGenerator.h"
+#include "items/ItemsGenerator.h"
+#include "items/LootContent.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Settings.h"
+#include "progression/GlobalData.h"
+#include "shell/GameContent.h"
+
+namespace gh {
+
+namespace {
+
+constexpr const char* kBattleMusic = "Sounds/Music/Battle";
+constexpr const char* kBackgroundMusic = "Sounds/Music/Background";
+
+// The engine's rules source as it is when a draw is made (tests may swap it between battles).
+class EngineRandom final : public RandomSource {
+  public:
+    explicit EngineRandom(Engine& engine) : engine_(engine) {}
+    int32_t Range(int32_t minInclusive, int32_t maxExclusive) override {
+        return Source().Range(minInclusive, maxExclusive);
+    }
+    float RangeFloat(float minInclusive, float maxInclusive) override {
+        return Source().RangeFloat(minInclusive, maxInclusive);
+    }
+    uint64_t DrawCount() const override {
+        const RandomSource* r = engine_.GetServices().random;
+        return r != nullptr ? r->DrawCount() : unseeded_.DrawCount();
+    }
+
+  private:
+    RandomSource& Source() {
+        RandomSource* r = engine_.GetServices().random;
+        return r != nullptr ? *r : unseeded_;
+    }
+    Engine& engine_;
+    SeededRandom unseeded_;  // only when the engine brings no random source
+};
+
+// What the battles of one game share: the generators, the skill records, the reagent pool,
+// and what the battle being fought started with (its rewards are counted from it).
+struct BattleContent {
+    BattleContent(GameContent& content, const Resources& resources, Engine& engine)
+        : game(content),
+          resources(resources),
+          random(engine),
+          loot(resources),
+          items(random, loot),
+          waves(random, content.dungeons, items),
+          skills(resources,
+                 [&content](const std::string& name) { return content.library.GetSpell(name); }) {}
+
+    const std::vector<CraftingReagent>& ReagentPool() {
+        if (!reagentPool) {
+            try {
+                reagentPool = DungeonLootPopup::LoadRandomReagentPool(resources);
+            } catch (const ContentError&) {
+                reagentPool.emplace();  // a battle without reagents beats no battle
+            }
+        }
+        return *reagentPool;
+    }
+
+    GameContent& game;
+    const Resources& resources;
+    EngineRandom random;
+    LootContent loot;
+    ItemsGenerator items;
+    DungeonWaves waves;
+    SkillLibrary skills;
+    std::optional<std::vector<CraftingReagent>> reagentPool;
+    BattleInput input;
+};
+
+void PlayMusic(Engine& engine, const char* clip) {
+    Services& services = engine.GetServices();
+    if (services.audio == nullptr)
+        return;
+    const float volume =
+        services.settings != nullptr ? services.settings->GetFloat("MusicVolume", 1.0f) : 1.0f;
+    services.audio->PlayMusic(clip, volume);
+}
+
+RewardLoot GameLoot(BattleContent& battle) {
+    RewardLoot loot;
+    loot.generateItem = [&battle](int32_t level, int32_t b) {
+        return battle.items.GenerateRandomItemData(level, b);
+    };
+    loot.generateKey = [&battle](int32_t b) { return battle.items.GenerateKey(b); };
+    loot.generateGem = [&battle] { return GemsGenerator::GenerateRandomGem(battle.random, 0); };
+    loot.generateRune = [&battle](int32_t b) { return battle.items.GenerateRune(b); };
+    return loot;
+}
+
+void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
+    Engine& engine = scene.GetEngine();
+    battle.input = {};
+    BattleSceneConfig config;
+    config.skills = &battle.skills;
+    InstallDungeonHooks(
+        config.hooks, battle.waves, battle.game.library,
+        [](const std::string& why) { GlobalData::ShowWarningPopup(why); },
+        [&battle](const BattleInput& input) { battle.input = input; });
+    config.hooks.playBattleMusic = [&engine] { PlayMusic(engine, kBattleMusic); };
+    config.hooks.updateKillQuest = [](UnitRace race) { GlobalData::UpdateKillQuest(race); };
+    config.hooks.updateCastQuest = [](DamageType type) { GlobalData::UpdateCastQuest(type); };
+    BuildBattleScene(scene, config);
+
+    Node* canvas = scene.Root().Find("Canvas");
+    auto* manager = scene.FindObject("BattleManager")->Get<BattleManager>();
+    auto* rewards = canvas->Add<Node>("BattleRewardsManager")->AddBehaviour<BattleRewardsManager>();
+    rewards->random = &battle.random;
+    rewards->loot = GameLoot(battle);
+    rewards->craftingReagentLootDrops = battle.ReagentPool();
+    rewards->playBackgroundMusic = [&engine] { PlayMusic(engine, kBackgroundMusic); };
+    BuildRewardWidgets(*manager->wonPanel, *rewards);
+    AddLeaveButton(*manager->deadPanel, *rewards);
+
+    manager->hooks.removeSomeGuildXp = [rewards, &battle](const std::vector<BattleWave>&) {
+        rewards->RemoveSomeGuildXp(battle.input.dungeonStageData);
+    };
+    manager->hooks.processRewards = [rewards, &battle] {
+        rewards->ProcessRewards(battle.input.dungeon.get(), battle.input.dungeonStageData);
+    };
+}
+
+}  // namespace
+
+void RegisterGameBattleScene(Engine& engine, std::shared_ptr<GameContent> content) {
+    static const Resources kNoAssets("");
+    const Resources& resources =
+        engine.GetServices().resources != nullptr ? *engine.GetServices().resources : kNoAssets;
+    auto battle = std::make_shared<BattleContent>(*content, resources, engine);
+    engine.RegisterScene(kBattleSceneName,
+                         [content, battle](Scene& scene) { BuildGameBattleScene(scene, *battle); });
+}
+
+}  // namespace gh
