@@ -19,7 +19,7 @@ namespace gh {
 namespace {
 
 constexpr float kCardTop = 200;
-constexpr float kCardWidth = 592;
+constexpr float kCardWidth = (1920 - 2 * ui::kMargin - 2 * ui::kGap) / 3;
 constexpr float kCardHeight = 680;
 
 // The dungeon cards stand aside while a hero panel is shown.

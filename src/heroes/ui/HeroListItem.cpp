@@ -105,7 +105,8 @@ HeroListItem& HeroListItem::Build(Node& container, HeroesListManager& manager) {
                                                  PreferredPosition::kMarkerSize);
 
     auto* costObject = row.Add<Node>("costObject");
-    costObject->SetFrame(660, 40, 240, 72);
+    // Right of the longest name the name box holds.
+    costObject->SetFrame(800, 40, 240, 72);
     Image& gold = ui::AddIcon(*costObject, "goldIcon", "UI/gold");
     gold.SetFrame(0, 8, 56, 56);
     Text& cost = ui::AddText(*costObject, "cost", "", ui::kHeading);

@@ -19,8 +19,13 @@ class TabMarks : public Behaviour {
   public:
     std::vector<std::pair<Button*, Node*>> tabs;
     void Update() override {
-        for (auto& [tab, panel] : tabs)
-            tab->outline = panel->ActiveSelf() ? ui::kAccent : ui::kBorder;
+        // The shown list's tab is raised, framed in gold and bold.
+        for (auto& [tab, panel] : tabs) {
+            const bool shown = panel->ActiveSelf();
+            tab->outline = shown ? ui::kAccent : ui::kBorder;
+            tab->color = shown ? ui::kRaised : ui::kPanel;
+            tab->FindAs<Text>("label")->font = shown ? FontFace::SansBold : FontFace::Sans;
+        }
     }
 };
 
@@ -113,9 +118,6 @@ void BuildHeroesScene(Scene& scene, GameContent& content) {
     roster.AddListener([manager] { manager->ShowHeroes(); });
     Button& recruits = ui::AddTextButton(*tabs, "ShowHeroesForHire", "Recruit Heroes");
     recruits.SetSize({360, ui::kButtonHeight});
-    recruits.color = ui::kGreen;
-    recruits.FindAs<Text>("label")->color = ui::kAccentText;
-    recruits.FindAs<Text>("label")->font = FontFace::SansBold;
     recruits.AddListener([manager] { manager->ShowHeroesForHire(); });
     manager->tutorialHighliteHeroesList = &recruits;
     auto* marks = tabs->AddBehaviour<TabMarks>();

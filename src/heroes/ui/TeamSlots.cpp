@@ -45,7 +45,8 @@ SlotHero& SlotHero::Build(Node& container, HeroesListManager& manager) {
     self->manager = &manager;
 
     Image& picture = ui::AddIcon(card, "heroImage", "");
-    picture.SetFrame(24, 24, 280, 340);
+    // Centred, and clear of the remove button in the corner.
+    picture.SetFrame(80, 104, 260, 260);
     self->heroImage = &picture;
     Text& name = ui::AddText(card, "heroName", "", ui::kBody, TextAlign::Center);
     name.SetFrame(16, 376, 388, 56);
