@@ -11,6 +11,7 @@
 #include "spells/Buff.h"
 #include "spells/BuffPopup.h"
 #include "spells/PassiveSkill.h"
+#include "spells/PassiveSkillObject.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
 
@@ -105,7 +106,9 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     auto spellTemplate = Spell::BuildTemplate();
     spellTemplate->SetActive(false);
     c.AddChild(std::move(spellTemplate));
-    AddPart(c, "passiveSkillObjectTemplate", 0, 0, 60, 60, false);
+    auto iconTemplate = PassiveSkillObject::BuildTemplate();
+    iconTemplate->SetActive(false);
+    c.AddChild(std::move(iconTemplate));
     return card;
 }
 
@@ -207,6 +210,12 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
                 passiveSkills.push_back(std::move(skill));
             }
         }
+    }
+    // Their icons follow the spell buttons.
+    for (const auto& skill : passiveSkills) {
+        auto* icon = PassiveSkillObject::Create(*spellsContainer, *passiveSkillObjectTemplate);
+        icon->SetupPassiveSkill(skill.get(), this, true);
+        passiveSkillObjects.push_back(icon->GetNode());
     }
 
     UpdateHealth(this, 0, DamageType::None);

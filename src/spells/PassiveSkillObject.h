@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Behaviour.h"
+
+namespace gh {
+
+class Image;
+class Node;
+class PassiveSkill;
+class UnitBattleInfo;
+class UnitCard;
+
+// The icon of one passive skill beside a unit's spell buttons. Holding it shows the skill's
+// description in the unit-information panel, as a held spell button does.
+class PassiveSkillObject : public Behaviour {
+  public:
+    static constexpr float kSize = 72.0f;
+    static constexpr float kHoldSeconds = 0.25f;
+
+    // The icon's node tree, named by the view fields.
+    static std::unique_ptr<Node> BuildTemplate();
+    // A copy of the template under `container`, carrying a new icon.
+    static PassiveSkillObject* Create(Node& container, const Node& iconTemplate);
+
+    void SetupPassiveSkill(PassiveSkill* skill, UnitCard* card, bool isClickable);
+    UnitCard* GetUnitCard() const { return unitCard; }
+    PassiveSkill* GetPassiveSkill() const { return passiveSkill; }
+    bool PopupIsVisible() const { return popupIsVisible; }
+
+    bool HandlesPointer() const override { return clickable; }
+    void OnPointerDown(Vec2 position) override;
+    void OnPointerUp(Vec2 position) override;
+    void Update() override;
+
+    Image* image = nullptr;
+    PassiveSkill* passiveSkill = nullptr;
+    UnitCard* unitCard = nullptr;
+    bool clickable = false;
+    bool pointerDown = false;
+    double pointerDownStart = 0.0;
+    bool popupIsVisible = false;
+    float maxDurationForHold = kHoldSeconds;
+    UnitBattleInfo* unitBattleInfo = nullptr;
+
+  private:
+    double Now() const;
+};
+
+}  // namespace gh

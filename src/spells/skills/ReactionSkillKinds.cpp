@@ -1,0 +1,98 @@
+#include "spells/skills/ReactionSkillKinds.h"
+
+#include <algorithm>
+
+#include "battle/BattleManager.h"
+#include "battle/UnitCard.h"
+#include "spells/Projectile.h"
+#include "spells/SpellData.h"
+#include "spells/SpellManager.h"
+#include "spells/skills/SkillSupport.h"
+
+namespace gh {
+
+using skills::AnswerGuard;
+using skills::Opposed;
+using skills::Standing;
+
+void AttackRootedOnDamage::OnHeroTakeDamage(Projectile& projectile) {
+    SpellManager* manager = projectile.spellManager;
+    if (!skills::Triggered(*this, manager))
+        return;
+    UnitCard* owner = GetOwnerCard();
+    UnitCard* target = projectile.targetCard;
+    if (!Standing(owner) || target == nullptr || !target->IsRooted() ||
+        projectile.casterCard == owner || !Opposed(owner, target)) {
+        return;
+    }
+    const BattleManager* battle = skills::BattleOf(manager);
+    const int32_t turn = battle != nullptr ? battle->GetCurrentTurn() : 0;
+    if (turn != lastTurnAttacked) {
+        lastTurnAttacked = turn;
+        attackedEnemies.clear();
+    }
+    if (std::find(attackedEnemies.begin(), attackedEnemies.end(), target) !=
+        attackedEnemies.end()) {
+        return;
+    }
+    attackedEnemies.push_back(target);
+    skills::CastAt(*this, manager, owner, target);
+}
+
+void CastSpellOnFriendlyWhenGotCrit::OnHeroTakeDamage(Projectile& projectile) {
+    UnitCard* owner = GetOwnerCard();
+    UnitCard* target = projectile.targetCard;
+    if (!projectile.isCritical || !Standing(owner) || !skills::HoldsUnit(target) ||
+        target == owner || target->GetSide() != owner->GetSide()) {
+        return;
+    }
+    AnswerGuard guard(answering_);
+    if (guard.Entered())
+        skills::CastAt(*this, projectile.spellManager, owner, target);
+}
+
+void CounterAttack::CounterAttackAction(UnitCard* casterCard, UnitCard* targetCard,
+                                        SpellManager* spellManager) {
+    // A unit never strikes itself (its own heal on itself), nor a unit already down.
+    if (!Standing(targetCard) || !Standing(casterCard) || casterCard == targetCard)
+        return;
+    AnswerGuard guard(answering_);
+    if (guard.Entered())
+        skills::CastAt(*this, spellManager, targetCard, casterCard);
+}
+
+void CounterattackOnDodge::CounterAttackOnDodgeAction(UnitCard* casterCard, UnitCard* targetCard,
+                                                      SpellManager* spellManager) {
+    if (!Standing(targetCard) || !Standing(casterCard) || casterCard == targetCard)
+        return;
+    AnswerGuard guard(answering_);
+    if (guard.Entered())
+        skills::CastAt(*this, spellManager, targetCard, casterCard);
+}
+
+void DamageOnMove::UnitsMoveAction(UnitCard* unitCard, UnitCard* movingUnit1, UnitCard* movingUnit2,
+                                   SpellManager* spellManager) {
+    if (!Standing(unitCard))
+        return;
+    AnswerGuard guard(answering_);
+    if (!guard.Entered())
+        return;
+    for (UnitCard* moved : {movingUnit1, movingUnit2}) {
+        if (Standing(moved) && Opposed(unitCard, moved))
+            skills::CastAt(*this, spellManager, unitCard, moved);
+    }
+}
+
+void DebuffOnDamage::OnHeroTakeDamage(Projectile& projectile) {
+    if (!skills::Triggered(*this, projectile.spellManager))
+        return;
+    UnitCard* owner = GetOwnerCard();
+    if (!Standing(owner) || !projectile.spellData ||
+        projectile.spellData->damageType != DamageType::Fire ||
+        !Opposed(owner, projectile.targetCard) || !skills::HoldsUnit(projectile.casterCard)) {
+        return;
+    }
+    ApplyBuffOnTarget(projectile, -1);
+}
+
+}  // namespace gh
