@@ -1,0 +1,277 @@
+#include "sim/BattleRun.h"
+
+#include <algorithm>
+#include <charconv>
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "battle/BattleLogManager.h"
+#include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleStatsManager.h"
+#include "battle/UnitCard.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "spells/Spell.h"
+#include "spells/SpellManager.h"
+
+namespace gh {
+
+namespace {
+
+// Virtual seconds without a turn change after which a battle counts as stuck.
+constexpr double kStallSeconds = 120.0;
+
+bool WholeNumber(const std::string& text, int64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// Counts every shown number for every card, both sides, by the colours the statistics use.
+class TallyStats : public BattleStatsManager {
+  public:
+    std::function<std::string(UnitCard&)> classOf;
+
+    void InitStats(const std::vector<UnitCard*>& /*units*/) override {}
+
+    void UpdateStats(UnitCard* targetCard, UnitCard* casterCard, const std::string& text,
+                     Color color) override {
+        int64_t n = 0;
+        if (!WholeNumber(text, n))
+            return;
+        UnitTally* caster = Entry(casterCard);
+        UnitTally* target = Entry(targetCard);
+        if (SameColor(color, kDamageRed)) {
+            if (caster != nullptr)
+                caster->damageDealt += n;
+            if (target != nullptr)
+                target->damageTaken += n;
+        } else if (SameColor(color, kHealingGreen)) {
+            if (caster != nullptr)
+                caster->healingDealt += n;
+            if (target != nullptr)
+                target->healingTaken += n;
+        }
+    }
+
+    void UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit) override {
+        if (UnitTally* d = Entry(deathUnit))
+            ++d->deaths;
+        if (UnitTally* k = Entry(killUnit))
+            ++k->kills;
+    }
+
+    // Cards that left the battle: their addresses may be reused by the next wave's cards.
+    void Retire(const std::vector<UnitCard*>& present) {
+        for (auto it = live_.begin(); it != live_.end();) {
+            if (std::find(present.begin(), present.end(), it->first) == present.end())
+                it = live_.erase(it);
+            else
+                ++it;
+        }
+    }
+
+    // Every card seen, and those still present, heroes first.
+    std::vector<UnitTally> Tallies(const std::vector<UnitCard*>& present) {
+        for (UnitCard* card : present)
+            Entry(card);
+        std::vector<UnitTally> out(tallies_.begin(), tallies_.end());
+        std::stable_partition(out.begin(), out.end(),
+                              [](const UnitTally& t) { return t.side == UnitSide::Left; });
+        return out;
+    }
+
+  private:
+    UnitTally* Entry(UnitCard* card) {
+        if (card == nullptr || card->IsEmpty())
+            return nullptr;
+        auto [it, fresh] = live_.try_emplace(card, tallies_.size());
+        if (fresh) {
+            UnitTally t;
+            t.side = card->GetSide();
+            t.unitClass = classOf ? classOf(*card) : card->DisplayName();
+            tallies_.push_back(std::move(t));
+        }
+        return &tallies_[it->second];
+    }
+
+    std::map<UnitCard*, size_t> live_;
+    std::deque<UnitTally> tallies_;  // keeps addresses while cards join
+};
+
+UnitCard* CardAt(const std::vector<UnitCard*>& side, int32_t position) {
+    for (UnitCard* card : side) {
+        const auto& p = card->GetPositions();
+        if (std::find(p.begin(), p.end(), position) != p.end())
+            return card;
+    }
+    return nullptr;
+}
+
+std::string SlotName(BattleManager& battle, UnitCard* unit) {
+    const auto& left = battle.leftUnits;
+    const auto at = std::find(left.begin(), left.end(), unit);
+    const std::string who = unit->DisplayName().empty() ? "an empty card" : unit->DisplayName();
+    if (at == left.end())
+        return who;
+    return "slot " + std::to_string(at - left.begin()) + " (" + who + ")";
+}
+
+// Carries out one scripted command for the acting hero; throws when the battle refuses it.
+void Apply(BattleManager& battle, const ScenarioCommand& c, const std::string& file) {
+    UnitCard* unit = battle.GetSelectedUnit();
+    auto refuse = [&](const std::string& why) {
+        throw ContentError(file, "field \"" + c.field + "\": " + why + " (turn " +
+                                     std::to_string(battle.GetCurrentTurn()) + ", " +
+                                     SlotName(battle, unit) + " acting)");
+    };
+    if (c.hero >= 0 && battle.leftUnits.at(static_cast<size_t>(c.hero)) != unit)
+        refuse("it is not slot " + std::to_string(c.hero) + "'s turn");
+    BattleCommand command = BattleCommand::Skip(unit);
+    if (c.kind == ScenarioCommand::Kind::Move) {
+        UnitCard* partner = CardAt(battle.leftUnits, c.targetPosition);
+        command = BattleCommand::Move(unit, partner);
+    } else if (c.kind == ScenarioCommand::Kind::Cast) {
+        int32_t index = c.spellIndex;
+        if (!c.spellName.empty()) {
+            const auto& spells = unit->GetSpells();
+            const auto at = std::find_if(spells.begin(), spells.end(), [&](const Spell* s) {
+                return s->GetSpellData()->spellName == c.spellName;
+            });
+            if (at == spells.end())
+                refuse("the acting hero has no spell \"" + c.spellName + "\"");
+            index = static_cast<int32_t>(at - spells.begin());
+        }
+        const auto& side = c.targetSide == UnitSide::Left ? battle.leftUnits : battle.rightUnits;
+        UnitCard* target = CardAt(side, c.targetPosition);
+        if (target == nullptr)
+            refuse("nobody stands at that position");
+        command = BattleCommand::Cast(unit, index, target);
+    }
+    if (const CommandResult result = battle.Execute(command); !result)
+        refuse("refused: " + result.refusal);
+}
+
+}  // namespace
+
+const char* ResultName(BattleOutcome::Result result) {
+    switch (result) {
+        case BattleOutcome::Result::Won:
+            return "won";
+        case BattleOutcome::Result::Lost:
+            return "lost";
+        case BattleOutcome::Result::Unfinished:
+            return "unfinished";
+    }
+    return "unfinished";
+}
+
+BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& options) {
+    SeededRandom cosmetic(options.cosmeticSeed);
+    SilentAudio audio;
+    Services services;
+    services.random = options.random;
+    services.cosmetic = &cosmetic;
+    services.audio = &audio;
+    services.resources = options.resources;
+    Engine engine(services);
+
+    BattleSceneConfig config;
+    config.skills = options.skills;
+    config.autoBattle = options.commands == nullptr || options.commands->empty();
+    config.hooks.chooseDungeon = [&setup](BattleManager&) { return setup; };
+    config.hooks.generateEnemyItems = options.generateEnemyItems;
+    TallyStats* stats = nullptr;
+    engine.RegisterScene(kBattleSceneName, [&](Scene& scene) {
+        BuildBattleScene(scene, config);
+        auto* battle = scene.FindObject("BattleManager")->Get<BattleManager>();
+        stats = scene.FindObject("BattleStatsManager")->AddBehaviour<TallyStats>();
+        stats->classOf = [battle, &setup](UnitCard& card) {
+            const auto& left = battle->leftUnits;
+            const auto at = std::find(left.begin(), left.end(), &card);
+            if (at != left.end()) {
+                const auto& hero = setup.heroes[static_cast<size_t>(at - left.begin())];
+                if (hero.unitTemplate)
+                    return hero.unitTemplate->assetName;
+            }
+            return card.GetUnitData()->unitName;
+        };
+        battle->battleStatsManager = stats;
+        battle->spellManager->battleStatsManager = stats;
+    });
+    engine.LoadScene(kBattleSceneName);
+    BattleManager& battle = *engine.FindObject("BattleManager")->Get<BattleManager>();
+    const auto& log =
+        engine.FindObject("BattleLogManager")->Get<BattleLogManager>()->battleLogRecords;
+
+    BattleOutcome out;
+    out.totalWaves = battle.totalStages;
+    size_t logged = 0;
+    size_t next = 0;
+    int32_t stage = battle.currentStage;
+    int32_t lastTurn = battle.GetCurrentTurn();
+    double lastChange = engine.Time();
+    for (;;) {
+        for (; logged < log.size(); ++logged) {
+            if (options.onLog)
+                options.onLog(log[logged]);
+        }
+        if (stage != battle.currentStage) {
+            stats->Retire(battle.allUnits);
+            stage = battle.currentStage;
+        }
+        if (battle.endGame) {
+            out.result = BattleOutcome::Result::Won;
+            break;
+        }
+        if (battle.deadPanel->ActiveSelf()) {
+            out.result = BattleOutcome::Result::Lost;
+            break;
+        }
+        if (battle.GetCurrentTurn() > options.maxTurns) {
+            out.reason = "turn limit";
+            break;
+        }
+        if (battle.GetCurrentTurn() != lastTurn) {
+            lastTurn = battle.GetCurrentTurn();
+            lastChange = engine.Time();
+        } else if (engine.Time() - lastChange > kStallSeconds) {
+            out.reason = battle.totalStages == 0 ? "no waves" : "no turn change";
+            break;
+        }
+        UnitCard* acting = battle.GetSelectedUnit();
+        if (battle.AwaitingCommand() && acting != nullptr && !battle.ControlledByAI(*acting)) {
+            if (options.commands != nullptr && next < options.commands->size())
+                Apply(battle, (*options.commands)[next++], options.commandsFile);
+            else
+                battle.SetAutoBattle(true);
+            continue;
+        }
+        engine.Frame(Engine::kFrameStep);
+    }
+    out.turns = battle.GetCurrentTurn() - 1;
+    out.wavesCleared = std::min(battle.currentStage, battle.totalStages);
+    for (const auto* side : {&battle.leftUnits, &battle.rightUnits}) {
+        for (size_t i = 0; i < side->size(); ++i) {
+            const UnitCard& card = *(*side)[i];
+            if (card.IsEmpty())
+                continue;
+            UnitOutcome u;
+            u.side = card.GetSide();
+            u.slot = static_cast<int32_t>(i);
+            u.position = card.GetSinglePosition();
+            u.name = card.DisplayName();
+            u.life = card.GetUnitData()->currentLife;
+            u.maxLife = card.GetUnitData()->maxLife;
+            out.units.push_back(std::move(u));
+        }
+    }
+    out.tallies = stats->Tallies(battle.allUnits);
+    return out;
+}
+
+}  // namespace gh

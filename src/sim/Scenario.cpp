@@ -1,0 +1,248 @@
+#include "sim/Scenario.h"
+
+#include <fstream>
+#include <limits>
+#include <set>
+
+#include "content/ContentLibrary.h"
+#include "content/RecordReader.h"
+#include "items/ItemRecordReader.h"
+#include "items/ItemsGenerator.h"
+
+namespace gh {
+
+namespace {
+
+constexpr size_t kSlots = 4;
+
+int32_t IntIn(RecordReader& r, const char* field, int32_t fallback, int32_t low, int32_t high) {
+    const int32_t v = r.Int(field, fallback);
+    if (v < low || v > high)
+        r.Fail(field, "must be " + std::to_string(low) + " to " + std::to_string(high));
+    return v;
+}
+
+ItemPtr ReadScenarioItem(RecordReader& r, ContentLibrary& content, ItemsGenerator* items) {
+    if (!r.Has("generate")) {
+        ItemPtr item = ReadItemData(r);
+        for (const auto& skill : item->itemSkills) {
+            if (!content.GetResources().HasJson("ItemSkills/" + skill))
+                r.Fail("itemSkills", "no item skill record \"" + skill + "\"");
+        }
+        return item;
+    }
+    const auto type = r.Enum<ItemType>("generate");
+    if (type != ItemType::Weapon && type != ItemType::Armor && type != ItemType::Accessory)
+        r.Fail("generate", "only Weapon, Armor or Accessory can be generated");
+    const auto quality = r.Enum<ItemQuality>("quality", ItemQuality::Common);
+    const int32_t level = IntIn(r, "level", 1, 0, kScenarioMaxEnemyLevel);
+    if (items == nullptr)
+        r.Fail("generate", "generated items are not available here");
+    return items->GenerateItemDataWithTypeAndQuality(level, quality, type);
+}
+
+std::vector<ItemPtr> ReadItems(RecordReader& r, ContentLibrary& content, ItemsGenerator* items) {
+    std::vector<ItemPtr> out;
+    for (auto& item : r.Objects("items")) {
+        out.push_back(ReadScenarioItem(item, content, items));
+        item.Finish();
+    }
+    return out;
+}
+
+UnitTemplatePtr ReadTemplate(RecordReader& r, ContentLibrary& content) {
+    const std::string name = r.String("template");
+    try {
+        return content.GetUnitTemplate(name);
+    } catch (const ContentError& e) {
+        r.Fail("template", "no usable unit template \"" + name + "\" (" + e.what() + ")");
+    }
+}
+
+// Heroes and wave entries alike; `{}` (or null) is an empty slot.
+BattleUnitSetup ReadUnit(RecordReader& r, bool hero, ContentLibrary& content,
+                         ItemsGenerator* items) {
+    BattleUnitSetup unit;
+    if (!r.Has("template")) {
+        try {
+            r.Finish();
+        } catch (const ContentError&) {
+            r.Fail("template", "missing (an empty slot is {} or null)");
+        }
+        return unit;
+    }
+    unit.unitTemplate = ReadTemplate(r, content);
+    unit.level = hero ? IntIn(r, "level", 1, 1, kScenarioMaxHeroLevel)
+                      : IntIn(r, "level", 1, 0, kScenarioMaxEnemyLevel);
+    if (hero) {
+        // A hero slot holds one position; no hero class is double-size.
+        if (unit.unitTemplate->isDoubleSize)
+            r.Fail("template", "a double-size unit cannot stand in a hero slot");
+        unit.customName = r.String("name", "");
+    } else {
+        unit.isBoss = r.Bool("isBoss", false);
+    }
+    unit.items = ReadItems(r, content, items);
+    r.Finish();
+    return unit;
+}
+
+// Lists whose elements may be null (an empty slot) as well as objects.
+std::vector<RecordReader> SlotReaders(const nlohmann::json& list, const std::string& file,
+                                      const std::string& path, std::vector<nlohmann::json>& empty) {
+    std::vector<RecordReader> out;
+    empty.resize(list.size(), nlohmann::json::object());
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = path + "[" + std::to_string(i) + "]";
+        if (list[i].is_null())
+            out.emplace_back(empty[i], file, at);
+        else if (list[i].is_object())
+            out.emplace_back(list[i], file, at);
+        else
+            throw ContentError(file, at + ": expected an object or null");
+    }
+    return out;
+}
+
+const nlohmann::json& ListField(const nlohmann::json& json, const char* field,
+                                const std::string& file, const std::string& path) {
+    const auto& v = json.at(field);
+    if (!v.is_array())
+        throw ContentError(file, "field \"" + path + "\": expected a list");
+    return v;
+}
+
+ScenarioCommand ReadCommand(RecordReader& r, const nlohmann::json& json, const std::string& at) {
+    ScenarioCommand c;
+    c.field = at;
+    c.hero = IntIn(r, "hero", -1, -1, static_cast<int32_t>(kSlots) - 1);
+    const int kinds = (r.Has("cast") ? 1 : 0) + (r.Has("move") ? 1 : 0) + (r.Has("pass") ? 1 : 0);
+    if (kinds != 1)
+        r.Fail("cast", "a command needs exactly one of \"cast\", \"move\" or \"pass\"");
+    if (r.Has("pass")) {
+        if (!r.Bool("pass"))
+            r.Fail("pass", "must be true");
+        c.kind = ScenarioCommand::Kind::Pass;
+    } else if (r.Has("move")) {
+        c.kind = ScenarioCommand::Kind::Move;
+        c.targetSide = UnitSide::Left;
+        c.targetPosition = IntIn(r, "move", 0, 0, 3);
+    } else {
+        c.kind = ScenarioCommand::Kind::Cast;
+        const auto& spell = json.at("cast");
+        if (spell.is_string())
+            c.spellName = r.String("cast");
+        else if (spell.is_number_integer())
+            c.spellIndex = IntIn(r, "cast", 0, 0, std::numeric_limits<int32_t>::max());
+        else
+            r.Fail("cast", "expected a spell name or its place in the unit's list (from 0)");
+        auto target = r.Object("target");
+        const std::string side = target.String("side");
+        if (side == "enemy")
+            c.targetSide = UnitSide::Right;
+        else if (side == "hero")
+            c.targetSide = UnitSide::Left;
+        else
+            target.Fail("side", "expected \"enemy\" or \"hero\"");
+        c.targetPosition = IntIn(target, "position", 0, 0, 3);
+        target.Finish();
+    }
+    r.Finish();
+    return c;
+}
+
+}  // namespace
+
+Scenario ReadScenario(const nlohmann::json& json, const std::string& file, ContentLibrary& content,
+                      ItemsGenerator* items) {
+    Scenario s;
+    s.file = file;
+    RecordReader r(json, file);
+    // Lists of slots may hold null, which the strict reader does not take; known fields are
+    // checked here instead of by Finish().
+    static const std::set<std::string> kFields = {
+        "seed", "maxTurns", "isBossLevel", "backgroundImage", "heroes", "waves", "commands"};
+    for (const auto& [key, value] : json.items()) {
+        if (kFields.count(key) == 0)
+            throw ContentError(file, "field \"" + key + "\": unknown field");
+    }
+    if (r.Has("seed"))
+        s.seed = static_cast<uint64_t>(IntIn(r, "seed", 0, 0, std::numeric_limits<int32_t>::max()));
+    s.maxTurns = IntIn(r, "maxTurns", s.maxTurns, 1, kScenarioMaxTurns);
+    s.setup.isBossLevel = r.Bool("isBossLevel", false);
+    s.setup.backgroundImage = r.String("backgroundImage", "");
+
+    if (!json.contains("heroes"))
+        throw ContentError(file, "field \"heroes\": missing");
+    const auto& heroes = ListField(json, "heroes", file, "heroes");
+    if (heroes.size() > kSlots)
+        throw ContentError(file, "field \"heroes\": at most 4 heroes (one per battle slot)");
+    std::vector<nlohmann::json> emptyHeroes;
+    auto heroReaders = SlotReaders(heroes, file, "heroes", emptyHeroes);
+    bool anyHero = false;
+    for (size_t i = 0; i < heroReaders.size(); ++i) {
+        s.setup.heroes[i] = ReadUnit(heroReaders[i], true, content, items);
+        anyHero = anyHero || s.setup.heroes[i].unitTemplate != nullptr;
+    }
+    if (!anyHero)
+        throw ContentError(file, "field \"heroes\": needs at least one hero");
+
+    if (!json.contains("waves"))
+        throw ContentError(file, "field \"waves\": missing");
+    const auto& waves = ListField(json, "waves", file, "waves");
+    if (waves.empty())
+        throw ContentError(file, "field \"waves\": needs at least one wave");
+    for (size_t w = 0; w < waves.size(); ++w) {
+        const std::string at = "waves[" + std::to_string(w) + "]";
+        if (!waves[w].is_object())
+            throw ContentError(file, at + ": expected an object");
+        for (const auto& [key, value] : waves[w].items()) {
+            if (key != "units")
+                throw ContentError(file, "field \"" + at + "." + key + "\": unknown field");
+        }
+        if (!waves[w].contains("units"))
+            throw ContentError(file, "field \"" + at + ".units\": missing");
+        const auto& units = ListField(waves[w], "units", file, at + ".units");
+        if (units.size() > kSlots)
+            throw ContentError(file, "field \"" + at + ".units\": at most 4 entries");
+        std::vector<nlohmann::json> emptyUnits;
+        BattleWave wave;
+        bool anyEnemy = false;
+        for (auto& unit : SlotReaders(units, file, at + ".units", emptyUnits)) {
+            wave.units.push_back(ReadUnit(unit, false, content, items));
+            anyEnemy = anyEnemy || wave.units.back().unitTemplate != nullptr;
+        }
+        if (!anyEnemy)
+            throw ContentError(file, "field \"" + at + ".units\": needs at least one enemy");
+        s.setup.waves.push_back(std::move(wave));
+    }
+
+    if (json.contains("commands")) {
+        const auto& commands = ListField(json, "commands", file, "commands");
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const std::string at = "commands[" + std::to_string(i) + "]";
+            if (!commands[i].is_object())
+                throw ContentError(file, at + ": expected an object");
+            RecordReader c(commands[i], file, at);
+            s.commands.push_back(ReadCommand(c, commands[i], at));
+        }
+    }
+    return s;
+}
+
+Scenario LoadScenario(const std::filesystem::path& path, ContentLibrary& content,
+                      ItemsGenerator* items) {
+    const std::string file = path.string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw ContentError(file, "cannot be read");
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(file, std::string("not valid JSON: ") + e.what());
+    }
+    return ReadScenario(json, file, content, items);
+}
+
+}  // namespace gh

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/BattleSetup.h"
+#include "battle/UnitEnums.h"
+
+namespace gh {
+
+class ContentLibrary;
+class ItemsGenerator;
+
+// One scripted decision for a hero's turn, in file order.
+struct ScenarioCommand {
+    enum class Kind { Cast, Move, Pass };
+    Kind kind = Kind::Pass;
+    int32_t hero = -1;        // battle slot that must be acting; -1: whoever acts
+    std::string spellName;    // Cast: by name, or
+    int32_t spellIndex = -1;  // Cast: by place in the unit's list
+    UnitSide targetSide = UnitSide::Right;
+    int32_t targetPosition = -1;  // Cast: the target; Move: the partner on the hero's side
+    std::string field;            // "commands[3]", for messages
+};
+
+// A battle described in a file: the heroes by battle slot, the waves, optional commands for
+// the heroes' turns. When the commands run out, the AI decides for the heroes.
+struct Scenario {
+    std::string file;
+    BattleSetup setup;
+    std::vector<ScenarioCommand> commands;
+    std::optional<uint64_t> seed;
+    int32_t maxTurns = 1000;
+};
+
+// Reads a scenario strictly; errors (ContentError) name the file and the field. Templates
+// and skills resolve through `content`; "generate" items draw from `items` (none refuses
+// them).
+Scenario ReadScenario(const nlohmann::json& json, const std::string& file, ContentLibrary& content,
+                      ItemsGenerator* items);
+Scenario LoadScenario(const std::filesystem::path& path, ContentLibrary& content,
+                      ItemsGenerator* items);
+
+// The hero and enemy levels a scenario may ask for.
+inline constexpr int32_t kScenarioMaxHeroLevel = 10;
+inline constexpr int32_t kScenarioMaxEnemyLevel = 1000;
+inline constexpr int32_t kScenarioMaxTurns = 100000;
+
+}  // namespace gh

@@ -1,0 +1,315 @@
+#include "sim/SimRunner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "dungeons/DungeonBattleHooks.h"
+#include "dungeons/DungeonWaves.h"
+#include "items/ItemsGenerator.h"
+#include "platform/Random.h"
+#include "progression/GlobalData.h"
+#include "sim/BattleJson.h"
+#include "sim/BattleRun.h"
+#include "sim/Scenario.h"
+#include "sim/SimContent.h"
+
+namespace gh {
+
+namespace {
+
+struct BattleRecord {
+    BattleOutcome::Result result = BattleOutcome::Result::Unfinished;
+    int32_t turns = 0;
+    int32_t wavesCleared = 0;
+    std::vector<UnitTally> tallies;
+    std::vector<std::string> lines;
+};
+
+std::array<BattleUnitSetup, 4> TeamSetup(const SimSpec& spec, const Scenario* scenario,
+                                         ContentLibrary& library) {
+    if (scenario != nullptr)
+        return scenario->setup.heroes;
+    std::array<BattleUnitSetup, 4> heroes;
+    for (size_t i = 0; i < spec.team.size() && i < heroes.size(); ++i) {
+        if (spec.team[i].templateName.empty())
+            continue;
+        heroes[i].unitTemplate = library.GetUnitTemplate(spec.team[i].templateName);
+        heroes[i].level = spec.team[i].level;
+    }
+    return heroes;
+}
+
+BattleSetup DungeonSetup(const SimSpec& spec, SimContent& content, DungeonWaves& waves,
+                         const std::array<BattleUnitSetup, 4>& heroes) {
+    BattleInput input;
+    if (spec.dungeonType == DungeonType::Raid) {
+        // Read directly: the game's raid entry also advances quests and spends a key, which
+        // a simulation must not touch.
+        input.dungeon = content.dungeons.GetRaid(spec.raid);
+        input.dungeonStageData = input.dungeon->dungeonStageData;
+        if (input.dungeonStageData.empty())
+            throw ContentError(input.dungeon->resourceName, "the raid has no wave");
+    } else {
+        std::array<HeroPtr, 4> slots;
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            if (heroes[i].unitTemplate)
+                slots[i] = std::make_shared<HeroData>();
+        }
+        input = waves.PrepareBattle(slots, false);
+        if (!input.IsReady())
+            throw std::runtime_error(input.refusal);
+        input.heroes = {};
+    }
+    return ToBattleSetup(input, content.library);
+}
+
+BattleRecord FightOne(const SimSpec& spec, SimContent& content, const Scenario* scenario,
+                      uint64_t seed) {
+    SeededRandom random(seed);
+    ItemsGenerator items(random, content.loot);
+    DungeonWaves waves(random, content.dungeons, items);
+    std::array<BattleUnitSetup, 4> heroes = TeamSetup(spec, scenario, content.library);
+    BattleRunOptions options;
+    BattleSetup setup;
+    if (spec.dungeon) {
+        setup = DungeonSetup(spec, content, waves, heroes);
+        options.generateEnemyItems = [&waves](const BattleUnitSetup& entry) {
+            return waves.GenerateEnemyItems(entry.items);
+        };
+    } else {
+        setup = scenario->setup;
+    }
+    if (spec.heroItems) {
+        for (auto& hero : heroes) {
+            if (!hero.unitTemplate)
+                continue;
+            hero.items.clear();
+            for (const ItemType type : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory})
+                hero.items.push_back(
+                    items.GenerateItemDataWithTypeAndQuality(hero.level, *spec.heroItems, type));
+        }
+    }
+    setup.heroes = heroes;
+    options.resources = &content.resources;
+    options.skills = &content.skills;
+    options.random = &random;
+    options.cosmeticSeed = seed ^ 0x5DEECE66Dull;
+    options.maxTurns = scenario != nullptr && !spec.dungeon
+                           ? std::min(spec.maxTurns, scenario->maxTurns)
+                           : spec.maxTurns;
+    std::vector<std::string> lines;
+    if (spec.keepLogs) {
+        options.onLog = [&lines](const BattleLogRecord& record) {
+            lines.push_back(LogRecordJson(record).dump());
+        };
+    }
+    BattleOutcome outcome = RunBattle(setup, options);
+    if (spec.keepLogs)
+        lines.push_back(OutcomeJson(outcome).dump());
+    return {outcome.result, outcome.turns, outcome.wavesCleared, std::move(outcome.tallies),
+            std::move(lines)};
+}
+
+// Reports a bad spec on the calling thread, before any worker starts.
+void Check(const SimSpec& spec, SimContent& content, const Scenario* scenario) {
+    if (spec.battles < 1)
+        throw std::runtime_error("at least one battle");
+    if (!spec.scenario && !spec.dungeon)
+        throw std::runtime_error("give a scenario file or a dungeon");
+    if (spec.dungeon && !scenario && spec.team.empty())
+        throw std::runtime_error("a dungeon needs a team (--team or a scenario's heroes)");
+    int heroes = 0;
+    if (scenario == nullptr) {
+        for (size_t i = 0; i < spec.team.size(); ++i) {
+            const SimHero& h = spec.team[i];
+            if (i >= 4)
+                throw std::runtime_error("a team has at most 4 heroes");
+            if (h.templateName.empty())
+                continue;
+            ++heroes;
+            if (h.level < 1 || h.level > kScenarioMaxHeroLevel)
+                throw std::runtime_error("team slot " + std::to_string(i) +
+                                         ": level must be 1 to " +
+                                         std::to_string(kScenarioMaxHeroLevel));
+            const auto t = content.library.GetUnitTemplate(h.templateName);
+            if (t->isDoubleSize)
+                throw std::runtime_error("team slot " + std::to_string(i) + ": \"" +
+                                         h.templateName + "\" is double-size");
+        }
+        if (heroes == 0)
+            throw std::runtime_error("the team needs at least one hero");
+    }
+    if (!spec.dungeon)
+        return;
+    if (spec.dungeonType == DungeonType::Raid) {
+        if (content.dungeons.GetRaid(spec.raid)->dungeonStageData.empty())
+            throw std::runtime_error("raid " + spec.raid + " has no wave");
+    } else if (content.dungeons.GetRandomDungeons().empty()) {
+        throw std::runtime_error("no dungeon under " + std::string(DungeonLibrary::kRandomFolder));
+    }
+}
+
+// The dungeon choice the wave generator reads, set once before the workers start and put
+// back afterwards; the workers only read it.
+class DungeonChoice {
+  public:
+    explicit DungeonChoice(const SimSpec& spec)
+        : type_(GlobalData::dungeonTypeToLoad),
+          level_(GlobalData::randomDungeonLevel),
+          rank_(GlobalData::infiniteDungeonLevel),
+          difficulty_(GlobalData::randomDungeonDifficulty),
+          raid_(GlobalData::dungeonToLoad) {
+        GlobalData::dungeonTypeToLoad = spec.dungeonType;
+        GlobalData::randomDungeonLevel = spec.level;
+        GlobalData::infiniteDungeonLevel = spec.level;
+        GlobalData::randomDungeonDifficulty = spec.difficulty;
+        GlobalData::dungeonToLoad = spec.raid;
+    }
+    ~DungeonChoice() {
+        GlobalData::dungeonTypeToLoad = type_;
+        GlobalData::randomDungeonLevel = level_;
+        GlobalData::infiniteDungeonLevel = rank_;
+        GlobalData::randomDungeonDifficulty = difficulty_;
+        GlobalData::dungeonToLoad = raid_;
+    }
+    DungeonChoice(const DungeonChoice&) = delete;
+    DungeonChoice& operator=(const DungeonChoice&) = delete;
+
+  private:
+    DungeonType type_;
+    int32_t level_, rank_;
+    DungeonDifficulty difficulty_;
+    std::string raid_;
+};
+
+constexpr size_t kUnfinishedSeedsShown = 10;
+
+SimSummary Summarise(std::vector<BattleRecord>& records, uint64_t seed) {
+    SimSummary s;
+    s.battles = static_cast<int32_t>(records.size());
+    double turns = 0, turns2 = 0, waves = 0;
+    s.turnsMin = records.empty() ? 0 : records.front().turns;
+    s.turnsMax = s.turnsMin;
+    std::map<std::pair<int, std::string>, SimClassSummary> classes;
+    for (auto& r : records) {
+        s.won += r.result == BattleOutcome::Result::Won ? 1 : 0;
+        s.lost += r.result == BattleOutcome::Result::Lost ? 1 : 0;
+        if (r.result == BattleOutcome::Result::Unfinished) {
+            ++s.unfinished;
+            if (s.unfinishedSeeds.size() < kUnfinishedSeedsShown)
+                s.unfinishedSeeds.push_back(seed + static_cast<uint64_t>(&r - records.data()));
+        }
+        turns += r.turns;
+        turns2 += static_cast<double>(r.turns) * r.turns;
+        waves += r.wavesCleared;
+        s.turnsMin = std::min(s.turnsMin, r.turns);
+        s.turnsMax = std::max(s.turnsMax, r.turns);
+        for (const auto& t : r.tallies) {
+            auto& c = classes[{static_cast<int>(t.side), t.unitClass}];
+            c.side = t.side;
+            c.unitClass = t.unitClass;
+            ++c.units;
+            c.damageDealt += static_cast<double>(t.damageDealt);
+            c.damageTaken += static_cast<double>(t.damageTaken);
+            c.healingDealt += static_cast<double>(t.healingDealt);
+            c.healingTaken += static_cast<double>(t.healingTaken);
+            c.kills += t.kills;
+            c.deaths += t.deaths;
+        }
+        if (!r.lines.empty())
+            s.logs.push_back(std::move(r.lines));
+    }
+    const double n = s.battles;
+    if (n > 0) {
+        s.turnsMean = turns / n;
+        s.turnsSd = std::sqrt(std::max(0.0, turns2 / n - s.turnsMean * s.turnsMean));
+        s.wavesMean = waves / n;
+        s.winRate = s.won / n;
+        const double half = 1.96 * std::sqrt(s.winRate * (1.0 - s.winRate) / n);
+        s.winRateLow = std::max(0.0, s.winRate - half);
+        s.winRateHigh = std::min(1.0, s.winRate + half);
+    }
+    for (auto& [key, c] : classes) {
+        const double u = static_cast<double>(c.units);
+        c.damageDealt /= u;
+        c.damageTaken /= u;
+        c.healingDealt /= u;
+        c.healingTaken /= u;
+        c.kills /= u;
+        c.deaths /= u;
+        s.classes.push_back(c);
+    }
+    return s;
+}
+
+}  // namespace
+
+SimSummary RunSim(const SimSpec& spec) {
+    std::optional<Scenario> checked;
+    {
+        SimContent content(spec.assets);
+        if (spec.scenario) {
+            SeededRandom random(spec.seed);
+            ItemsGenerator items(random, content.loot);
+            checked = LoadScenario(*spec.scenario, content.library, &items);
+        }
+        Check(spec, content, checked ? &*checked : nullptr);
+    }
+    const int32_t jobs = std::clamp(
+        spec.jobs > 0 ? spec.jobs : static_cast<int32_t>(std::thread::hardware_concurrency()), 1,
+        spec.battles);
+
+    DungeonChoice choice(spec);
+    std::vector<BattleRecord> records(static_cast<size_t>(spec.battles));
+    std::atomic<int32_t> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr error;
+    std::mutex errorLock;
+    auto work = [&] {
+        try {
+            SimContent content(spec.assets);
+            std::optional<Scenario> scenario;
+            if (spec.scenario) {
+                // The same seed as the check: every thread gets the same generated items.
+                SeededRandom random(spec.seed);
+                ItemsGenerator items(random, content.loot);
+                scenario = LoadScenario(*spec.scenario, content.library, &items);
+            }
+            for (int32_t i = next++; i < spec.battles && !failed; i = next++) {
+                records[static_cast<size_t>(i)] =
+                    FightOne(spec, content, scenario ? &*scenario : nullptr,
+                             spec.seed + static_cast<uint64_t>(i));
+            }
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(errorLock);
+            if (!error)
+                error = std::current_exception();
+            failed = true;
+        }
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> threads;
+    for (int32_t j = 1; j < jobs; ++j)
+        threads.emplace_back(work);
+    work();
+    for (auto& t : threads)
+        t.join();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (error)
+        std::rethrow_exception(error);
+
+    SimSummary summary = Summarise(records, spec.seed);
+    summary.jobs = jobs;
+    summary.seconds = seconds;
+    summary.battlesPerSecond = seconds > 0 ? summary.battles / seconds : 0;
+    return summary;
+}
+
+}  // namespace gh

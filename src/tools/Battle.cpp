@@ -1,0 +1,85 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/ScenarioBattle.h"
+#include "sim/SimContent.h"
+#include "tools/Tool.h"
+
+namespace gh::tools {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: grimhollow-tools battle SCENARIO.json [--seed N] [--assets DIR]\n"
+    "Fights the battle a scenario file describes, headless on a virtual clock, and prints one\n"
+    "JSON object per line for every battle-log record, then one with the outcome and each\n"
+    "unit's life. The heroes follow the file's commands; when they run out, the AI decides\n"
+    "for them. See docs/scenario-format.md.\n"
+    "  --seed N    seed of the random source (default: the file's \"seed\", else 1)\n"
+    "  --assets D  asset folder (default: the build's assets)\n"
+    "Exit status: 0 when the battle ran (won, lost or stopped at its turn limit), 1 when the\n"
+    "file is wrong or the battle refused one of its commands, 2 for a bad command line.\n";
+
+int Run(const std::vector<std::string>& args) {
+    std::string scenario;
+    std::optional<uint64_t> seed;
+    std::string assets = GRIMHOLLOW_DEFAULT_ASSETS;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--seed" || a == "--assets") {
+            if (i + 1 >= args.size()) {
+                std::fprintf(stderr, "grimhollow-tools battle: %s needs a value\n\n%s", a.c_str(),
+                             kUsage);
+                return kUsageError;
+            }
+            const std::string& v = args[++i];
+            if (a == "--assets") {
+                assets = v;
+                continue;
+            }
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || v[0] == '-' || *end != '\0' || errno != 0) {
+                std::fprintf(stderr, "grimhollow-tools battle: bad seed \"%s\"\n\n%s", v.c_str(),
+                             kUsage);
+                return kUsageError;
+            }
+            seed = n;
+        } else if (scenario.empty() && !a.empty() && a[0] != '-') {
+            scenario = a;
+        } else {
+            std::fprintf(stderr, "grimhollow-tools battle: bad argument \"%s\"\n\n%s", a.c_str(),
+                         kUsage);
+            return kUsageError;
+        }
+    }
+    if (scenario.empty()) {
+        std::fprintf(stderr, "grimhollow-tools battle: no scenario file\n\n%s", kUsage);
+        return kUsageError;
+    }
+    try {
+        SimContent content(assets);
+        FightScenarioFile(scenario, content, seed,
+                          [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    } catch (const ContentError& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "grimhollow-tools battle: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+ToolCommand BattleCommand() {
+    return {"battle", "fight one battle from a scenario file and print its log as JSON lines",
+            kUsage, Run};
+}
+
+}  // namespace gh::tools

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "sim/ScenarioBattle.h"
+#include "sim/SimContent.h"
+#include "sim/SimRunner.h"
+
+namespace gh {
+namespace {
+
+const std::string kFixtures = std::string(GRIMHOLLOW_FIXTURES) + "/sim";
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Whole battles from scenario files, their logs checked line by line against the expected
+// files beside them. GRIMHOLLOW_UPDATE_EXPECTED=1 rewrites the expected files instead.
+class WholeBattle : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WholeBattle, LogMatchesTheExpectedFile) {
+    const std::string base = kFixtures + "/scenarios/" + GetParam();
+    SimContent content(kFixtures);
+    std::vector<std::string> lines;
+    FightScenarioFile(base + ".json", content, std::nullopt,
+                      [&lines](const std::string& line) { lines.push_back(line); });
+    const std::string expectedFile = base + ".expected.jsonl";
+    if (std::getenv("GRIMHOLLOW_UPDATE_EXPECTED") != nullptr) {
+        std::ofstream out(expectedFile);
+        for (const auto& line : lines)
+            out << line << "\n";
+        GTEST_SKIP() << "rewrote " << expectedFile;
+    }
+    const auto expected = ReadLines(expectedFile);
+    ASSERT_FALSE(expected.empty()) << "no expected file " << expectedFile;
+    for (size_t i = 0; i < std::min(lines.size(), expected.size()); ++i)
+        ASSERT_EQ(lines[i], expected[i]) << expectedFile << ", line " << i + 1;
+    EXPECT_EQ(lines.size(), expected.size());
+}
+
+// duel: scripted casts by name and by index, then the AI; party: a multiple-target volley, a
+// push, a pass, a random volley and a step into an empty slot, then two waves with a
+// double-size boss, stuns, burns and heals; defeat: a lost battle; standoff: two units that
+// cannot reach each other run into the turn limit.
+INSTANTIATE_TEST_SUITE_P(Scenarios, WholeBattle,
+                         ::testing::Values("duel", "party", "defeat", "standoff"));
+
+TEST(WholeBattle, SeedOnTheCommandLineWinsOverTheFile) {
+    SimContent content(kFixtures);
+    auto fight = [&](std::optional<uint64_t> seed) {
+        std::vector<std::string> lines;
+        FightScenarioFile(kFixtures + "/scenarios/party.json", content, seed,
+                          [&lines](const std::string& line) { lines.push_back(line); });
+        return lines;
+    };
+    EXPECT_EQ(fight(11), fight(std::nullopt));
+    EXPECT_NE(fight(12), fight(std::nullopt));
+}
+
+// Results depend on the seeds only, never on how many threads fight the battles.
+TEST(Sim, ThreadsDoNotChangeTheResults) {
+    auto run = [](SimSpec spec, int32_t jobs) {
+        spec.jobs = jobs;
+        return RunSim(spec);
+    };
+    SimSpec scenario;
+    scenario.assets = kFixtures;
+    scenario.scenario = kFixtures + "/scenarios/party.json";
+    scenario.battles = 12;
+    SimSpec dungeon;
+    dungeon.assets = kFixtures;
+    dungeon.dungeon = true;
+    dungeon.level = 2;
+    dungeon.difficulty = DungeonDifficulty::Normal;
+    dungeon.team = {{"Cleric", 2}, {"Archer", 2}, {}, {"Knight", 2}};
+    dungeon.battles = 12;
+    for (const SimSpec& spec : {scenario, dungeon}) {
+        const SimSummary one = run(spec, 1);
+        const SimSummary four = run(spec, 4);
+        EXPECT_EQ(one.won + one.lost + one.unfinished, spec.battles);
+        EXPECT_EQ(one.won, four.won);
+        EXPECT_EQ(one.lost, four.lost);
+        EXPECT_DOUBLE_EQ(one.turnsMean, four.turnsMean);
+        EXPECT_DOUBLE_EQ(one.turnsSd, four.turnsSd);
+        ASSERT_EQ(one.classes.size(), four.classes.size());
+        for (size_t i = 0; i < one.classes.size(); ++i) {
+            EXPECT_EQ(one.classes[i].unitClass, four.classes[i].unitClass);
+            EXPECT_DOUBLE_EQ(one.classes[i].damageDealt, four.classes[i].damageDealt);
+            EXPECT_DOUBLE_EQ(one.classes[i].healingDealt, four.classes[i].healingDealt);
+        }
+        EXPECT_EQ(four.jobs, 4);
+    }
+}
+
+TEST(Sim, ClassesCountBothSidesByWhatWasShown) {
+    SimSpec spec;
+    spec.assets = kFixtures;
+    spec.scenario = kFixtures + "/scenarios/duel.json";
+    spec.battles = 1;
+    spec.seed = 3;
+    const SimSummary s = RunSim(spec);
+    ASSERT_EQ(s.classes.size(), 2u);
+    EXPECT_EQ(s.classes[0].unitClass, "Knight");
+    EXPECT_EQ(s.classes[0].side, UnitSide::Left);
+    EXPECT_EQ(s.classes[1].unitClass, "Rat");
+    EXPECT_EQ(s.classes[1].side, UnitSide::Right);
+    // Every point of damage one side dealt, the other took.
+    EXPECT_DOUBLE_EQ(s.classes[0].damageDealt, s.classes[1].damageTaken);
+    EXPECT_DOUBLE_EQ(s.classes[1].damageDealt, s.classes[0].damageTaken);
+    EXPECT_GT(s.classes[0].damageDealt, 0);
+    EXPECT_DOUBLE_EQ(s.classes[1].deaths + s.classes[0].deaths, 1.0);
+}
+
+}  // namespace
+}  // namespace gh
