@@ -249,11 +249,14 @@ void BattleRewardsManager::ShowAmount(const Node* widgetTemplate, int32_t amount
     if (rewardsContainer == nullptr || widgetTemplate == nullptr)
         return;
     Reward::Create(*rewardsContainer, *widgetTemplate)->SetAmount(amount);
+    FitRewardsContainer(*rewardsContainer);
 }
 
 void BattleRewardsManager::ShowItem(const ItemData& item) {
-    if (rewardsContainer != nullptr)
-        ItemTile::Create(*rewardsContainer, item);
+    if (rewardsContainer == nullptr)
+        return;
+    ItemTile::Create(*rewardsContainer, item);
+    FitRewardsContainer(*rewardsContainer);
 }
 
 }  // namespace gh

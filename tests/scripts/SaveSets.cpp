@@ -73,26 +73,52 @@ void FullInventory() {
     }
 }
 
+// A named guild at the random dungeon's level 5 (Normal) with a paladin at the front and a
+// mage behind him, ready to fight.
+void BattleReady() {
+    // Written by the running version, so that no migration touches it.
+    GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    GlobalData::guildName = "Ravens";
+    GlobalData::randomDungeonLevel = 5;
+    GlobalData::randomDungeonDifficulty = DungeonDifficulty::Normal;
+    GlobalData::guildLevel = 3;
+    GlobalData::guildXp = GlobalData::GetGuildExpByLevel(2) + 50;
+    GlobalData::gold = 100;
+    HeroPtr paladin = Hero("Nord Paladin");
+    paladin->battleSlotId = 3;
+    HeroPtr mage = Hero("Elf Mage");
+    mage->battleSlotId = 2;
+    HeroesData::heroesData = {paladin, mage};
+}
+
+struct SaveSet {
+    std::function<void()> fill;
+    bool withGlobal = false;  // the others start without a guild, as a newcomer does
+};
+
 }  // namespace
 }  // namespace gh
 
 int main(int argc, char** argv) {
     using namespace gh;
-    const std::map<std::string, std::function<void()>> sets = {
-        {"raid-keys", RaidKeys},
-        {"full-inventory", FullInventory},
+    const std::map<std::string, SaveSet> sets = {
+        {"raid-keys", {RaidKeys}},
+        {"full-inventory", {FullInventory}},
+        {"battle-ready", {BattleReady, true}},
     };
     if (argc != 3 || !sets.count(argv[1])) {
-        std::fprintf(stderr, "usage: script_saves raid-keys|full-inventory DIR\n");
+        std::fprintf(stderr, "usage: script_saves raid-keys|full-inventory|battle-ready DIR\n");
         return 2;
     }
     const FixedCalendarClock clock(*DateTime::Parse("2026-03-02T14:37:00"));
     FileDataFolder folder(argv[2]);
     GlobalData::Reset(clock.Now());
     DataPersistenceManager::Use(&folder, &clock);
-    sets.at(argv[1])();
-    const bool written =
-        DataPersistenceManager::SaveHeroes() && DataPersistenceManager::SaveInventoryData();
+    const SaveSet& set = sets.at(argv[1]);
+    set.fill();
+    const bool written = DataPersistenceManager::SaveHeroes() &&
+                         DataPersistenceManager::SaveInventoryData() &&
+                         (!set.withGlobal || DataPersistenceManager::SaveGlobalData());
     if (!written)
         std::fprintf(stderr, "script_saves: cannot write into %s\n", argv[2]);
     return written ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "battle/ui/RewardWidgets.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/BattleRewardsManager.h"
@@ -75,6 +76,14 @@ Reward* Reward::Create(Node& parent, const Node& widgetTemplate) {
 void Reward::SetAmount(int32_t n) {
     if (amount != nullptr)
         amount->text = std::to_string(n);
+}
+
+void FitRewardsContainer(Node& container) {
+    const auto shown = static_cast<int>(container.ActiveChildCount());
+    const int across = std::clamp(shown, 1, kColumns);
+    container.SetSize(
+        {ItemTile::kSize * static_cast<float>(across) + kGap * static_cast<float>(across - 1),
+         kRowsHeight});
 }
 
 void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager) {

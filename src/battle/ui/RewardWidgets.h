@@ -24,6 +24,8 @@ class Reward : public Behaviour {
 // hidden widget templates and the button back to the dungeon selection, all wired to the
 // manager.
 void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager);
+// Narrows the rewards area to the tiles it holds, so that they stand centred on the panel.
+void FitRewardsContainer(Node& container);
 // The button back to the dungeon selection ("GoToDungeonsListScene") on a panel that ends the
 // battle, unless it has one; `y` is its top below the panel's centre.
 void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y = 200);
