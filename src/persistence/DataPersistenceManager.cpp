@@ -199,7 +199,18 @@ bool DataPersistenceManager::Load(const char* file, Decode decode, Apply apply) 
 }
 
 bool DataPersistenceManager::LoadGlobalData() {
-    return Load<GlobalDataSave>(kGlobalFile, save::DecodeGlobal, ApplyGlobal);
+    bool applied = false;
+    const bool ok = Load<GlobalDataSave>(kGlobalFile, save::DecodeGlobal, [&](GlobalDataSave&& g) {
+        ApplyGlobal(std::move(g));
+        applied = true;
+    });
+    // Only the global file says how old the state is. Without it (missing, or kept aside as
+    // damaged) the other two are taken as this game's own; migrating them as a new game's
+    // would turn unique items into runes, drop every preset and grow bags once more.
+    if (!applied && GlobalData::gameVersion == 0 &&
+        (SaveFileExists(kHeroesFile) || SaveFileExists(kItemsFile)))
+        GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    return ok;
 }
 
 bool DataPersistenceManager::LoadHeroes() {

@@ -36,7 +36,9 @@ class DataPersistenceManager {
     static bool SaveInventoryData();
 
     // A missing file is the first run and changes nothing. False when the file could not be
-    // read: the store is unchanged and the file kept aside.
+    // read: the store is unchanged and the file kept aside. A new global state beside an
+    // existing heroes or items file is stamped with the running version, so those files are
+    // not migrated as if they were a new game's.
     static bool LoadGlobalData();
     static bool LoadHeroes();
     static bool LoadInventoryData();

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 #include "persistence/SaveCodec.h"
 #include "persistence/SaveFixtures.h"
 #include "persistence/SaveStoresFixture.h"
+#include "persistence/VersionManager.h"
 
 namespace gh {
 namespace {
@@ -112,6 +117,105 @@ TEST_F(Persistence, ADamagedFileIsKeptAsideAndNeverSavedOver) {
     folder.Write("global.dat", truncated);
     EXPECT_FALSE(DPM::LoadGlobalData());
     EXPECT_TRUE(folder.Exists("global.dat.damaged-2"));
+}
+
+TEST_F(Persistence, DamagedHeroesAndItemsFilesLeaveTheirStoresAsTheyWere) {
+    FillStores();
+    const auto heroes = HeroesData::heroesData;
+    const auto items = InventoryData::itemsData;
+    Bytes cut = save::EncodeHeroes(test::FullHeroes());
+    cut.resize(cut.size() - 1);
+    folder.Write("heroes.dat", cut);
+    // A foreign root: the global record where the inventory belongs.
+    folder.Write("items.dat", save::EncodeGlobal(test::FullGlobal()));
+    EXPECT_FALSE(DPM::LoadHeroes());
+    EXPECT_FALSE(DPM::LoadInventoryData());
+    EXPECT_EQ(HeroesData::heroesData, heroes);
+    EXPECT_EQ(InventoryData::itemsData, items);
+    EXPECT_EQ(DPM::TakeNotices().size(), 2u);
+    EXPECT_TRUE(folder.Exists("heroes.dat.damaged"));
+    EXPECT_TRUE(folder.Exists("items.dat.damaged"));
+}
+
+TEST_F(Persistence, WithoutItsGlobalFileTheStateIsNotMigratedAsANewGame) {
+    auto unique = test::FullItem(6);  // quality Unique
+    auto bag = test::FullItem(7);
+    bag->type = ItemType::Bag;
+    bag->bagSize = 8;
+    InventoryDataSave items;
+    items.itemsData = {unique, bag};
+    folder.Write("items.dat", save::EncodeInventory(items));
+    folder.Write("heroes.dat", save::EncodeHeroes(test::FullHeroes()));
+    for (const Bytes& global : {Bytes{}, Bytes{0, 1, 2}}) {
+        if (global.empty())
+            folder.Delete("global.dat");
+        else
+            folder.Write("global.dat", global);
+        ResetStores();
+        GlobalData::LoadGlobalData();
+        VersionManager::UpdateGame();
+        EXPECT_EQ(GlobalData::gameVersion, GlobalData::GetGameVersionNumber());
+        ASSERT_EQ(InventoryData::GetItemsData().size(), 2u);
+        EXPECT_EQ(*InventoryData::itemsData[0], *unique);
+        EXPECT_EQ(InventoryData::itemsData[1]->bagSize, 8);
+        EXPECT_EQ(HeroesData::GetHeroesData()[0]->teamPresets.size(), 2u);
+    }
+    // A new game, with no file at all, still runs every step.
+    folder.Delete("global.dat");
+    folder.Delete("heroes.dat");
+    folder.Delete("items.dat");
+    ResetStores();
+    GlobalData::LoadGlobalData();
+    VersionManager::UpdateGame();
+    EXPECT_EQ(GlobalData::gold, 3000);
+}
+
+// Lowers the process's file size limit, so a write stops partway as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = SIG_DFL;
+};
+
+TEST_F(Persistence, AFullDiskMidSaveLeavesThePreviousFileWhole) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("gh-full-disk-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    FileDataFolder disk(dir);
+    DPM::Use(&disk, &clock);
+    GlobalData::gold = 100;
+    ASSERT_TRUE(DPM::SaveGlobalData());
+    const Bytes before = *disk.Read("global.dat");
+    GlobalData::gold = 200;
+    GlobalData::merchantSlotsData.assign(40, {test::FullItem(1), 10, false});
+    {
+        const FileSizeLimit limit(before.size() + 64);
+        EXPECT_FALSE(DPM::SaveGlobalData());
+    }
+    EXPECT_EQ(*disk.Read("global.dat"), before);
+    EXPECT_FALSE(fs::exists(dir / "global.dat.tmp"));
+    EXPECT_EQ(DPM::TakeNotices().size(), 1u);
+    EXPECT_TRUE(DPM::LoadGlobalData());
+    EXPECT_EQ(GlobalData::gold, 100);
+    // With room again, the next save goes through.
+    GlobalData::gold = 300;
+    EXPECT_TRUE(DPM::SaveGlobalData());
+    EXPECT_TRUE(DPM::LoadGlobalData());
+    EXPECT_EQ(GlobalData::gold, 300);
+    fs::remove_all(dir);
 }
 
 // A folder whose files cannot be renamed.
