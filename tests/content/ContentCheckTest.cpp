@@ -159,18 +159,12 @@ TEST(ContentCheck, MediaChecksCanBeLeftOut) {
     EXPECT_TRUE(HasLine(report, "ClassTrees/Tree", "one place per class"));
 }
 
-// The game's own content, pictures and sounds included. The item-skill and passive-skill kinds
-// the game does not register yet are the game's gap, not the content's; the checker reports a
-// kind that is no kind of the game on a line of its own, which is not let through.
+// The game's own content, pictures and sounds included, with every kind it names registered.
 TEST(ContentCheck, ShippedContentHasNoProblems) {
     const Resources resources(GRIMHOLLOW_ASSETS);
     const ContentReport report = CheckContent(resources);
-    for (const auto& line : report.problems) {
-        const bool pendingKind =
-            line.find("field \"class\": unknown item skill kind \"") != std::string::npos ||
-            line.find("field \"class\": unknown passive skill kind \"") != std::string::npos;
-        EXPECT_TRUE(pendingKind) << line;
-    }
+    for (const auto& line : report.problems)
+        ADD_FAILURE() << line;
     EXPECT_GE(report.counts.at("UnitDataTemplates"), 18 + 18);
 }
 
