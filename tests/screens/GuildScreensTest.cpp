@@ -144,6 +144,21 @@ TEST_F(GuildScreens, DungeonsAndTeam) {
     Key("Escape");
     Click("SlotEmpty#0");
     Check("team-choose-hero");
+
+    InventoryData::itemsData.resize(36);
+    for (auto [quality, count] :
+         {std::pair{ItemQuality::Epic, 3}, {ItemQuality::Common, 10}, {ItemQuality::Rare, 1}}) {
+        auto key = std::make_shared<ItemData>();
+        key->type = ItemType::RaidKey;
+        key->quality = quality;
+        key->quantity = count;
+        key->imagePath = "Items/Key/raid-key";
+        InventoryData::itemsData.push_back(key);
+    }
+    Load("DungeonSelectScene");
+    Click("DungeonsList/ShowPopup");
+    Click("DungeonListItem#0/playButton");
+    Check("dungeons-keys-offered");
 }
 
 }  // namespace
