@@ -150,26 +150,22 @@ void BattleRewardsManager::ProcessRewards(const Dungeon* dungeon,
             continue;
         // The quantity is set before the inventory saves the item.
         item->quantity = 1;
-        InventoryData::AddItem(item, false);
-        ShowItem(*item);
+        GrantItem(item, false);
     }
     if (GlobalData::randomDungeonLevel >= 5 && Roll(kKeyChance - b) && loot.generateKey) {
         if (ItemPtr key = loot.generateKey(b)) {
-            InventoryData::AddItem(key, true);
-            ShowItem(*key);
+            GrantItem(key, true);
         }
     }
     if (Roll(kGemChance - kChancePerHero * h - b) && loot.generateGem) {
         if (ItemPtr gem = loot.generateGem()) {
-            InventoryData::AddItem(gem, true);
-            ShowItem(*gem);
+            GrantItem(gem, true);
         }
     }
     if (kind != DungeonType::Random && Roll(kRuneChance - kChancePerHero * h - b) &&
         loot.generateRune) {
         if (ItemPtr rune = loot.generateRune(b)) {
-            InventoryData::AddItem(rune, true);
-            ShowItem(*rune);
+            GrantItem(rune, true);
         }
     }
     if (raid)
@@ -221,8 +217,7 @@ void BattleRewardsManager::GenerateRandomReagents(
             item->quantity = random->Range(1, 3);
         else
             item->quantity = 1;
-        InventoryData::AddItem(item, true);
-        ShowItem(*item);
+        GrantItem(item, true);
     }
 }
 
@@ -252,10 +247,18 @@ void BattleRewardsManager::ShowAmount(const Node* widgetTemplate, int32_t amount
     FitRewardsContainer(*rewardsContainer);
 }
 
-void BattleRewardsManager::ShowItem(const ItemData& item) {
+void BattleRewardsManager::GrantItem(const ItemPtr& item, bool clone) {
+    // A full inventory drops what does not fit; the panel then says so instead of showing
+    // the item as won.
+    const bool fits = InventoryData::CanAddToInventory(*item);
+    InventoryData::AddItem(item, clone);
     if (rewardsContainer == nullptr)
         return;
-    ItemTile::Create(*rewardsContainer, item);
+    Node* tile = ItemTile::Create(*rewardsContainer, *item);
+    if (!fits) {
+        MarkLeftBehind(*tile);
+        ++leftBehind;
+    }
     FitRewardsContainer(*rewardsContainer);
 }
 

@@ -66,10 +66,12 @@ class BattleRewardsManager : public Behaviour {
     RandomSource* random = nullptr;
     RewardLoot loot;
     std::function<void()> playBackgroundMusic;
+    // Rewards shown on the panel that a full inventory could not take.
+    int32_t leftBehind = 0;
 
   private:
     void ShowAmount(const Node* widgetTemplate, int32_t amount);
-    void ShowItem(const ItemData& item);
+    void GrantItem(const ItemPtr& item, bool clone);
     bool Roll(int32_t threshold);
 };
 

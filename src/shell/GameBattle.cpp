@@ -129,6 +129,8 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     rewards->playBackgroundMusic = [&engine] { PlayMusic(engine, kBackgroundMusic); };
     BuildRewardWidgets(*manager->wonPanel, *rewards);
     AddLeaveButton(*manager->deadPanel, *rewards);
+    // Leaving a battle before its end forfeits it, as a loss does.
+    AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave battle");
 
     manager->hooks.removeSomeGuildXp = [rewards, &battle](const std::vector<BattleWave>&) {
         rewards->RemoveSomeGuildXp(battle.input.dungeonStageData);

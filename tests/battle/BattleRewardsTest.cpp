@@ -305,5 +305,24 @@ TEST(BattleRewards, DamagedSaveValuesStayInBounds) {
     EXPECT_EQ(raid.asked.size(), 6u);  // as for a mythic key
 }
 
+TEST(BattleRewards, AFullInventoryDropsRewardsAndThePanelSaysSo) {
+    RewardsBench bench;
+    bench.Random(DungeonDifficulty::Normal, 1);
+    while (InventoryData::GetInventoryFreeSlots() > 1)
+        InventoryData::itemsData.push_back(RewardsBench::Loot("Stone", ItemType::Weapon));
+    bench.random = ScriptedRandom{2, 50, 1};
+    bench.rewards->ProcessRewards(nullptr, {Wave(4, 1)});
+    // The last free slot takes the first item; the other two are dropped, as the inventory's
+    // own rule says, and their tiles are dimmed.
+    EXPECT_EQ(InventoryData::GetInventoryFreeSlots(), 0);
+    EXPECT_EQ(bench.rewards->leftBehind, 2);
+    const Node& container = *bench.rewards->rewardsContainer;
+    ASSERT_EQ(container.ChildCount(), 5u);
+    EXPECT_EQ(container.Child(2)->Find("leftBehind"), nullptr);
+    EXPECT_NE(container.Child(3)->Find("leftBehind"), nullptr);
+    EXPECT_TRUE(bench.panel.Find("inventoryFullText")->ActiveSelf());
+    EXPECT_EQ(GlobalData::gold, 2006);  // gold and experience are granted all the same
+}
+
 }  // namespace
 }  // namespace gh

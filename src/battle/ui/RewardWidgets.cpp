@@ -78,6 +78,26 @@ void Reward::SetAmount(int32_t n) {
         amount->text = std::to_string(n);
 }
 
+void MarkLeftBehind(Node& tile) {
+    auto* veil = tile.Add<Image>("leftBehind");
+    veil->Stretch();
+    veil->color = Color{0.0f, 0.0f, 0.0f, 0.65f};
+    veil->pointerTarget = false;
+    auto* word = veil->Add<Text>("leftBehindText", "No room");
+    word->Stretch(4, 4, 4, 4);
+    word->align = TextAlign::Center;
+    word->font = FontFace::SansBold;
+    word->fontSize = kSmall;
+    word->color = Color::Rgb(210, 42, 56);
+    // The panel's note sits under the tiles, found by its name.
+    for (Node* n = tile.Parent(); n != nullptr; n = n->Parent()) {
+        if (Node* note = n->Find("inventoryFullText")) {
+            note->SetActive(true);
+            break;
+        }
+    }
+}
+
 void FitRewardsContainer(Node& container) {
     const auto shown = static_cast<int>(container.ActiveChildCount());
     const int across = std::clamp(shown, 1, kColumns);
@@ -98,10 +118,19 @@ void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager) {
     manager.rewardXp = AddAmountTemplate(*templates, "rewardXp", nullptr, "XP");
     manager.rewardGold = AddAmountTemplate(*templates, "rewardGold", "UI/gold", nullptr);
 
-    AddLeaveButton(wonPanel, manager, -40 + kRowsHeight + 48);
+    auto* note = wonPanel.Add<Text>("inventoryFullText",
+                                    "Not enough inventory space: the dimmed rewards were lost");
+    note->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
+    note->SetPosition({0, -40 + kRowsHeight + 8});
+    note->SetSize({1400, 36});
+    note->align = TextAlign::Center;
+    note->fontSize = kSmall;
+    note->color = Color::Rgb(210, 42, 56);
+    note->SetActive(false);
+    AddLeaveButton(wonPanel, manager, -40 + kRowsHeight + 56);
 }
 
-void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y) {
+void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y, const char* label) {
     if (panel.Find("GoToDungeonsListScene") != nullptr)
         return;
     auto* back = panel.Add<Button>("GoToDungeonsListScene");
@@ -109,11 +138,11 @@ void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y) {
     back->SetPosition({0, y});
     back->SetSize({360, 96});
     back->color = kAccent;
-    auto* label = back->Add<Text>("label", "Continue");
-    label->Stretch();
-    label->align = TextAlign::Center;
-    label->font = FontFace::SansBold;
-    label->color = kAccentText;
+    auto* text = back->Add<Text>("label", label);
+    text->Stretch();
+    text->align = TextAlign::Center;
+    text->font = FontFace::SansBold;
+    text->color = kAccentText;
     back->AddListener([&manager] { manager.GoToDungeonsListScene(); });
 }
 

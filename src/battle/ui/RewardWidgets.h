@@ -24,10 +24,13 @@ class Reward : public Behaviour {
 // hidden widget templates and the button back to the dungeon selection, all wired to the
 // manager.
 void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager);
+// Dims a reward tile whose item the inventory had no room for, and says so on the panel.
+void MarkLeftBehind(Node& tile);
 // Narrows the rewards area to the tiles it holds, so that they stand centred on the panel.
 void FitRewardsContainer(Node& container);
 // The button back to the dungeon selection ("GoToDungeonsListScene") on a panel that ends the
 // battle, unless it has one; `y` is its top below the panel's centre.
-void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y = 200);
+void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y = 200,
+                    const char* label = "Continue");
 
 }  // namespace gh
