@@ -5,6 +5,7 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleStatsManager.h"
 #include "battle/ui/BattleStyle.h"
+#include "platform/Behaviour.h"
 #include "platform/Widgets.h"
 
 namespace gh {
@@ -56,6 +57,24 @@ T* AddTemplate(Node& parent, const char* name) {
     return node;
 }
 
+// Escape closes the popup while it is shown. It sits on the canvas, which the keys reach
+// before the battle's own shortcuts, so that Escape does not also open the pause panel.
+class EscapeCloses : public Behaviour {
+  public:
+    EscapeCloses(Node* popup, std::function<void()> close)
+        : popup_(popup), close_(std::move(close)) {}
+    bool OnKey(const std::string& key) override {
+        if (key != "Escape" || popup_ == nullptr || !popup_->ActiveSelf())
+            return false;
+        close_();
+        return true;
+    }
+
+  private:
+    Node* popup_;
+    std::function<void()> close_;
+};
+
 }  // namespace
 
 namespace battleui {
@@ -93,6 +112,8 @@ void BuildBattleStatsPopup(Node& canvas, BattleStatsManager& manager) {
         AddPopupPanel(canvas, "battleStatsPopup", size, "Battle statistics",
                       "CloseBattleStatsPopup", [&manager] { manager.CloseBattleStatsPopup(); });
     manager.battleStatsPopup = panel.Parent();
+    canvas.AddBehaviour<EscapeCloses>(panel.Parent(),
+                                      [&manager] { manager.CloseBattleStatsPopup(); });
 
     auto* header = panel.Add<Node>("battleStatsHeader");
     header->SetFrame(48, 120, tableWidth, 72);
@@ -128,6 +149,8 @@ void BuildBattleLogPopup(Node& canvas, BattleLogManager& manager) {
         AddPopupPanel(canvas, "battleLogPopup", size, "Battle log", "CloseBattleLogPopup",
                       [&manager] { manager.CloseBattleLogPopup(); });
     manager.battleLogPopup = panel.Parent();
+    canvas.AddBehaviour<EscapeCloses>(panel.Parent(),
+                                      [&manager] { manager.CloseBattleLogPopup(); });
 
     auto* list = panel.Add<ScrollList>("battleLogList");
     list->SetFrame(40, 128, BattleLogManager::kEntryWidth, size.y - 160);
