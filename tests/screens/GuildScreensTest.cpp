@@ -107,7 +107,7 @@ TEST_F(GuildScreens, HomeAndHeroes) {
     Load("HeroesScene");
     Check("heroes-roster");
     HeroesData::heroesDataForHire = HeroesData::heroesData;
-    GlobalData::nextHeroesForHireUpdate = calendar.Now().AddHours(1);
+    GlobalData::nextHeroesForHireUpdate = calendar.Now().AddMinutes(23);
     Click("ShowHeroesForHire");
     Check("heroes-recruits");
     Click("editNameButton");
@@ -116,6 +116,11 @@ TEST_F(GuildScreens, HomeAndHeroes) {
     FindAs<InputField>("heroNameInput")->SetText("Brünhild the Unbowed!");
     Click("SaveHeroName");
     Check("heroes-name");
+
+    HeroesData::heroesDataForHire.clear();
+    Load("HeroesScene");
+    Click("ShowHeroesForHire");
+    Check("heroes-recruits-hired");
 }
 
 TEST_F(GuildScreens, DungeonsAndTeam) {

@@ -76,6 +76,13 @@ TEST_F(HeroesScene, StoredListIsShownUntilItsTimeComes) {
     HeroesData::heroesDataForHire = {Hero("Nord Paladin")};
     OpenRecruits();
     EXPECT_EQ(RowNames(), std::vector<std::string>{"Nord Paladin"});
+    EXPECT_FALSE(Shown("noRecruitsInfo"));
+
+    // Once the last recruit is hired, the list says so until the next update.
+    Click("hireButton");
+    EXPECT_TRUE(RowNames().empty());
+    EXPECT_TRUE(Shown("noRecruitsInfo"));
+    EXPECT_FALSE(Shown("noHeroesInfo"));
 }
 
 TEST_F(HeroesScene, HiringRefusesAFullGuildAndShortGold) {

@@ -49,6 +49,8 @@ void HeroesList::UpdateHeroesList(const std::vector<HeroPtr>& list) {
     if (noHeroesInfo != nullptr)
         noHeroesInfo->SetActive(heroesListType != HeroesListType::Recruits &&
                                 HeroesData::GetHeroesData().empty());
+    if (noRecruitsInfo != nullptr)
+        noRecruitsInfo->SetActive(heroesListType == HeroesListType::Recruits && list.empty());
 }
 
 void HeroesList::UpdateGuildSizeText() {
@@ -144,6 +146,18 @@ HeroesList& HeroesList::Build(Node& parent, const char* name, HeroesListType typ
     none.color = ui::kSecondary;
     none.SetActive(false);
     self->noHeroesInfo = &none;
+    if (type != HeroesListType::Recruits)
+        return *self;
+
+    Text& hired = ui::AddText(*panel, "noRecruitsInfo",
+                              "All recruits have been hired. New Heroes arrive with the next "
+                              "update.",
+                              ui::kHeading, TextAlign::Center);
+    hired.Stretch(0, kHeaderHeight + ui::kGap, 0, 0);
+    hired.color = ui::kSecondary;
+    hired.wrap = true;
+    hired.SetActive(false);
+    self->noRecruitsInfo = &hired;
     return *self;
 }
 

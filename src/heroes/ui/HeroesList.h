@@ -28,6 +28,7 @@ class HeroesList : public Behaviour {
     Text* updateCostText = nullptr;
     Text* heroesCapacity = nullptr;
     Node* noHeroesInfo = nullptr;
+    Node* noRecruitsInfo = nullptr;  // the recruit list's own notice when all were hired
 
     void Update() override;
 
