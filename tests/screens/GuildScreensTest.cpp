@@ -135,8 +135,14 @@ TEST_F(GuildScreens, DungeonsAndTeam) {
     Click("DisplayPanel");
     Check("dungeons-settings");
     Key("Escape");
+    Click("ShowRandomDungeonLoot");
+    Check("dungeons-drops");
+    Key("Escape");
     Click("DungeonsList/ShowPopup");
     Check("dungeons-raids");
+    Click("DungeonListItem#2/infoButton");
+    Check("dungeons-raid-drops");
+    Key("Escape");
     Click("DungeonListItem#0/playButton");
     Check("dungeons-keys");
     Key("Escape");
