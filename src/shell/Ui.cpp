@@ -1,5 +1,7 @@
 #include "shell/Ui.h"
 
+#include <tuple>
+
 #include "platform/Scene.h"
 
 namespace gh {
@@ -68,15 +70,20 @@ Image& AddIcon(Node& parent, const std::string& name, const std::string& sprite)
 
 Image& AddBadge(Node& parent, const std::string& markerName, const std::string& countName) {
     auto* marker = parent.Add<Image>(markerName);
-    marker->color = kRed;
+    marker->color = Color{0, 0, 0, 0};
     marker->pointerTarget = false;
-    marker->outline = kText;
-    marker->outlineWidth = 3.0f;
     marker->SetAnchors({1, 0}, {1, 0}, {0.5f, 0.5f});
     marker->SetPosition({-12, 12});
     marker->SetSize({64, 64});
+    // A round badge from the font's disc, ringed in the text colour.
+    for (auto [name, size, colour] :
+         {std::tuple{"ring", 84.0f, kText}, std::tuple{"disc", 72.0f, kRed}}) {
+        auto& disc = AddText(*marker, name, "\u25CF", size, TextAlign::Center);
+        disc.Stretch(-16, -16, -16, -16);
+        disc.color = colour;
+    }
     auto& count = AddText(*marker, countName, "", kSmall, TextAlign::Center);
-    count.Stretch();
+    count.Stretch(0, 6, 0, -6);  // digits sit on the disc's centre, not the line's
     count.font = FontFace::SansBold;
     count.color = Color::Hex("#ffffff");
     return *marker;
