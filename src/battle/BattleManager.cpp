@@ -202,7 +202,11 @@ void BattleManager::CheckForAITurn() {
 }
 
 void BattleManager::StartNextTurn() {
-    nextTurnRoutine = StartRoutine(NextTurn());
+    RoutineHandle turn = StartRoutine(NextTurn());
+    // A unit that passes at once (stunned, or an AI that skips) starts the following turn from
+    // inside this one; that inner turn is the one still running and the one to stop.
+    if (turn.Running() || !nextTurnRoutine.Running())
+        nextTurnRoutine = turn;
 }
 
 Routine BattleManager::NextTurn() {

@@ -204,3 +204,39 @@ TEST(ItemSkillKinds, StartOfBattleBarrierAndStartOfTurnSpells) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+// A stunned hero passes at once, inside the turn change that reached it; its start-of-turn
+// attack then ends the wave while the next unit still waits to act. That turn must end with
+// the wave instead of going on with the enemy that is gone.
+TEST(ItemSkillKinds, AStartOfTurnAttackThatEndsTheWaveStopsTheTurnInProgress) {
+    BattleSetup s = SpellRig::Standard();
+    s.waves = {{{test::At(test::Unit("X", 7))}}, {{test::At(test::Unit("Z", 7))}}};
+    SpellRig rig(s);
+    BattleManager& battle = rig.Battle();
+    UnitCard& b = rig.Hero(1);
+    auto bolt = test::SpellOf<DamageSpell>(SpellType::Damage);
+    bolt->spellDamagePercentage = 100;
+    bolt->canDodge = false;
+    bolt->animationType = AnimationType::Instant;
+    test::GiveItemSkill(b, "StartTurnAttack", 0, bolt);
+    test::AddBuff(b, BuffCategory::Stun, BuffPerformTime::EndTurn, 5);
+    rig.Data(b).damage = 1000;
+    rig.Data(b).critChance = 0;
+    rig.random.Push(0);                                             // the only enemy
+    rig.random.Push(99);                                            // no critical
+    rig.engine->Advance(BattleManager::kStageTitleSeconds + 0.05);  // A acts first
+    ASSERT_EQ(battle.GetSelectedUnit(), &rig.Hero(0));
+    ASSERT_TRUE(battle.Execute(BattleCommand::Skip(&rig.Hero(0))));
+    rig.engine->Advance(0.2);
+    EXPECT_EQ(battle.currentStage, 1);
+    rig.engine->Advance(BattleManager::kEnemyTurnWait + BattleManager::kStageTitleSeconds);
+    EXPECT_EQ(battle.currentStage, 1);
+    ASSERT_NE(battle.GetSelectedUnit(), nullptr);
+    EXPECT_EQ(battle.GetSelectedUnit()->DisplayName(), "A");
+}
+
+}  // namespace
+}  // namespace gh
