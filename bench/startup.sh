@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game binary from its start to the first frame of the home screen and back out, headless:
 # once on an empty data folder (the first start writes the three save files) and once on a
-# saved guild, each the best and the median of RUNS starts. The in-process figures, with the
+# saved guild, and with the saved guild on through the home screen's play path to the first
+# battle frame; each the best and the median of RUNS starts. The in-process figures, with the
 # frame drawn and the home screen's play path to the first battle frame, come from
 # bench_startup, run last.
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (default build/release, 20)
@@ -26,13 +27,25 @@ click ShowHeroesForHire
 wait 0.1
 click hireButton#0
 click homeButton
+click GoToDungeonSelectScene
+click PlayRandomDungeon
+click SlotEmpty#0
+click selectButton
+click homeButton
+SCRIPT
+cat >"$work/play.script" <<'SCRIPT'
+wait 0.017
+click GoToDungeonSelectScene
+click PlayRandomDungeon
+click heroesSelectManager/playButton
+expect-visible BattleManager
 SCRIPT
 
-start() {  # DATA_DIR -> milliseconds from exec to exit
+start() {  # DATA_DIR [SCRIPT] -> microseconds from exec to exit
   local t0 t1
   t0=$(date +%s%N)
   "$build/grimhollow" --headless --seed 1 --assets assets --data-dir "$1" \
-    --script "$work/home.script" >/dev/null
+    --script "${2:-$work/home.script}" >/dev/null
   t1=$(date +%s%N)
   echo $(((t1 - t0) / 1000))
 }
@@ -60,5 +73,10 @@ for ((i = 0; i < runs; ++i)); do
   saved+=("$(start "$work/saved")")
 done
 report "binary, saved guild to home frame" "${saved[@]}"
+played=()
+for ((i = 0; i < runs; ++i)); do
+  played+=("$(start "$work/saved" "$work/play.script")")
+done
+report "binary, same and on to battle frame" "${played[@]}"
 echo
 "$build/bench/bench_startup" 2>/dev/null
