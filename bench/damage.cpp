@@ -15,6 +15,7 @@
 #include "spells/PassiveSkill.h"
 #include "spells/Projectile.h"
 #include "spells/SpellManager.h"
+#include "spells/skills/DamageSkillKinds.h"
 
 namespace gh {
 namespace {
@@ -43,13 +44,17 @@ SpellDataPtr BuffOf(BuffCategory category, int32_t amount) {
     return s;
 }
 
+// Two item skills and two passive skills of the kinds that change every hit.
+template <class Item1, class Item2, class Passive1, class Passive2>
 void GiveSkills(UnitCard& card) {
-    for (int i = 0; i < 2; ++i) {
-        card.itemSkills.push_back(std::make_unique<ItemSkill>());
-        card.passiveSkills.push_back(std::make_unique<PassiveSkill>());
-    }
-    for (ItemSkill* skill : card.SkillsInOrder())
+    card.itemSkills.push_back(std::make_unique<Item1>());
+    card.itemSkills.push_back(std::make_unique<Item2>());
+    card.passiveSkills.push_back(std::make_unique<Passive1>());
+    card.passiveSkills.push_back(std::make_unique<Passive2>());
+    for (ItemSkill* skill : card.SkillsInOrder()) {
         skill->SetOwnerCard(&card);
+        skill->val1 = 10;
+    }
 }
 
 // A cold critical hit on a target with five buffs (one a barrier, refilled each time), two item
@@ -75,8 +80,9 @@ void BM_CalculateDamageMillion(benchmark::State& state) {
     SpellManager& spells = *engine.FindObject("SpellManager")->Get<SpellManager>();
     UnitCard& caster = *battle.leftUnits[0];
     UnitCard& target = *battle.rightUnits[0];
-    GiveSkills(caster);
-    GiveSkills(target);
+    GiveSkills<AllDamage, ColdDamage, MoreDamageForNoDebuffs, ReducedDamageInFirstPos>(caster);
+    GiveSkills<AllDamageReceived, LimitReceivedDamage, ReducedDamageInFirstPos,
+               MoreDamageForNoDebuffs>(target);
     for (auto [category, amount] : {std::pair{BuffCategory::DamageReceived, 20},
                                     {BuffCategory::DamageReduction, 10},
                                     {BuffCategory::Chill, 15},
