@@ -146,16 +146,17 @@ bool DataPersistenceManager::SaveGlobalData() {
     return Save(kGlobalFile, save::EncodeGlobal(GlobalRecord()));
 }
 
+// A store saved before its first use would write its empty start over the player's file.
 bool DataPersistenceManager::SaveHeroes() {
     HeroesDataSave h;
-    h.heroesData = HeroesData::heroesData;
+    h.heroesData = HeroesData::GetHeroesData();
     h.heroesDataForHire = HeroesData::heroesDataForHire;
     return Save(kHeroesFile, save::EncodeHeroes(h));
 }
 
 bool DataPersistenceManager::SaveInventoryData() {
     InventoryDataSave i;
-    i.itemsData = InventoryData::itemsData;
+    i.itemsData = InventoryData::GetItemsData();
     return Save(kItemsFile, save::EncodeInventory(i));
 }
 

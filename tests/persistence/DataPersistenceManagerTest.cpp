@@ -59,6 +59,17 @@ TEST_F(Persistence, ChangesSaveAtOnceThroughTheStoresHooks) {
     EXPECT_TRUE(DPM::SaveFileExists("heroes.dat"));
 }
 
+TEST_F(Persistence, AStoreSavedBeforeItsFirstUseKeepsItsFile) {
+    // Leaving a screen saves the heroes even when nothing on it touched the roster.
+    folder.Write("heroes.dat", save::EncodeHeroes(test::FullHeroes()));
+    folder.Write("items.dat", save::EncodeInventory(test::FullInventory()));
+    EXPECT_TRUE(DPM::SaveHeroes());
+    EXPECT_TRUE(DPM::SaveInventoryData());
+    ResetStores();
+    EXPECT_EQ(HeroesData::GetHeroesData().size(), 2u);
+    EXPECT_EQ(InventoryData::GetItemsData().size(), 5u);
+}
+
 TEST_F(Persistence, ASmallerStateOverALargerFileAndOldTrailingBytesStillLoad) {
     GlobalData::merchantSlotsData.assign(40, {test::FullItem(1), 10, false});
     DPM::SaveGlobalData();
