@@ -6,7 +6,9 @@
 namespace gh {
 
 // The kinds that act at fixed moments of a battle: the start of the battle, of a wave or of
-// the holder's turn, and its death. A "full cast" flies and lands like a cast of its own.
+// the holder's turn, and its death. A "full cast" flies and lands like a cast of its own. The
+// skills of a dead holder keep still until it is raised; a chance kind draws each time its
+// moment comes, before looking further.
 
 // Start of turn: the holder heals val1 percent of its maxLife, truncated, past every hook.
 class Renewal : public SkillKind<Renewal, ItemSkill> {
