@@ -244,7 +244,8 @@ void BattleRewardsManager::ShowAmount(const Node* widgetTemplate, int32_t amount
     if (rewardsContainer == nullptr || widgetTemplate == nullptr)
         return;
     Reward::Create(*rewardsContainer, *widgetTemplate)->SetAmount(amount);
-    FitRewardsContainer(*rewardsContainer);
+    if (fitRewardsContainer)
+        FitRewardsContainer(*rewardsContainer);
 }
 
 void BattleRewardsManager::GrantItem(const ItemPtr& item, bool clone) {
@@ -259,7 +260,8 @@ void BattleRewardsManager::GrantItem(const ItemPtr& item, bool clone) {
         MarkLeftBehind(*tile);
         ++leftBehind;
     }
-    FitRewardsContainer(*rewardsContainer);
+    if (fitRewardsContainer)
+        FitRewardsContainer(*rewardsContainer);
 }
 
 }  // namespace gh

@@ -59,6 +59,7 @@ class BattleRewardsManager : public Behaviour {
 
     // The won panel's area and the widget templates for the amounts.
     LayoutGroup* rewardsContainer = nullptr;
+    bool fitRewardsContainer = false;  // narrow it to its tiles, to keep them centred
     const Node* rewardXp = nullptr;
     const Node* rewardGold = nullptr;
     std::vector<CraftingReagent> craftingReagentLootDrops;

@@ -51,9 +51,29 @@ Node* AddAmountTemplate(Node& parent, const char* name, const char* picture, con
     return tile;
 }
 
-LayoutGroup* FindOrMakeContainer(Node& wonPanel) {
-    if (auto* found = dynamic_cast<LayoutGroup*>(wonPanel.Find("rewardsContainer")))
-        return found;
+// The framed box a panel may carry over its veil ("panel"), or none.
+Node* PanelBox(Node& panel) {
+    for (const auto& child : panel.Children()) {
+        if (child->Name() == "panel")
+            return child.get();
+    }
+    return nullptr;
+}
+
+// The lowest edge of the box's children placed from its top left corner.
+float ContentBottom(const Node& box, const Node* except) {
+    float bottom = 0;
+    for (const auto& child : box.Children()) {
+        const RectTransform& t = child->Transform();
+        const bool topLeft = t.anchorMin.x == 0 && t.anchorMin.y == 0 && t.anchorMax.x == 0 &&
+                             t.anchorMax.y == 0 && t.pivot.y == 0;
+        if (child.get() != except && topLeft)
+            bottom = std::max(bottom, t.position.y + t.size.y);
+    }
+    return bottom;
+}
+
+LayoutGroup* MakeContainer(Node& wonPanel) {
     auto* container = wonPanel.Add<LayoutGroup>("rewardsContainer", LayoutKind::Grid);
     const float width = ItemTile::kSize * kColumns + kGap * (kColumns - 1);
     container->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
@@ -107,10 +127,16 @@ void FitRewardsContainer(Node& container) {
 }
 
 void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager) {
-    LayoutGroup* container = FindOrMakeContainer(wonPanel);
-    container->cellSize = {ItemTile::kSize, ItemTile::kSize};
-    container->columns = kColumns;
-    container->spacing = kGap;
+    auto* container = dynamic_cast<LayoutGroup*>(wonPanel.Find("rewardsContainer"));
+    const bool made = container == nullptr;
+    if (made) {
+        container = MakeContainer(wonPanel);
+        container->cellSize = {ItemTile::kSize, ItemTile::kSize};
+        container->columns = kColumns;
+        container->spacing = kGap;
+    }
+    // A container the panel brings keeps its frame; one made here narrows to centre its tiles.
+    manager.fitRewardsContainer = made;
     manager.rewardsContainer = container;
 
     auto* templates = wonPanel.Add<Node>("rewardTemplates");
@@ -118,25 +144,44 @@ void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager) {
     manager.rewardXp = AddAmountTemplate(*templates, "rewardXp", nullptr, "XP");
     manager.rewardGold = AddAmountTemplate(*templates, "rewardGold", "UI/gold", nullptr);
 
-    auto* note = wonPanel.Add<Text>("inventoryFullText",
-                                    "Not enough inventory space: the dimmed rewards were lost");
-    note->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
-    note->SetPosition({0, -40 + kRowsHeight + 8});
-    note->SetSize({1400, 36});
+    Node* box = made ? nullptr : PanelBox(wonPanel);
+    Node& holder = box != nullptr ? *box : wonPanel;
+    auto* note = holder.Add<Text>("inventoryFullText",
+                                  "Not enough inventory space: the dimmed rewards were lost");
     note->align = TextAlign::Center;
     note->fontSize = kSmall;
     note->color = Color::Rgb(210, 42, 56);
     note->SetActive(false);
+    if (box != nullptr) {
+        const RectTransform& t = container->Transform();
+        note->SetFrame(32, t.position.y + t.size.y + 8, box->Transform().size.x - 64, 36);
+    } else {
+        note->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
+        note->SetPosition({0, -40 + kRowsHeight + 8});
+        note->SetSize({1400, 36});
+    }
     AddLeaveButton(wonPanel, manager, -40 + kRowsHeight + 56);
 }
 
 void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y, const char* label) {
     if (panel.Find("GoToDungeonsListScene") != nullptr)
         return;
-    auto* back = panel.Add<Button>("GoToDungeonsListScene");
-    back->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
-    back->SetPosition({0, y});
-    back->SetSize({360, 96});
+    constexpr float kWidth = 360, kHeight = 96, kSpace = 24;
+    Node* box = PanelBox(panel);
+    Node& holder = box != nullptr ? *box : panel;
+    auto* back = holder.Add<Button>("GoToDungeonsListScene");
+    if (box != nullptr) {
+        // Under the panel's own controls; the panel grows when they leave no room.
+        const float top = ContentBottom(*box, back) + kSpace;
+        Vec2 size = box->Transform().size;
+        size.y = std::max(size.y, top + kHeight + 2 * kSpace);
+        box->SetSize(size);
+        back->SetFrame((size.x - kWidth) / 2, top, kWidth, kHeight);
+    } else {
+        back->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
+        back->SetPosition({0, y});
+        back->SetSize({kWidth, kHeight});
+    }
     back->color = kAccent;
     auto* text = back->Add<Text>("label", label);
     text->Stretch();
