@@ -231,9 +231,11 @@ ItemQuality BattleRewardsManager::GetRandomReagentQuality() {
 }
 
 void BattleRewardsManager::GoToDungeonsListScene() {
+    // The scene change may drop this manager at once; nothing of it is used afterwards.
+    const std::function<void()> music = playBackgroundMusic;
     GetEngine().LoadScene("DungeonSelectScene");
-    if (playBackgroundMusic)
-        playBackgroundMusic();
+    if (music)
+        music();
 }
 
 bool BattleRewardsManager::Roll(int32_t threshold) {

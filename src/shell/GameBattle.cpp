@@ -107,7 +107,7 @@ RewardLoot GameLoot(BattleContent& battle) {
 }
 
 void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
-    Engine& engine = scene.GetEngine();
+    Engine* engine = &scene.GetEngine();
     battle.input = {};
     BattleSceneConfig config;
     config.skills = &battle.skills;
@@ -115,7 +115,7 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
         config.hooks, battle.waves, battle.game.library,
         [](const std::string& why) { GlobalData::ShowWarningPopup(why); },
         [&battle](const BattleInput& input) { battle.input = input; });
-    config.hooks.playBattleMusic = [&engine] { PlayMusic(engine, kBattleMusic); };
+    config.hooks.playBattleMusic = [engine] { PlayMusic(*engine, kBattleMusic); };
     config.hooks.updateKillQuest = [](UnitRace race) { GlobalData::UpdateKillQuest(race); };
     config.hooks.updateCastQuest = [](DamageType type) { GlobalData::UpdateCastQuest(type); };
     BuildBattleScene(scene, config);
@@ -126,7 +126,7 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     rewards->random = &battle.random;
     rewards->loot = GameLoot(battle);
     rewards->craftingReagentLootDrops = battle.ReagentPool();
-    rewards->playBackgroundMusic = [&engine] { PlayMusic(engine, kBackgroundMusic); };
+    rewards->playBackgroundMusic = [engine] { PlayMusic(*engine, kBackgroundMusic); };
     BuildRewardWidgets(*manager->wonPanel, *rewards);
     AddLeaveButton(*manager->deadPanel, *rewards);
     // Leaving a battle before its end forfeits it, as a loss does.
