@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "heroes/HeroesData.h"
+#include "items/InventoryData.h"
 #include "persistence/DataPersistenceManager.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
@@ -171,8 +173,13 @@ int Main(const std::vector<std::string>& args) {
     GlobalData::Reset(engine.GetServices().calendar->Now());
     DataPersistenceManager::Install(engine.GetServices());
     RegisterGameScenes(engine);
-    if (!o.screenshotScene.empty())
+    if (!o.screenshotScene.empty()) {
+        // A picture shows the saved guild but must never rewrite the player's files.
+        GlobalData::saveHook = nullptr;
+        HeroesData::saveHook = nullptr;
+        InventoryData::saveHook = nullptr;
         return RunScreenshot(game, engine, o);
+    }
     engine.LoadScene(kFirstScene);
     if (virtualClock)
         return RunScript(game, engine, o);
