@@ -4,6 +4,7 @@
 
 #include "battle/BattleStatsManager.h"
 #include "battle/BattleWidgets.h"
+#include "battle/TargetPreview.h"
 #include "battle/UnitBattleInfo.h"
 #include "battle/UnitCard.h"
 #include "platform/Engine.h"
@@ -46,6 +47,12 @@ void BattleManager::Start() {
 
 UnitCard* BattleManager::PlaceCard(Node& container, const BattleUnitSetup& unit, int32_t position,
                                    float rotation) {
+    // Cards stand side by side in placement order; a slide moves them from there.
+    float x = 0;
+    for (const auto& child : container.Children()) {
+        if (!child->IsDestroyed() && child->Get<UnitCard>() != nullptr)
+            x += child->Transform().size.x + UnitCard::kCardGap;
+    }
     UnitCard* card = UnitCard::Create(container, *unitCardTemplate);
     card->SetSpellManager(spellManager);
     std::vector<ItemPtr> items;
@@ -56,8 +63,17 @@ UnitCard* BattleManager::PlaceCard(Node& container, const BattleUnitSetup& unit,
     }
     card->SetupCard(unit.unitTemplate.get(), unit.unitTemplate ? unit.level : 1, position, rotation,
                     unit.isBoss, items, unit.customName);
-    if (auto* picture = dynamic_cast<Button*>(card->unitImage))
-        picture->AddListener([this, card] { UnitClick(card); });
+    card->GetNode()->SetPosition({x, 0});
+    if (auto* picture = dynamic_cast<Button*>(card->unitImage)) {
+        picture->AddListener([this, card] {
+            // Letting go of a long look at a target's preview casts nothing.
+            Node* layer = GetEngine().FindObject("TargetPreview");
+            auto* preview = layer != nullptr ? layer->Get<TargetPreview>() : nullptr;
+            if (preview != nullptr && preview->ReleaseIsLook(*card))
+                return;
+            UnitClick(card);
+        });
+    }
     AddSpellsListener(card);
     // Cards stand in placement order; nearer the front draws in front.
     card->GetNode()->SetDrawOrder(reverseMap[static_cast<size_t>(std::clamp(position, 0, 3))]);
@@ -346,13 +362,40 @@ void BattleManager::RestartGame() {
 }
 
 bool BattleManager::OnKey(const std::string& key) {
-    if (key != "Escape")
+    if (key == "Escape") {
+        if (pausePanel->ActiveSelf())
+            ClosePausePanel();
+        else
+            ShowPausePanel();
+        return true;
+    }
+    // The other shortcuts act for the player's own unit only, and not behind a panel.
+    UnitCard* unit = selectedUnit;
+    if (pausePanel->ActiveSelf() || unit == nullptr || ControlledByAI(*unit) || endGame ||
+        deadPanel->ActiveSelf())
         return false;
-    if (pausePanel->ActiveSelf())
-        ClosePausePanel();
-    else
-        ShowPausePanel();
-    return true;
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {
+        const size_t index = static_cast<size_t>(key[0] - '1');
+        if (index < unit->GetSpells().size())
+            SpellClick(unit->GetSpells()[index]);
+        return true;
+    }
+    if (key == "M") {
+        MoveButtonClick();
+        return true;
+    }
+    if (key == "Space") {
+        Execute(BattleCommand::Skip(unit));
+        return true;
+    }
+    if (key == "Tab") {
+        if (Node* layer = GetEngine().FindObject("TargetPreview")) {
+            if (auto* preview = layer->Get<TargetPreview>())
+                preview->CycleTarget();
+        }
+        return true;
+    }
+    return false;
 }
 
 CommandResult BattleManager::Execute(const BattleCommand& command) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/UnitCard.h"
+#include "platform/Engine.h"
 #include "platform/Widgets.h"
 
 namespace gh {
@@ -82,7 +83,9 @@ StageInfo* StageInfo::Build(Node& parent) {
     auto* info = root->AddBehaviour<StageInfo>();
     auto* back = root->Add<Image>("stagesBackground");
     back->SetFrame(30, 13, kMaxBarWidth, kBarHeight);
-    back->color = Color::Hex("#2b2620");
+    back->color = Color::Hex("#302a3a");
+    back->outline = Color::Hex("#3a3445");
+    back->outlineWidth = 2;
     back->pointerTarget = false;
     auto* fill = root->Add<Image>("stagesFillBar");
     fill->SetFrame(30, 13, 0, kBarHeight);
@@ -93,20 +96,29 @@ StageInfo* StageInfo::Build(Node& parent) {
     markers->SetFrame(30, 8, kMaxBarWidth, 24);
     info->stagesContainer = markers;
     auto* pointer = root->Add<Image>("stagePrgPointerTemplate");
-    pointer->SetSize({8, 24});
+    pointer->SetSize({4, 24});
+    pointer->color = Color::Hex("#ece6d6");
     pointer->SetActive(false);
     info->stagePrgPointerTemplate = pointer;
     auto* endDefault = root->Add<Image>("stagePrgEndDefault");
-    endDefault->SetFrame(kMaxBarWidth + 32.0f, 4, 28, 32);
+    endDefault->SetFrame(kMaxBarWidth + 34.0f, 10, 20, 20);
+    endDefault->color = Color::Hex("#d9a441");
     info->stagePrgEndDefault = endDefault;
     auto* endBoss = root->Add<Image>("stagePrgEndBoss", "UI/BossSkull");
-    endBoss->SetFrame(kMaxBarWidth + 32.0f, 4, 28, 32);
+    endBoss->SetFrame(kMaxBarWidth + 30.0f, 2, 36, 36);
     endBoss->SetActive(false);
     info->stagePrgEndBoss = endBoss;
     return info;
 }
 
 void StageInfo::SetupStageInfo(int32_t stages, bool isBossLevel) {
+    // One marker at each step between waves.
+    if (auto* row = dynamic_cast<LayoutGroup*>(stagesContainer); row != nullptr && stages > 0) {
+        const float step = static_cast<float>(maxBarWidth / stages);
+        const float width = stagePrgPointerTemplate->Transform().size.x;
+        row->paddingLeft = step - width / 2;
+        row->spacing = step - width;
+    }
     for (int32_t i = 0; i + 1 < stages; ++i) {
         auto marker = stagePrgPointerTemplate->Clone();
         marker->SetActive(true);
@@ -143,6 +155,32 @@ StageTitle* StageTitle::Build(Node& parent) {
 
 void StageTitle::SetStageTitle(const std::string& text) {
     stageText->text = text;
+}
+
+void ShowHideUnitsOrder::Start() {
+    // The log and statistics buttons belong to their own managers; they are met by name.
+    if (battleLogButton == nullptr)
+        battleLogButton = GetEngine().FindObject("battleLogButton");
+    if (battleStatsButton == nullptr)
+        battleStatsButton = GetEngine().FindObject("battleStatsButton");
+}
+
+void ShowHideUnitsOrder::ShowHideUnitsOrderContainer() {
+    const bool show = !unitsOrderContainer->ActiveSelf();
+    unitsOrderContainer->SetActive(show);
+    for (Node* button : {battleLogButton, battleStatsButton}) {
+        if (button != nullptr)
+            button->SetActive(show);
+    }
+    if (showUnits != nullptr)
+        showUnits->SetActive(!show);
+    if (hideUnits != nullptr)
+        hideUnits->SetActive(show);
+}
+
+void DestroyOnAnimationEnd::DestroyParent() {
+    if (Node* parent = GetNode()->Parent(); parent != nullptr && parent->Parent() != nullptr)
+        parent->Destroy();
 }
 
 }  // namespace gh

@@ -61,4 +61,23 @@ class StageTitle : public Behaviour {
     Text* stageText = nullptr;
 };
 
+// Shows or hides the turn-order strip; the log and statistics buttons go with it.
+class ShowHideUnitsOrder : public Behaviour {
+  public:
+    void Start() override;
+    void ShowHideUnitsOrderContainer();
+
+    Node* unitsOrderContainer = nullptr;
+    Node* showUnits = nullptr;
+    Node* hideUnits = nullptr;
+    Node* battleLogButton = nullptr;
+    Node* battleStatsButton = nullptr;
+};
+
+// Put on an animated object: its animation calls DestroyParent when it ends.
+class DestroyOnAnimationEnd : public Behaviour {
+  public:
+    void DestroyParent();
+};
+
 }  // namespace gh

@@ -1,11 +1,13 @@
 #include "battle/UnitCard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/BattleLog.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleStatsManager.h"
 #include "content/SkillLoader.h"
+#include "platform/Engine.h"
 #include "platform/Numbers.h"
 #include "platform/Widgets.h"
 #include "spells/Buff.h"
@@ -19,8 +21,8 @@ namespace gh {
 
 namespace {
 
-constexpr float kCardWidth = 200.0f;
-constexpr float kCardHeight = 300.0f;
+constexpr float kCardWidth = UnitCard::kCardWidth;
+constexpr float kCardHeight = UnitCard::kCardHeight;
 
 template <class T = Node>
 T* AddPart(Node& parent, const char* name, float x, float y, float w, float h, bool active = true) {
@@ -46,8 +48,8 @@ auto NewSkill(Make make) -> decltype(make()) {
 
 LayoutGroup* AddRow(Node& parent, const char* name, float y) {
     auto* row = parent.Add<LayoutGroup>(name, LayoutKind::Row);
-    row->SetFrame(8, y, kCardWidth - 16, 28);
-    row->spacing = 4;
+    row->SetFrame(8, y, kCardWidth - 16, 44);
+    row->spacing = 6;
     return row;
 }
 
@@ -60,46 +62,55 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     auto card = std::make_unique<Node>("unitCard");
     card->SetFrame(0, 0, kCardWidth, kCardHeight);
     Node& c = *card;
-    auto* background =
-        AddPart<Image>(c, "selectedUniyBackground", 0, 0, kCardWidth, kCardHeight, false);
-    background->color = Color::Hex("#f2c14e55");
-    auto* shadow =
-        AddPart<Image>(c, "emptyUnitShadow", 30, kCardHeight - 60, kCardWidth - 60, 30, false);
-    shadow->color = Color{0, 0, 0, 0.35f};
-    auto* picture = AddPart<Button>(c, "unitImage", 10, 40, kCardWidth - 20, 180);
+    auto* panel = AddPart<Image>(c, "cardBackground", 0, 0, kCardWidth, kCardHeight);
+    panel->color = Color::Hex("#25212dcc");
+    // The acting card glows gold.
+    auto* background = AddPart<Image>(c, "selectedUniyBackground", -6, -6, kCardWidth + 12,
+                                      kCardHeight + 12, false);
+    background->color = Color::Hex("#d9a44140");
+    background->outline = Color::Hex("#d9a441");
+    background->outlineWidth = 4;
+    auto* shadow = AddPart<Image>(c, "emptyUnitShadow", kCardWidth / 2 - 70, 90, 140, 140, false);
+    shadow->sprite = "UI/empty-unit";
+    auto* picture = AddPart<Button>(c, "unitImage", 8, 44, kCardWidth - 16, 196);
     picture->preserveAspect = true;
+    picture->color = Color{1, 1, 1, 1};
     auto* regular = AddPart<Image>(c, "regularFrame", 0, 0, kCardWidth, kCardHeight);
     regular->color = Color{0, 0, 0, 0};
-    regular->outline = Color::Hex("#6b5b3e");
+    regular->outline = Color::Hex("#3a3445");
     regular->outlineWidth = 2;
     auto* boss = AddPart<Image>(c, "bossFrame", 0, 0, kCardWidth, kCardHeight, false);
-    boss->color = Color{0, 0, 0, 0};
-    boss->outline = Color::Hex("#c0392b");
-    boss->outlineWidth = 4;
-    auto* preview = AddPart<Image>(c, "unitPreviewFrame", 0, 0, kCardWidth, kCardHeight, false);
+    boss->sprite = "UI/boss-frame";
+    auto* preview =
+        AddPart<Image>(c, "unitPreviewFrame", -3, -3, kCardWidth + 6, kCardHeight + 6, false);
     preview->color = Color{0, 0, 0, 0};
     preview->outline = Color::Hex("#5dade2");
-    preview->outlineWidth = 3;
-    auto* name = AddPart<Text>(c, "unitName", 8, 6, kCardWidth - 16, 30);
+    preview->outlineWidth = 4;
+    auto* name = AddPart<Text>(c, "unitName", 8, 6, kCardWidth - 16, 34);
     name->align = TextAlign::Center;
     name->fontSize = 24;
-    auto* frame = AddPart<Image>(c, "healthBarFrame", 8, 226, kHealthBarSize, kHealthBarHeight);
+    name->font = FontFace::SansBold;
+    auto* frame = AddPart<Image>(c, "healthBarFrame", (kCardWidth - kHealthBarSize) / 2.0f, 250,
+                                 kHealthBarSize, kHealthBarHeight);
     frame->color = Color::Hex("#2b2b2b");
     auto* bar = AddPart<Image>(*frame, "healhtBar", 0, 0, kHealthBarSize, kHealthBarHeight);
     bar->color = Color::Rgb(0, 195, 44);
-    auto* death = AddPart<Image>(c, "deathIcon", kCardWidth / 2 - 30, 100, 60, 60, false);
+    auto* death = AddPart<Image>(c, "deathIcon", kCardWidth / 2 - 40, 102, 80, 80, false);
     death->sprite = "UI/DeathIcon";
-    auto* target = AddPart<Image>(c, "targetIcon", kCardWidth / 2 - 24, 44, 48, 48, false);
+    auto* target = AddPart<Image>(c, "targetIcon", kCardWidth / 2 - 28, 48, 56, 56, false);
     target->sprite = "UI/TargetIcon";
-    AddPart(c, "spellTarget", kCardWidth / 2 - 4, 120, 8, 8, false);
-    AddRow(c, "buffsContainer1", 244);
-    AddRow(c, "buffsContainer2", 274);
-    AddRow(c, "buffsContainer3", 304);
-    auto* popup = AddPart<Image>(c, "buffPopup", 0, -120, kCardWidth, 110, false);
-    popup->color = Color::Hex("#1c1a17ee");
-    auto* popupText = AddPart<Text>(*popup, "buffDescription", 8, 8, kCardWidth - 16, 94);
+    AddPart(c, "spellTarget", kCardWidth / 2 - 4, 138, 8, 8, false);
+    AddRow(c, "buffsContainer1", 274);
+    AddRow(c, "buffsContainer2", 322);
+    AddRow(c, "buffsContainer3", 370);
+    auto* popup = AddPart<Image>(c, "buffPopup", -42, -168, kCardWidth + 84, 160, false);
+    popup->color = Color::Hex("#25212df2");
+    popup->outline = Color::Hex("#3a3445");
+    popup->outlineWidth = 2;
+    auto* popupText = AddPart<Text>(*popup, "buffDescription", 12, 8, kCardWidth + 60, 144);
     popupText->wrap = true;
-    popupText->fontSize = 20;
+    popupText->fontSize = 22;
+    popupText->valign = TextVAlign::Top;
     auto* spellRow = c.Add<LayoutGroup>("spellsContainer", LayoutKind::Row);
     spellRow->SetFrame(0, kCardHeight + 40, kCardWidth, 120);
     spellRow->SetActive(false);
@@ -158,13 +169,19 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
     positions.push_back(position);
     if (unitTemplate != nullptr && unitTemplate->isDoubleSize) {
         positions.push_back(position - 1);
+        // A double card spans two places and the gap between them; its parts stay centred.
         auto& size = GetNode()->Transform().size;
-        size = {size.x * 2, size.y * 2};
+        const float shift = (kDoubleCardWidth - size.x) / 2;
+        size.x = kDoubleCardWidth;
         for (const auto& part : GetNode()->Children()) {
             auto& t = part->Transform();
-            t.position = {t.position.x * 2, t.position.y * 2};
-            t.size = {t.size.x * 2, t.size.y * 2};
+            if (t.size.x >= kCardWidth)
+                t.size.x += 2 * shift;
+            else
+                t.position.x += shift;
         }
+        unitImage->Transform().position.x = 8;
+        unitImage->Transform().size.x = kDoubleCardWidth - 16;
         isDoubleSize = true;
         healthBarSize = kDoubleHealthBarSize;
         healthBarFrame->SetFrame((size.x - static_cast<float>(healthBarSize)) / 2,
@@ -182,6 +199,9 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
     if (unitTemplate == nullptr) {
         unitImage->color.a = 0.0f;
         healthBarFrame->SetActive(false);
+        // An empty place is only a faint outline.
+        if (auto* panel = GetNode()->FindAs<Image>("cardBackground"))
+            panel->color.a = 0.25f;
         isEmpty = true;
         items.clear();
         emptyUnitShadow->SetActive(true);
@@ -331,12 +351,23 @@ void UnitCard::SetTargetToMove(Vec2 point, int32_t sibling) {
 }
 
 void UnitCard::Update() {
-    // The slide itself is drawn by the battle screen; here the card lands on its new place.
     if (!move)
         return;
-    GetNode()->SetPosition(targetToMove);
+    Node* n = GetNode();
+    const Vec2 at = n->Transform().position;
+    const float dx = targetToMove.x - at.x;
+    const float dy = targetToMove.y - at.y;
+    const float distance = std::hypot(dx, dy);
+    const float step = kSlideSpeed * static_cast<float>(GetEngine().DeltaTime());
+    if (distance > kSlideSnap && step < distance) {
+        n->SetPosition({at.x + dx / distance * step, at.y + dy / distance * step});
+        if (std::hypot(targetToMove.x - n->Transform().position.x,
+                       targetToMove.y - n->Transform().position.y) > kSlideSnap)
+            return;
+    }
+    n->SetPosition(targetToMove);
     move = false;
-    GetNode()->SetSiblingIndex(static_cast<size_t>(std::max(newSibling, 0)));
+    n->SetSiblingIndex(static_cast<size_t>(std::max(newSibling, 0)));
 }
 
 void UnitCard::OnDestroy() {

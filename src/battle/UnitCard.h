@@ -31,6 +31,14 @@ class UnitCard : public Behaviour {
     static constexpr int32_t kHealthBarHeight = 14;
     static constexpr float kHeroRotation = 0.0f;
     static constexpr float kEnemyRotation = 190.0f;
+    static constexpr float kCardWidth = 216.0f;
+    static constexpr float kCardHeight = 420.0f;
+    static constexpr float kCardGap = 16.0f;
+    static constexpr float kDoubleCardWidth = 2 * kCardWidth + kCardGap;
+    // The slide runs at 5 scene units a second and snaps within 0.1 of its end; one scene
+    // unit is 100 canvas units.
+    static constexpr float kSlideSpeed = 500.0f;
+    static constexpr float kSlideSnap = 10.0f;
 
     // The card's node tree; the battle copies it for every slot.
     static std::unique_ptr<Node> BuildTemplate();

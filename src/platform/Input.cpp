@@ -122,6 +122,7 @@ void InputDispatcher::Dispatch(const InputEvent& event) {
 
 void InputDispatcher::PointerDown(Vec2 position) {
     pressPosition_ = lastPosition_ = position;
+    pointerSeen_ = true;
     dragged_ = false;
     Node* target = HandlerFor(HitTest(position));
     if (dynamic_cast<InputField*>(target) == nullptr)
@@ -137,6 +138,7 @@ void InputDispatcher::PointerDown(Vec2 position) {
 void InputDispatcher::PointerMove(Vec2 position) {
     const Vec2 delta{position.x - lastPosition_.x, position.y - lastPosition_.y};
     lastPosition_ = position;
+    pointerSeen_ = true;
     if (pressed_ == nullptr)
         return;
     if (std::hypot(position.x - pressPosition_.x, position.y - pressPosition_.y) > kClickSlop) {

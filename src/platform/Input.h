@@ -40,6 +40,9 @@ class InputDispatcher {
     void Reset();
 
     Node* Focused() const { return focused_; }
+    // Where the pointer was last seen, once it has been seen at all (hover effects).
+    bool PointerSeen() const { return pointerSeen_; }
+    Vec2 PointerPosition() const { return lastPosition_; }
     // The node under a press that has not been released yet, or null.
     Node* Pressed() const { return pressed_; }
     // How long the current press has lasted on the game clock; once released, how long the
@@ -64,6 +67,7 @@ class InputDispatcher {
     Vec2 pressPosition_{};
     Vec2 lastPosition_{};
     bool dragged_ = false;
+    bool pointerSeen_ = false;
     bool pressing_ = false;
     double pressStart_ = 0.0;
     double releaseTime_ = 0.0;

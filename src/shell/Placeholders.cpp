@@ -59,8 +59,4 @@ void BuildNewsPlaceholder(Scene& scene) {
     BuildPlaceholderScreen(scene, "News");
 }
 
-void BuildBattlePlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Battle");
-}
-
 }  // namespace gh

@@ -21,6 +21,5 @@ void BuildMerchantPlaceholder(Scene& scene);
 void BuildEnchantPlaceholder(Scene& scene);
 void BuildQuestsPlaceholder(Scene& scene);
 void BuildNewsPlaceholder(Scene& scene);
-void BuildBattlePlaceholder(Scene& scene);
 
 }  // namespace gh

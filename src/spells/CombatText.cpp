@@ -1,5 +1,8 @@
 #include "spells/CombatText.h"
 
+#include <algorithm>
+
+#include "platform/Engine.h"
 #include "platform/Widgets.h"
 
 namespace gh {
@@ -12,18 +15,18 @@ CombatText* CombatText::Create(Node& parent, Vec2 offset) {
     root->SetDrawOrder(1000);
     auto* behaviour = root->AddBehaviour<CombatText>();
     auto* outline = root->Add<Image>("criticalIconOutline", "UI/CriticalIconOutline");
-    outline->SetFrame(-34, 6, 38, 38);
+    outline->SetFrame(-40, 3, 44, 44);
     outline->pointerTarget = false;
     outline->SetActive(false);
     auto* icon = root->Add<Image>("criticalIcon", "UI/CriticalIcon");
-    icon->SetFrame(-30, 10, 30, 30);
+    icon->SetFrame(-36, 7, 36, 36);
     icon->pointerTarget = false;
     icon->SetActive(false);
     auto* text = root->Add<Text>("text");
     text->Stretch();
     text->align = TextAlign::Center;
     text->font = FontFace::SansBold;
-    text->fontSize = 40;
+    text->fontSize = kFontSize;
     behaviour->combatText = text;
     behaviour->criticalIcon = icon;
     behaviour->criticalIconOutline = outline;
@@ -43,11 +46,31 @@ const std::string& CombatText::GetCombatText() const {
 void CombatText::SetTextColor(Color color) {
     combatText->color = color;
     criticalIcon->color = color;
+    textColor_ = color;
+    iconColor_ = color;
 }
 
 void CombatText::ShowCriticalIcon() {
     criticalIcon->SetActive(true);
     criticalIconOutline->SetActive(true);
+    // A critical hit reads larger.
+    combatText->fontSize = kCriticalFontSize;
+    GetNode()->Transform().size.y = kCriticalFontSize + 14;
+}
+
+void CombatText::Update() {
+    const double now = GetEngine().Time();
+    if (born_ < 0) {
+        born_ = now;
+        start_ = GetNode()->Transform().position;
+        textColor_ = combatText->color;
+        iconColor_ = criticalIcon->color;
+    }
+    const float t = static_cast<float>(std::clamp((now - born_) / kLifetime, 0.0, 1.0));
+    GetNode()->SetPosition({start_.x, start_.y - kRise * t});
+    combatText->color.a = textColor_.a * (1 - t);
+    criticalIcon->color.a = iconColor_.a * (1 - t);
+    criticalIconOutline->color.a = 1 - t;
 }
 
 Routine CombatText::FadeAway() {

@@ -15,6 +15,9 @@ class Text;
 class CombatText : public Behaviour {
   public:
     static constexpr double kLifetime = 1.0;
+    static constexpr float kRise = 80.0f;
+    static constexpr float kFontSize = 40.0f;
+    static constexpr float kCriticalFontSize = 56.0f;
 
     // A new floating text under `parent`, centred at `offset` from the parent's centre.
     static CombatText* Create(Node& parent, Vec2 offset);
@@ -23,6 +26,8 @@ class CombatText : public Behaviour {
     const std::string& GetCombatText() const;
     void SetTextColor(Color color);
     void ShowCriticalIcon();
+    // Rises and fades over its lifetime.
+    void Update() override;
 
     Text* combatText = nullptr;
     Image* criticalIcon = nullptr;
@@ -30,6 +35,11 @@ class CombatText : public Behaviour {
 
   private:
     Routine FadeAway();
+
+    double born_ = -1.0;
+    Vec2 start_{};
+    Color textColor_{1, 1, 1, 1};
+    Color iconColor_{1, 1, 1, 1};
 };
 
 }  // namespace gh

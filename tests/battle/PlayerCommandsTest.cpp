@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "battle/CommandRig.h"
 
@@ -186,7 +187,16 @@ TEST(PlayerCommands, SteppingIntoAnEmptySlotMovesAndLogsOneEntry) {
     ASSERT_EQ(rig.Log()[0].targets.size(), 1u);
     EXPECT_EQ(rig.Log()[0].targets[0].text, "Move");
     EXPECT_FALSE(rig.Log()[0].spellSprite.has_value());
+    // The cards slide at 500 canvas units a second and take their new layout index on arrival.
+    const Vec2 start = a->GetNode()->Transform().position;
+    const Vec2 end = a->targetToMove;
     rig.Wait(0.1);
+    const float moved = a->GetNode()->Transform().position.x - start.x;
+    EXPECT_NEAR(std::abs(moved), 50.0f, 10.0f) << "still on its way";
+    EXPECT_TRUE(a->move);
+    rig.Wait(1.0);
+    EXPECT_FALSE(a->move);
+    EXPECT_EQ(a->GetNode()->Transform().position.x, end.x);
     EXPECT_LT(empty->GetNode()->SiblingIndex(), a->GetNode()->SiblingIndex()) << "the cards slid";
 }
 

@@ -1,0 +1,317 @@
+#include "battle/TargetPreview.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "battle/BattleManager.h"
+#include "battle/UnitCard.h"
+#include "battle/ui/BattleStyle.h"
+#include "platform/Engine.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Widgets.h"
+#include "spells/Buff.h"
+#include "spells/DamageCalculator.h"
+#include "spells/Projectile.h"
+#include "spells/Spell.h"
+#include "spells/SpellComponent.h"
+#include "spells/SpellManager.h"
+#include "spells/components/SpellComponentKinds.h"
+
+namespace gh {
+
+namespace {
+
+const char* const kFrozenOrChilledCantDodge = "FrozenOrChilledCantDodge";
+const char* const kIncreasedCritChanceOnChilled = "IncreasedCritChanceOnChilled";
+const char* const kIncreasedCritOnRooted = "IncreasedCritOnRooted";
+
+enum class Effect { None, Damage, Healing, Resurrect };
+
+// The first component that decides an amount names the kind of the whole spell.
+Effect EffectOf(const SpellData& spell) {
+    for (const auto& c : spell.spellComponents) {
+        const SpellComponent* k = c.get();
+        if (dynamic_cast<const DamageSpell*>(k) || dynamic_cast<const DamageAndHealSpell*>(k) ||
+            dynamic_cast<const SplashDamageSpell*>(k))
+            return Effect::Damage;
+        if (dynamic_cast<const HealSpell*>(k))
+            return Effect::Healing;
+        if (dynamic_cast<const ResurectSpell*>(k))
+            return Effect::Resurrect;
+    }
+    return Effect::None;
+}
+
+// Copies of the target's buffs stand in for the real ones while the calculator runs: what it
+// writes (barrier amounts, spent freezes) lands on the copies.
+class StandInBuffs {
+  public:
+    explicit StandInBuffs(UnitCard& target) : list_(target.GetUnitData()->buffs) {
+        saved_ = list_;
+        for (const Buff* real : saved_) {
+            auto copy = std::make_unique<Buff>();
+            copy->casterCard = real->GetCasterCard();
+            copy->spellData = real->GetSpellData();
+            copy->damage = real->GetDamage();
+            copy->turns = real->GetTurns();
+            copies_.push_back(std::move(copy));
+        }
+        list_.clear();
+        for (const auto& copy : copies_)
+            list_.push_back(copy.get());
+    }
+    ~StandInBuffs() { list_ = saved_; }
+    StandInBuffs(const StandInBuffs&) = delete;
+    StandInBuffs& operator=(const StandInBuffs&) = delete;
+
+  private:
+    std::vector<Buff*>& list_;
+    std::vector<Buff*> saved_;
+    std::vector<std::unique_ptr<Buff>> copies_;
+};
+
+// Any draw made during a preview comes from a throwaway source.
+class NoBattleDraws {
+  public:
+    explicit NoBattleDraws(SpellManager* spells)
+        : services_(spells != nullptr && spells->GetNode() != nullptr ? &spells->GetServices()
+                                                                      : nullptr) {
+        if (services_ != nullptr) {
+            saved_ = services_->random;
+            services_->random = &throwaway_;
+        }
+    }
+    ~NoBattleDraws() {
+        if (services_ != nullptr)
+            services_->random = saved_;
+    }
+    NoBattleDraws(const NoBattleDraws&) = delete;
+    NoBattleDraws& operator=(const NoBattleDraws&) = delete;
+
+  private:
+    Services* services_;
+    RandomSource* saved_ = nullptr;
+    SeededRandom throwaway_;
+};
+
+int32_t DamageOnCopies(const Spell& spell, UnitCard& caster, UnitCard& target, SpellManager* spells,
+                       bool critical) {
+    StandInBuffs standIns(target);
+    Projectile p;
+    p.spellManager = spells;
+    p.spellData = spell.GetSpellData();
+    p.casterCard = &caster;
+    p.targetCard = &target;
+    if (spells != nullptr && spells->battleManager != nullptr)
+        p.allUnits = spells->battleManager->GetAllUnits();
+    p.isCritical = critical;
+    p.damage = SpellComponent::GetSpellDamagePercentage(caster, *p.spellData);
+    return DamageCalculator::CalculateDamage(p);
+}
+
+int32_t HitChance(const SpellData& spell, const UnitCard& caster, const UnitCard& target) {
+    if (!spell.canDodge || target.IsRooted())
+        return 100;
+    if (caster.IsPassiveSkillEquiped(kFrozenOrChilledCantDodge) &&
+        (target.IsChilled() || target.IsFrozen()))
+        return 100;
+    return 100 - std::clamp(target.GetUnitData()->dodge, 0, 100);
+}
+
+int32_t CritChance(const SpellData& spell, const UnitCard& caster, const UnitCard& target) {
+    int32_t chance = SaturatingAdd(caster.GetUnitData()->critChance, spell.additionalCritRate);
+    if (target.IsChilled())
+        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(kIncreasedCritChanceOnChilled));
+    if (target.IsRooted())
+        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(kIncreasedCritOnRooted));
+    return std::clamp(chance, 0, 100);
+}
+
+Text* AddLine(Node& parent, const char* name, float y, float size, Color color) {
+    auto* text = parent.Add<Text>(name);
+    text->SetFrame(16, y, 288, size + 8);
+    text->fontSize = size;
+    text->color = color;
+    text->align = TextAlign::Center;
+    return text;
+}
+
+}  // namespace
+
+HitPreview HitPreview::Compute(const Spell& spell, UnitCard& target, SpellManager* spells) {
+    HitPreview out;
+    UnitCard* caster = spell.GetUnitCard();
+    const SpellDataPtr& data = spell.GetSpellData();
+    if (caster == nullptr || caster->GetUnitData() == nullptr || !data || target.IsEmpty() ||
+        target.GetUnitData() == nullptr)
+        return out;
+    NoBattleDraws guard(spells);
+    out.projectiles = std::max(1, data->projectilesCount);
+    out.critChance = CritChance(*data, *caster, target);
+    const Effect effect = EffectOf(*data);
+    out.hitChance = effect == Effect::Healing || effect == Effect::Resurrect
+                        ? 100
+                        : HitChance(*data, *caster, target);
+    switch (effect) {
+        case Effect::Damage:
+            out.kind = Kind::Damage;
+            out.amount = DamageOnCopies(spell, *caster, target, spells, false);
+            out.criticalAmount = DamageOnCopies(spell, *caster, target, spells, true);
+            out.lethal = target.IsAlive() && out.amount >= target.GetUnitData()->currentLife;
+            break;
+        case Effect::Healing: {
+            out.kind = Kind::Healing;
+            const int32_t base = SpellComponent::GetSpellDamagePercentage(*caster, *data);
+            out.amount = DamageCalculator::UpdateHealingFromItems(base, caster, &target);
+            out.criticalAmount = SaturatingMul(out.amount, 2);
+            break;
+        }
+        case Effect::Resurrect:
+            out.kind = Kind::Healing;
+            out.amount = SaturatingMul(target.GetUnitData()->maxLife, data->flatDamage) / 100;
+            out.criticalAmount = SaturatingMul(out.amount, 2);
+            break;
+        case Effect::None:
+            break;
+    }
+    return out;
+}
+
+TargetPreview* TargetPreview::Build(Node& parent, BattleManager& battle) {
+    // The behaviour stays on an always-active layer so that it can show and hide the box.
+    auto* layer = parent.Add<Node>("TargetPreview");
+    layer->Stretch();
+    layer->SetDrawOrder(900);
+    auto* root = layer->Add<Image>("targetPreview");
+    root->SetSize({320, 208});
+    root->color = battleui::kPanelSeeThrough;
+    root->outline = Color::Hex("#5dade2");
+    root->outlineWidth = 2;
+    root->pointerTarget = false;
+    root->SetActive(false);
+    auto* preview = layer->AddBehaviour<TargetPreview>();
+    preview->battleManager = &battle;
+    preview->panel = root;
+    preview->previewTitle =
+        AddLine(*root, "previewTitle", 8, battleui::kSmall, battleui::kSecondary);
+    preview->previewAmount = AddLine(*root, "previewAmount", 40, battleui::kBody, battleui::kText);
+    preview->previewAmount->font = FontFace::SansBold;
+    preview->previewCritAmount =
+        AddLine(*root, "previewCritAmount", 78, battleui::kSmall, battleui::kAccent);
+    preview->previewHitChance =
+        AddLine(*root, "previewHitChance", 110, battleui::kSmall, battleui::kText);
+    preview->previewCritChance =
+        AddLine(*root, "previewCritChance", 140, battleui::kSmall, battleui::kText);
+    preview->previewLethal =
+        AddLine(*root, "previewLethal", 170, battleui::kSmall, Color::Rgb(255, 37, 37));
+    preview->previewLethal->font = FontFace::SansBold;
+    preview->previewLethal->text = "Lethal";
+    return preview;
+}
+
+UnitCard* TargetPreview::CardAt(Node* node) const {
+    for (; node != nullptr; node = node->Parent()) {
+        if (UnitCard* card = node->Get<UnitCard>())
+            return card;
+    }
+    return nullptr;
+}
+
+UnitCard* TargetPreview::Candidate() const {
+    const BattleManager& b = *battleManager;
+    const Spell* spell = b.selectedSpell;
+    if (spell == nullptr || b.castingSpell || !b.AwaitingCommand())
+        return nullptr;
+    auto marked = [](UnitCard* c) { return c != nullptr && c->IsAvailableTarget(); };
+    const InputDispatcher& input = GetEngine().Input();
+    if (UnitCard* held = CardAt(input.Pressed()); marked(held))
+        return held;
+    if (input.PointerSeen()) {
+        if (UnitCard* hovered = CardAt(input.HitTest(input.PointerPosition())); marked(hovered))
+            return hovered;
+    }
+    if (cycledFor_ == spell && marked(cycled_))
+        return cycled_;
+    return nullptr;
+}
+
+void TargetPreview::CycleTarget() {
+    const Spell* spell = battleManager->selectedSpell;
+    if (spell == nullptr)
+        return;
+    std::vector<UnitCard*> marked;
+    for (UnitCard* card : battleManager->GetAllUnits()) {
+        if (card->IsAvailableTarget() && !card->IsEmpty())
+            marked.push_back(card);
+    }
+    if (marked.empty())
+        return;
+    auto at = std::find(marked.begin(), marked.end(), cycledFor_ == spell ? cycled_ : nullptr);
+    cycled_ = at == marked.end() || at + 1 == marked.end() ? marked.front() : *(at + 1);
+    cycledFor_ = spell;
+    Update();
+}
+
+bool TargetPreview::ReleaseIsLook(const UnitCard& card) const {
+    return looked_ == &card;
+}
+
+void TargetPreview::Update() {
+    UnitCard* target = Candidate();
+    const Spell* spell = battleManager->selectedSpell;
+    const InputDispatcher& input = GetEngine().Input();
+    // A long press on the card under it is a look; its release will not cast.
+    if (target != nullptr && CardAt(input.Pressed()) == target && input.HeldFor(kHoldSeconds))
+        looked_ = target;
+    else if (input.Pressed() == nullptr && input.PressSeconds() < kHoldSeconds)
+        looked_ = nullptr;
+    if (target == nullptr || spell == nullptr || target->IsEmpty()) {
+        Hide();
+        return;
+    }
+    if (target != shownTarget_ || spell != shownSpell_ || !panel->ActiveSelf())
+        Show(*spell, *target);
+}
+
+void TargetPreview::Show(const Spell& spell, UnitCard& target) {
+    const HitPreview hit = HitPreview::Compute(spell, target, battleManager->spellManager);
+    shownTarget_ = &target;
+    shownSpell_ = &spell;
+    previewTitle->text = spell.GetSpellData()->spellName + " on " + target.DisplayName();
+    const bool amounts = hit.kind != HitPreview::Kind::None;
+    const std::string times = hit.projectiles > 1 ? " x" + std::to_string(hit.projectiles) : "";
+    if (hit.kind == HitPreview::Kind::Damage) {
+        previewAmount->text = std::to_string(hit.amount) + " damage" + times;
+        previewAmount->color = Color::Rgb(210, 42, 56);
+    } else if (hit.kind == HitPreview::Kind::Healing) {
+        previewAmount->text = std::to_string(hit.amount) + " healing" + times;
+        previewAmount->color = Color::Rgb(140, 199, 64);
+    } else {
+        previewAmount->text = "No damage";
+        previewAmount->color = battleui::kText;
+    }
+    previewCritAmount->text = amounts ? "Critical " + std::to_string(hit.criticalAmount) : "";
+    previewHitChance->text = "Hit chance " + std::to_string(hit.hitChance) + "%";
+    previewCritChance->text = "Crit chance " + std::to_string(hit.critChance) + "%";
+    previewLethal->SetActive(hit.lethal);
+
+    // Over the upper part of the card, inside the canvas.
+    const Rect& card = target.GetNode()->WorldRect();
+    const Rect& layer = GetNode()->WorldRect();
+    const Vec2 size = panel->Transform().size;
+    float x = card.x - layer.x + (card.w - size.x) / 2;
+    x = std::clamp(x, 16.0f, std::max(16.0f, layer.w - size.x - 16.0f));
+    panel->SetPosition({x, card.y - layer.y + 40});
+    panel->SetActive(true);
+}
+
+void TargetPreview::Hide() {
+    shownTarget_ = nullptr;
+    shownSpell_ = nullptr;
+    panel->SetActive(false);
+}
+
+}  // namespace gh

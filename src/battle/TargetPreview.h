@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace gh {
+
+class BattleManager;
+class Image;
+class Node;
+class Spell;
+class SpellManager;
+class Text;
+class UnitCard;
+
+// What one projectile of a spell would do to a target, worked out before it is cast.
+struct HitPreview {
+    enum class Kind { None, Damage, Healing };
+    Kind kind = Kind::None;
+    int32_t amount = 0;          // without a critical hit
+    int32_t criticalAmount = 0;  // with one
+    int32_t hitChance = 100;     // percent
+    int32_t critChance = 0;      // percent
+    int32_t projectiles = 1;
+    bool lethal = false;  // even the smaller amount kills
+
+    // Works the preview out with the damage calculator on stand-in copies of the target's
+    // buffs, so that barriers and freezes stay as they are. The battle's random source is
+    // swapped out meanwhile: no hook can draw from it.
+    static HitPreview Compute(const Spell& spell, UnitCard& target, SpellManager* spells);
+};
+
+// The box that shows a HitPreview over the marked target under the pointer, held down, or
+// picked with Tab, while the acting hero has a spell chosen. Scene object "TargetPreview",
+// its box "targetPreview".
+class TargetPreview : public Behaviour {
+  public:
+    // A press on a marked target at least this long is a look, not a cast.
+    static constexpr double kHoldSeconds = 0.35;
+
+    static TargetPreview* Build(Node& parent, BattleManager& battle);
+
+    void Update() override;
+    // Tab: the next marked target in placement order.
+    void CycleTarget();
+    UnitCard* Shown() const { return shownTarget_; }
+    // Whether a release on the card ends a look rather than casting.
+    bool ReleaseIsLook(const UnitCard& card) const;
+
+    BattleManager* battleManager = nullptr;
+    Node* panel = nullptr;
+    Text* previewTitle = nullptr;
+    Text* previewAmount = nullptr;
+    Text* previewCritAmount = nullptr;
+    Text* previewHitChance = nullptr;
+    Text* previewCritChance = nullptr;
+    Text* previewLethal = nullptr;
+
+  private:
+    UnitCard* Candidate() const;
+    UnitCard* CardAt(Node* node) const;
+    void Show(const Spell& spell, UnitCard& target);
+    void Hide();
+
+    UnitCard* cycled_ = nullptr;
+    const Spell* cycledFor_ = nullptr;
+    UnitCard* shownTarget_ = nullptr;
+    const Spell* shownSpell_ = nullptr;
+    UnitCard* looked_ = nullptr;  // the card a long press showed
+};
+
+}  // namespace gh
