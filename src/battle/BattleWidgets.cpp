@@ -140,7 +140,9 @@ StageTitle* StageTitle::Build(Node& parent) {
     auto* root = parent.Add<Image>("stageTitle");
     root->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
     root->SetSize({720, 140});
-    root->color = Color::Hex("#1c1a17cc");
+    root->color = Color::Hex("#25212df0");
+    root->outline = Color::Hex("#d9a441");
+    root->outlineWidth = 2;
     root->pointerTarget = false;
     root->SetActive(false);
     auto* title = root->AddBehaviour<StageTitle>();
