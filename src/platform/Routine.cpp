@@ -1,6 +1,7 @@
 #include "platform/Routine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace gh {
 
@@ -138,6 +139,15 @@ void RoutineRunner::StopAll() {
     for (auto& t : tasks_)
         t->stopped = true;
     Compact();
+}
+
+double RoutineRunner::NextWakeTime() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& t : tasks_) {
+        if (!t->stopped && !t->finished)
+            next = std::min(next, t->wakeTime);
+    }
+    return next;
 }
 
 size_t RoutineRunner::ActiveCount() const {

@@ -115,6 +115,9 @@ class RoutineRunner {
     void StopOwnedBy(const Behaviour* owner);
     void StopAll();
     size_t ActiveCount() const;
+    // The earliest time a waiting routine wakes up, or infinity when none waits. Headless
+    // runs use it to skip frames in which nothing can happen.
+    double NextWakeTime() const;
 
   private:
     friend struct Wait;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <memory>
@@ -156,6 +157,22 @@ void Apply(BattleManager& battle, const ScenarioCommand& c, const std::string& f
         refuse("refused: " + result.refusal);
 }
 
+// The next frame in which anything happens is the one where the earliest waiting
+// routine wakes (everything in a battle that takes time is a routine; the frames between
+// only redraw). Jumping there in one frame lands on the frame stepping would reach first.
+bool SkipIdleFrames(Engine& engine) {
+    const double ahead = engine.Routines().NextWakeTime() - engine.Time();
+    if (!std::isfinite(ahead))
+        return false;
+    // Never past the frame stepping would wake on; a jump that falls one frame short is
+    // caught up by the next ordinary frame.
+    const double frames = std::ceil(ahead / Engine::kFrameStep - 1e-6);
+    if (frames < 2)
+        return false;
+    engine.Frame(frames * Engine::kFrameStep);
+    return true;
+}
+
 }  // namespace
 
 const char* ResultName(BattleOutcome::Result result) {
@@ -251,7 +268,8 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
                 battle.SetAutoBattle(true);
             continue;
         }
-        engine.Frame(Engine::kFrameStep);
+        if (!options.skipIdleFrames || !SkipIdleFrames(engine))
+            engine.Frame(Engine::kFrameStep);
     }
     out.turns = battle.GetCurrentTurn() - 1;
     out.wavesCleared = std::min(battle.currentStage, battle.totalStages);

@@ -61,6 +61,9 @@ struct BattleRunOptions {
     std::string commandsFile;  // named in refusal messages
     // An enemy's equipment as it is placed; none keeps the entry's own items.
     std::function<std::vector<ItemPtr>(const BattleUnitSetup&)> generateEnemyItems;
+    // Frames in which no routine can wake are skipped: the clock jumps to the frame of the
+    // next wake, which gives the same battle as stepping every frame, only faster.
+    bool skipIdleFrames = true;
     // Every battle-log record as it is made.
     std::function<void(const BattleLogRecord&)> onLog;
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -100,6 +101,7 @@ BattleRecord FightOne(const SimSpec& spec, SimContent& content, const Scenario* 
     options.skills = &content.skills;
     options.random = &random;
     options.cosmeticSeed = seed ^ 0x5DEECE66Dull;
+    options.skipIdleFrames = !spec.everyFrame;
     options.maxTurns = scenario != nullptr && !spec.dungeon
                            ? std::min(spec.maxTurns, scenario->maxTurns)
                            : spec.maxTurns;
@@ -294,6 +296,7 @@ SimSummary RunSim(const SimSpec& spec) {
         }
     };
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     std::vector<std::thread> threads;
     for (int32_t j = 1; j < jobs; ++j)
         threads.emplace_back(work);
@@ -302,12 +305,14 @@ SimSummary RunSim(const SimSpec& spec) {
         t.join();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     if (error)
         std::rethrow_exception(error);
 
     SimSummary summary = Summarise(records, spec.seed);
     summary.jobs = jobs;
     summary.seconds = seconds;
+    summary.cpuSeconds = cpuSeconds;
     summary.battlesPerSecond = seconds > 0 ? summary.battles / seconds : 0;
     return summary;
 }

@@ -37,6 +37,8 @@ struct SimSpec {
     int32_t maxTurns = 1000;
     // Keep every battle's log lines and outcome, as `grimhollow-tools battle` prints them.
     bool keepLogs = false;
+    // Step every frame instead of jumping over the idle ones (same results, slower).
+    bool everyFrame = false;
 };
 
 // Means per unit and battle for one class on one side.
@@ -59,6 +61,7 @@ struct SimSummary {
     std::vector<std::vector<std::string>> logs;  // per battle, with keepLogs
     int32_t jobs = 0;
     double seconds = 0, battlesPerSecond = 0;
+    double cpuSeconds = 0;  // the process's processor time over the same span, all threads
 };
 
 // Checks the spec on this thread (errors as ContentError with file and field), then fights

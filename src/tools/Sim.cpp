@@ -21,7 +21,8 @@ const char* const kUsage =
     "Usage: grimhollow-tools sim [SCENARIO.json] [--dungeon random|infinite|raid] [--level L]\n"
     "                            [--difficulty D] [--raid NAME] [--team LIST]\n"
     "                            [--hero-items QUALITY] [--battles N] [--seed S] [--jobs N]\n"
-    "                            [--max-turns N] [--assets DIR] [--json]\n"
+    "                            [--max-turns N] [--assets DIR] [--json] [--log]\n"
+    "                            [--every-frame]\n"
     "Fights many battles, AI against AI (the heroes in auto battle from the first turn), and\n"
     "prints the win rate, the mean and spread of turns, damage and healing per class, and\n"
     "battles per second. The battles are a scenario file's (its commands are not used), or\n"
@@ -42,7 +43,9 @@ const char* const kUsage =
     "  --assets D      asset folder (default: the build's assets)\n"
     "  --json          one JSON object instead of tables\n"
     "  --log           before the figures, every battle's log as `battle` prints it (JSON\n"
-    "                  lines, battles in seed order); meant for a few battles\n";
+    "                  lines, battles in seed order); meant for a few battles\n"
+    "  --every-frame   step the clock frame by frame instead of jumping over frames in which\n"
+    "                  nothing can happen (the same battles, slower; for checking)\n";
 
 bool ParseInt(const std::string& text, int64_t low, int64_t high, int64_t& out) {
     char* end = nullptr;
@@ -94,6 +97,10 @@ std::string Parse(const std::vector<std::string>& args, SimSpec& spec, bool& jso
         }
         if (a == "--log") {
             spec.keepLogs = true;
+            continue;
+        }
+        if (a == "--every-frame") {
+            spec.everyFrame = true;
             continue;
         }
         if (a.empty() || a[0] != '-') {
@@ -209,7 +216,8 @@ void PrintJson(const SimSpec& spec, const SimSummary& s) {
         {"classes", std::move(classes)},
         {"jobs", s.jobs},
         {"seconds", s.seconds},
-        {"battlesPerSecond", s.battlesPerSecond}};
+        {"battlesPerSecond", s.battlesPerSecond},
+        {"cpuSeconds", s.cpuSeconds}};
     std::printf("%s\n", out.dump(2).c_str());
 }
 
@@ -236,8 +244,11 @@ void PrintTables(const SimSpec& spec, const SimSummary& s) {
                     c.unitClass.c_str(), static_cast<long long>(c.units), c.damageDealt,
                     c.damageTaken, c.healingDealt, c.healingTaken, c.kills, c.deaths);
     }
-    std::printf("\n%.1f battles per second (%d threads, %.2f s)\n", s.battlesPerSecond, s.jobs,
-                s.seconds);
+    std::printf(
+        "\n%.1f battles per second (%d threads, %.2f s; %.2f s of processor time, %.1f "
+        "battles per processor second)\n",
+        s.battlesPerSecond, s.jobs, s.seconds, s.cpuSeconds,
+        s.cpuSeconds > 0 ? s.battles / s.cpuSeconds : 0.0);
 }
 
 int Run(const std::vector<std::string>& args) {

@@ -100,6 +100,22 @@ TEST(Sim, ThreadsDoNotChangeTheResults) {
     }
 }
 
+// Jumping over frames in which no routine wakes fights the very same battles.
+TEST(Sim, SkippingIdleFramesChangesNothing) {
+    SimSpec spec;
+    spec.assets = kFixtures;
+    spec.dungeon = true;
+    spec.level = 3;
+    spec.team = {{"Cleric", 3}, {"Archer", 3}, {"Knight", 3}, {"Knight", 2}};
+    spec.battles = 10;
+    spec.keepLogs = true;
+    const SimSummary skipping = RunSim(spec);
+    spec.everyFrame = true;
+    const SimSummary stepping = RunSim(spec);
+    ASSERT_EQ(skipping.logs.size(), 10u);
+    EXPECT_EQ(skipping.logs, stepping.logs);
+}
+
 TEST(Sim, ClassesCountBothSidesByWhatWasShown) {
     SimSpec spec;
     spec.assets = kFixtures;
