@@ -49,9 +49,10 @@ TEST_P(WholeBattle, LogMatchesTheExpectedFile) {
 // duel: scripted casts by name and by index, then the AI; party: a multiple-target volley, a
 // push, a pass, a random volley and a step into an empty slot, then two waves with a
 // double-size boss, stuns, burns and heals; defeat: a lost battle; standoff: two units that
-// cannot reach each other run into the turn limit.
+// cannot reach each other run into the turn limit; raise: a fallen hero brought back by a
+// scripted resurrection takes turns again (its first is lost to a stun).
 INSTANTIATE_TEST_SUITE_P(Scenarios, WholeBattle,
-                         ::testing::Values("duel", "party", "defeat", "standoff"));
+                         ::testing::Values("duel", "party", "defeat", "standoff", "raise"));
 
 TEST(WholeBattle, SeedOnTheCommandLineWinsOverTheFile) {
     SimContent content(kFixtures);
