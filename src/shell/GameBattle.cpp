@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewardsManager.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleStatsManager.h"
 #include "battle/ui/RewardWidgets.h"
 #include "content/SkillLoader.h"
 #include "dungeons/DungeonBattleHooks.h"
@@ -129,6 +131,11 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     rewards->playBackgroundMusic = [engine] { PlayMusic(*engine, kBackgroundMusic); };
     BuildRewardWidgets(*manager->wonPanel, *rewards);
     AddLeaveButton(*manager->deadPanel, *rewards);
+    for (Node* finished : {manager->wonPanel, manager->deadPanel}) {
+        AddReviewButtons(
+            *finished, [manager] { manager->battleLogManager->DisplayBattleLogPopup(); },
+            [manager] { manager->battleStatsManager->DisplayBattleStatsPopup(); });
+    }
     // Leaving a battle before its end forfeits it, as a loss does.
     AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave battle");
 

@@ -1,6 +1,7 @@
 #include "battle/ui/RewardWidgets.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "battle/BattleRewardsManager.h"
@@ -189,6 +190,33 @@ void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y, const c
     text->font = FontFace::SansBold;
     text->color = kAccentText;
     back->AddListener([&manager] { manager.GoToDungeonsListScene(); });
+}
+
+void AddReviewButtons(Node& panel, std::function<void()> showLog, std::function<void()> showStats) {
+    Node* back = panel.Find("GoToDungeonsListScene");
+    if (back == nullptr || back->Parent() == nullptr)
+        return;
+    constexpr float kWidth = 200, kSpace = 24;
+    const RectTransform& t = back->Transform();
+    const float backLeft = t.position.x - t.size.x * t.pivot.x;
+    const float backRight = backLeft + t.size.x;
+    auto add = [&](const char* name, const char* label, float left, std::function<void()> action) {
+        auto* button = back->Parent()->Add<Button>(name);
+        RectTransform& r = button->Transform();
+        r = t;
+        r.size.x = kWidth;
+        r.position.x = left + kWidth * t.pivot.x;
+        button->color = kRaised;
+        button->outline = kBorder;
+        button->outlineWidth = 2;
+        auto* text = button->Add<Text>("label", label);
+        text->Stretch();
+        text->align = TextAlign::Center;
+        text->color = kText;
+        button->AddListener(std::move(action));
+    };
+    add("DisplayBattleLogPopup", "Log", backLeft - kSpace - kWidth, std::move(showLog));
+    add("DisplayBattleStatsPopup", "Stats", backRight + kSpace, std::move(showStats));
 }
 
 }  // namespace gh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/Behaviour.h"
 
@@ -32,5 +33,9 @@ void FitRewardsContainer(Node& container);
 // battle, unless it has one; `y` is its top below the panel's centre.
 void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y = 200,
                     const char* label = "Continue");
+
+// The log and the statistics beside a panel's way back, so that a finished battle can still
+// be looked over.
+void AddReviewButtons(Node& panel, std::function<void()> showLog, std::function<void()> showStats);
 
 }  // namespace gh
