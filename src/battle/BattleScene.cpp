@@ -23,8 +23,8 @@ namespace {
 constexpr float kCardsY = 184;
 constexpr float kSideWidth = 4 * UnitCard::kCardWidth + 3 * UnitCard::kCardGap;
 
-Button* AddButton(Node& parent, const char* name, const char* label, float x,
-                                   float y, float w, float h) {
+Button* AddButton(Node& parent, const char* name, const char* label, float x, float y, float w,
+                  float h) {
     auto* button = parent.Add<Button>(name);
     button->SetFrame(x, y, w, h);
     button->color = battleui::kRaised;

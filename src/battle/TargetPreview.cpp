@@ -256,18 +256,14 @@ void TargetPreview::CycleTarget() {
 }
 
 bool TargetPreview::ReleaseIsLook(const UnitCard& card) const {
-    return looked_ == &card;
+    // The press that just ended lasted long enough to read the preview of a marked target.
+    return battleManager->selectedSpell != nullptr && card.IsAvailableTarget() &&
+           GetEngine().Input().HeldFor(kHoldSeconds);
 }
 
 void TargetPreview::Update() {
     UnitCard* target = Candidate();
     const Spell* spell = battleManager->selectedSpell;
-    const InputDispatcher& input = GetEngine().Input();
-    // A long press on the card under it is a look; its release will not cast.
-    if (target != nullptr && CardAt(input.Pressed()) == target && input.HeldFor(kHoldSeconds))
-        looked_ = target;
-    else if (input.Pressed() == nullptr && input.PressSeconds() < kHoldSeconds)
-        looked_ = nullptr;
     if (target == nullptr || spell == nullptr || target->IsEmpty()) {
         Hide();
         return;
@@ -298,13 +294,13 @@ void TargetPreview::Show(const Spell& spell, UnitCard& target) {
     previewCritChance->text = "Crit chance " + std::to_string(hit.critChance) + "%";
     previewLethal->SetActive(hit.lethal);
 
-    // Over the upper part of the card, inside the canvas.
+    // Over the card below its target marker, inside the canvas.
     const Rect& card = target.GetNode()->WorldRect();
     const Rect& layer = GetNode()->WorldRect();
     const Vec2 size = panel->Transform().size;
     float x = card.x - layer.x + (card.w - size.x) / 2;
     x = std::clamp(x, 16.0f, std::max(16.0f, layer.w - size.x - 16.0f));
-    panel->SetPosition({x, card.y - layer.y + 40});
+    panel->SetFrame(x, card.y - layer.y + 112, size.x, size.y);
     panel->SetActive(true);
 }
 

@@ -68,7 +68,6 @@ class TargetPreview : public Behaviour {
     const Spell* cycledFor_ = nullptr;
     UnitCard* shownTarget_ = nullptr;
     const Spell* shownSpell_ = nullptr;
-    UnitCard* looked_ = nullptr;  // the card a long press showed
 };
 
 }  // namespace gh

@@ -226,7 +226,8 @@ void BuildInfoPanel(Node& canvas, BattleManager& battle, bool autoBattle) {
 
     // The spell popup opens above the panel, over the cards.
     info->spellInfoPopup = SpellInfoPopup::Build(*panel);
-    info->spellInfoPopup->GetNode()->SetPosition({904, -SpellInfoPopup::kHeight - 16});
+    info->spellInfoPopup->GetNode()->SetFrame(904, -SpellInfoPopup::kHeight - 16,
+                                              SpellInfoPopup::kWidth, SpellInfoPopup::kHeight);
     info->spellInfoPopup->GetNode()->SetDrawOrder(1500);
 }
 
