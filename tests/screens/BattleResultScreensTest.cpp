@@ -135,6 +135,13 @@ TEST_F(BattleResultScreens, StatisticsLogAndRewards) {
         InventoryData::itemsData.push_back(std::make_shared<ItemData>());
     battle.ShowWinScreen();
     Check("battle-won");
+    // The lost and pause panels with their ways out, drawn in turn.
+    battle.wonPanel->SetActive(false);
+    battle.deadPanel->SetActive(true);
+    Check("battle-lost");
+    battle.deadPanel->SetActive(false);
+    battle.ShowPausePanel();
+    Check("battle-paused");
 }
 
 }  // namespace
