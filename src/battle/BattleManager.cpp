@@ -430,6 +430,10 @@ CommandResult BattleManager::Cast(UnitCard& unit, int32_t spellIndex, UnitCard* 
         return {"no such spell"};
     if (castingSpell)
         return {"a spell is being cast"};
+    // A skill's own spell still in the air (one thrown at the start of the turn) would count
+    // as a landing of this cast and end the turn before this spell lands.
+    if (spellManager != nullptr && spellManager->EffectsInFlight() > 0)
+        return {"a spell is still in flight"};
     Spell* spell = spells[static_cast<size_t>(spellIndex)];
     if (spell->IsOnCooldown())
         return {"the spell is on cooldown"};

@@ -261,7 +261,10 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
             break;
         }
         UnitCard* acting = battle.GetSelectedUnit();
-        if (battle.AwaitingCommand() && acting != nullptr && !battle.ControlledByAI(*acting)) {
+        // A player waits for a skill's spell in the air to land before commanding (a cast
+        // is refused until then).
+        if (battle.AwaitingCommand() && acting != nullptr && !battle.ControlledByAI(*acting) &&
+            battle.spellManager->EffectsInFlight() == 0) {
             if (options.commands != nullptr && next < options.commands->size())
                 Apply(battle, (*options.commands)[next++], options.commandsFile);
             else

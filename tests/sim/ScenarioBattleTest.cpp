@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
+#include "battle/UnitCard.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
 #include "sim/ScenarioBattle.h"
 #include "sim/SimContent.h"
 #include "sim/SimRunner.h"
+#include "spells/SpellManager.h"
 
 namespace gh {
 namespace {
@@ -46,13 +53,57 @@ TEST_P(WholeBattle, LogMatchesTheExpectedFile) {
     EXPECT_EQ(lines.size(), expected.size());
 }
 
+// axes: a hero whose passive skill throws a spell at the start of its turn, commanded at
+// once; its own cast must land in its own turn.
 // duel: scripted casts by name and by index, then the AI; party: a multiple-target volley, a
 // push, a pass, a random volley and a step into an empty slot, then two waves with a
 // double-size boss, stuns, burns and heals; defeat: a lost battle; standoff: two units that
 // cannot reach each other run into the turn limit; raise: a fallen hero brought back by a
 // scripted resurrection takes turns again (its first is lost to a stun).
 INSTANTIATE_TEST_SUITE_P(Scenarios, WholeBattle,
-                         ::testing::Values("duel", "party", "defeat", "standoff", "raise"));
+                         ::testing::Values("duel", "party", "defeat", "standoff", "raise", "axes"));
+
+// A cast ordered while a skill's spell is still in the air is refused: the skill's landing
+// would otherwise be counted as the cast's and end the turn before the cast lands.
+TEST(WholeBattle, NoCastWhileASkillSpellIsInTheAir) {
+    SimContent content(kFixtures);
+    SeededRandom random(6);
+    SeededRandom cosmetic(7);
+    SilentAudio audio;
+    Services services;
+    services.random = &random;
+    services.cosmetic = &cosmetic;
+    services.audio = &audio;
+    services.resources = &content.resources;
+    Engine engine(services);
+    BattleSetup setup;
+    setup.heroes[3].unitTemplate = content.library.GetUnitTemplate("Thrower");
+    BattleWave wave;
+    wave.units.resize(1);
+    wave.units[0].unitTemplate = content.library.GetUnitTemplate("Rat");
+    setup.waves.push_back(wave);
+    BattleSceneConfig config;
+    config.skills = &content.skills;
+    config.hooks.chooseDungeon = [&setup](BattleManager&) { return setup; };
+    RegisterBattleScene(engine, config);
+    engine.LoadScene(kBattleSceneName);
+    auto& battle = *engine.FindObject("BattleManager")->Get<BattleManager>();
+    while (!battle.AwaitingCommand())
+        engine.Frame(Engine::kFrameStep);
+    UnitCard* hero = battle.GetSelectedUnit();
+    ASSERT_EQ(hero, battle.leftUnits[3]);
+    ASSERT_GT(battle.spellManager->EffectsInFlight(), 0u);  // the hatchet
+    const CommandResult early = battle.Execute(BattleCommand::Cast(hero, 0, battle.rightUnits[0]));
+    EXPECT_EQ(early.refusal, "a spell is still in flight");
+    while (battle.spellManager->EffectsInFlight() > 0)
+        engine.Frame(Engine::kFrameStep);
+    EXPECT_TRUE(battle.Execute(BattleCommand::Cast(hero, 0, battle.rightUnits[0])));
+    const int32_t turn = battle.GetCurrentTurn();
+    engine.Advance(0.1);
+    EXPECT_EQ(battle.GetCurrentTurn(), turn);  // the slash has not landed yet
+    engine.Advance(0.3);
+    EXPECT_EQ(battle.GetCurrentTurn(), turn + 1);
+}
 
 TEST(WholeBattle, SeedOnTheCommandLineWinsOverTheFile) {
     SimContent content(kFixtures);
