@@ -29,6 +29,9 @@ void BattleManager::Start() {
     dungeonStageData = setup.waves;
     totalStages = static_cast<int32_t>(dungeonStageData.size());
     backgroundImage->sprite = setup.backgroundImage;
+    // The dungeon's backdrop is dimmed so that the cards read over it.
+    if (!setup.backgroundImage.empty())
+        backgroundImage->color = Color{0.6f, 0.6f, 0.6f, 1.0f};
     stageInfo->SetupStageInfo(totalStages, setup.isBossLevel);
     SetupAllUnits(true);
     // A battle that could not be set up (no waves) shows its heroes but never starts: it

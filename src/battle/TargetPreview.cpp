@@ -132,7 +132,7 @@ int32_t CritChance(const SpellData& spell, const UnitCard& caster, const UnitCar
 
 Text* AddLine(Node& parent, const char* name, float y, float size, Color color) {
     auto* text = parent.Add<Text>(name);
-    text->SetFrame(16, y, 288, size + 8);
+    text->SetFrame(16, y, 328, size + 8);
     text->fontSize = size;
     text->color = color;
     text->align = TextAlign::Center;
@@ -186,7 +186,7 @@ TargetPreview* TargetPreview::Build(Node& parent, BattleManager& battle) {
     layer->Stretch();
     layer->SetDrawOrder(900);
     auto* root = layer->Add<Image>("targetPreview");
-    root->SetSize({320, 208});
+    root->SetSize({360, 208});
     root->color = battleui::kPanelSeeThrough;
     root->outline = Color::Hex("#5dade2");
     root->outlineWidth = 2;
@@ -276,7 +276,7 @@ void TargetPreview::Show(const Spell& spell, UnitCard& target) {
     const HitPreview hit = HitPreview::Compute(spell, target, battleManager->spellManager);
     shownTarget_ = &target;
     shownSpell_ = &spell;
-    previewTitle->text = spell.GetSpellData()->spellName + " on " + target.DisplayName();
+    previewTitle->text = spell.GetSpellData()->spellName;
     const bool amounts = hit.kind != HitPreview::Kind::None;
     const std::string times = hit.projectiles > 1 ? " x" + std::to_string(hit.projectiles) : "";
     if (hit.kind == HitPreview::Kind::Damage) {
@@ -300,7 +300,7 @@ void TargetPreview::Show(const Spell& spell, UnitCard& target) {
     const Vec2 size = panel->Transform().size;
     float x = card.x - layer.x + (card.w - size.x) / 2;
     x = std::clamp(x, 16.0f, std::max(16.0f, layer.w - size.x - 16.0f));
-    panel->SetFrame(x, card.y - layer.y + 112, size.x, size.y);
+    panel->SetFrame(x, card.y - layer.y + 132, size.x, size.y);
     panel->SetActive(true);
 }
 

@@ -72,7 +72,7 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     background->outlineWidth = 4;
     auto* shadow = AddPart<Image>(c, "emptyUnitShadow", kCardWidth / 2 - 70, 90, 140, 140, false);
     shadow->sprite = "UI/empty-unit";
-    auto* picture = AddPart<Button>(c, "unitImage", 8, 44, kCardWidth - 16, 196);
+    auto* picture = AddPart<Button>(c, "unitImage", 8, 66, kCardWidth - 16, 176);
     picture->preserveAspect = true;
     picture->color = Color{1, 1, 1, 1};
     auto* regular = AddPart<Image>(c, "regularFrame", 0, 0, kCardWidth, kCardHeight);
@@ -86,20 +86,22 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     preview->color = Color{0, 0, 0, 0};
     preview->outline = Color::Hex("#5dade2");
     preview->outlineWidth = 4;
-    auto* name = AddPart<Text>(c, "unitName", 8, 6, kCardWidth - 16, 34);
+    // Long names take a second line.
+    auto* name = AddPart<Text>(c, "unitName", 8, 4, kCardWidth - 16, 58);
     name->align = TextAlign::Center;
-    name->fontSize = 24;
+    name->fontSize = 22;
     name->font = FontFace::SansBold;
+    name->wrap = true;
     auto* frame = AddPart<Image>(c, "healthBarFrame", (kCardWidth - kHealthBarSize) / 2.0f, 250,
                                  kHealthBarSize, kHealthBarHeight);
     frame->color = Color::Hex("#2b2b2b");
     auto* bar = AddPart<Image>(*frame, "healhtBar", 0, 0, kHealthBarSize, kHealthBarHeight);
     bar->color = Color::Rgb(0, 195, 44);
-    auto* death = AddPart<Image>(c, "deathIcon", kCardWidth / 2 - 40, 102, 80, 80, false);
+    auto* death = AddPart<Image>(c, "deathIcon", kCardWidth / 2 - 40, 114, 80, 80, false);
     death->sprite = "UI/DeathIcon";
-    auto* target = AddPart<Image>(c, "targetIcon", kCardWidth / 2 - 28, 48, 56, 56, false);
+    auto* target = AddPart<Image>(c, "targetIcon", kCardWidth / 2 - 28, 70, 56, 56, false);
     target->sprite = "UI/TargetIcon";
-    AddPart(c, "spellTarget", kCardWidth / 2 - 4, 138, 8, 8, false);
+    AddPart(c, "spellTarget", kCardWidth / 2 - 4, 150, 8, 8, false);
     AddRow(c, "buffsContainer1", 274);
     AddRow(c, "buffsContainer2", 322);
     AddRow(c, "buffsContainer3", 370);

@@ -66,7 +66,7 @@ TEST(TargetPreview, ShowsTheHitItWillDealWithoutDrawingOrSpendingBarriers) {
 
     p.Key("Tab");
     EXPECT_EQ(p.Preview().Shown(), foe);
-    EXPECT_EQ(p.TextOf("previewTitle"), "Strike on Foe");
+    EXPECT_EQ(p.TextOf("previewTitle"), "Strike");
     EXPECT_EQ(p.TextOf("previewAmount"), "35 damage");  // 40 less the barrier's 5
     EXPECT_EQ(p.TextOf("previewCritAmount"), "Critical 55");
     EXPECT_EQ(p.TextOf("previewHitChance"), "Hit chance 80%");

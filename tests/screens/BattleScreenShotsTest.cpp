@@ -1,0 +1,173 @@
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "battle/BattleManager.h"
+#include "battle/BattleScene.h"
+#include "battle/UnitCard.h"
+#include "content/ContentLibrary.h"
+#include "content/SkillLoader.h"
+#include "items/ItemsGenerator.h"
+#include "items/LootContent.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Widgets.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/SoftwareRenderer.h"
+#include "spells/Buff.h"
+#include "spells/Spell.h"
+#include "spells/SpellManager.h"
+
+namespace gh::test {
+namespace {
+
+// A busy battle in the game's own content: four geared heroes against a boss wave with a
+// double-size unit, twelve buffs, combat texts in flight and a target preview; drawn at the
+// reference size and at 1280×720 into screens/ for a look. Single-line texts must fit.
+class BattleScreenShots : public ::testing::Test {
+  protected:
+    BattleScreenShots()
+        : resources(GRIMHOLLOW_ASSETS),
+          library(resources),
+          skills(resources, [this](const std::string& n) { return library.GetSpell(n); }),
+          loot(resources),
+          items(random, loot) {
+        Services services;
+        services.random = &random;
+        services.cosmetic = &cosmetic;
+        services.audio = &audio;
+        services.resources = &resources;
+        engine = std::make_unique<Engine>(services);
+        BattleSceneConfig config;
+        config.skills = &skills;
+        config.fullUnitsControll = true;
+        config.hooks.chooseDungeon = [this](BattleManager&) { return MakeSetup(); };
+        RegisterBattleScene(*engine, config);
+    }
+
+    BattleUnitSetup Unit(const char* name, int32_t level, bool geared, bool boss = false) {
+        BattleUnitSetup u;
+        u.unitTemplate = library.GetUnitTemplate(name);
+        u.level = level;
+        u.isBoss = boss;
+        if (geared) {
+            for (ItemType type : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory})
+                u.items.push_back(
+                    items.GenerateItemDataWithTypeAndQuality(level, ItemQuality::Epic, type));
+        }
+        return u;
+    }
+    BattleSetup MakeSetup() {
+        BattleSetup s;
+        s.heroes = {Unit("Elf Hunter", 8, true), Unit("Dwarf Warrior", 8, true),
+                    Unit("Nord Priest", 8, true), Unit("Elf Mage", 8, true)};
+        s.waves.push_back({{Unit("Necromancer", 9, false), Unit("Skeleton Archer", 9, false),
+                            Unit("Bone Colossus", 10, false, true)}});
+        s.waves.push_back({{Unit("Shade", 9, false)}});
+        s.isBossLevel = true;
+        s.backgroundImage = "Backgrounds/Forgotten Crypt";
+        return s;
+    }
+
+    void AddBuffs(int total) {
+        const char* spells[] = {"Arcane Barrier", "Battle Cry", "Bear Roar", "Berserk"};
+        BattleManager& b = Battle();
+        int added = 0;
+        for (size_t i = 0; added < total; ++i) {
+            UnitCard* card = b.GetAllUnits()[i % b.GetAllUnits().size()];
+            if (card->IsEmpty())
+                continue;
+            Buff* buff = Buff::CreateIcon(*card->GetBuffsContainer());
+            buff->spellData = library.GetSpell(spells[added % 4]);
+            buff->buffImage->sprite = buff->spellData->spriteName;
+            buff->ownerCard = card;
+            buff->casterCard = card;
+            buff->turns = 1 + added % 3;
+            buff->UpdateBuffTurns();
+            card->GetUnitData()->buffs.push_back(buff);
+            card->UpdateBuffs();
+            ++added;
+        }
+    }
+
+    BattleManager& Battle() const {
+        return *engine->FindObject("BattleManager")->Get<BattleManager>();
+    }
+
+    void Check(const std::string& shot) {
+        engine->Frame(Engine::kFrameStep);
+        const Node& root = engine->CurrentScene()->Root();
+        CheckTexts(root);
+        std::filesystem::create_directories("screens");
+        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+            SoftwareRenderer renderer(&resources, fonts, w, h);
+            ASSERT_TRUE(renderer.Ready());
+            const std::string file = "screens/" + shot + "-" + std::to_string(h) + ".png";
+            EXPECT_EQ(renderer.Screenshot(root, file), "") << file;
+        }
+    }
+    void CheckTexts(const Node& node) {
+        if (!node.ActiveSelf())
+            return;
+        if (const auto* text = dynamic_cast<const Text*>(&node);
+            text != nullptr && !text->text.empty() && !text->wrap) {
+            TTF_Font* font = fonts.Get(text->font, static_cast<int>(text->fontSize));
+            ASSERT_NE(font, nullptr);
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, text->text.c_str(), &w, &h);
+            EXPECT_LE(static_cast<float>(w), text->WorldRect().w + 1)
+                << node.Path() << " \"" << text->text << "\"";
+        }
+        for (const auto& child : node.Children())
+            CheckTexts(*child);
+    }
+
+    Resources resources;
+    ContentLibrary library;
+    SkillLibrary skills;
+    LootContent loot;
+    SeededRandom random{5};
+    SeededRandom cosmetic{6};
+    ItemsGenerator items;
+    SilentAudio audio;
+    FontLibrary fonts;
+    std::unique_ptr<Engine> engine;
+};
+
+TEST_F(BattleScreenShots, BusyTurnWithPreviewAndPanels) {
+    engine->LoadScene(kBattleSceneName);
+    engine->Advance(0.5);
+    Check("battle-title");
+    engine->Advance(BattleManager::kStageTitleSeconds);
+    BattleManager& b = Battle();
+    ASSERT_NE(b.GetSelectedUnit(), nullptr);
+    AddBuffs(12);
+    UnitCard* actor = b.GetSelectedUnit();
+    for (UnitCard* card : b.GetAllUnits()) {
+        if (card->IsEmpty())
+            continue;
+        b.spellManager->CreateCombatText(card, actor, "27", Color::Rgb(210, 42, 56), false);
+    }
+    b.spellManager->CreateCombatText(b.GetAllUnits()[1], actor, "64", Color::Rgb(210, 42, 56),
+                                     true);
+    engine->Advance(0.3);
+    Check("battle-busy");
+
+    b.SpellClick(actor->GetSpells()[0]);
+    engine->QueueInput(InputEvent::KeyPress("Tab"));
+    engine->Advance(1.2);
+    Check("battle-preview");
+
+    b.ShowPausePanel();
+    Check("battle-pause");
+    b.ClosePausePanel();
+    b.deadPanel->SetActive(true);
+    Check("battle-lost");
+}
+
+}  // namespace
+}  // namespace gh::test
