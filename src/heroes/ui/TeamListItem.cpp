@@ -112,18 +112,24 @@ TeamListItem& TeamListItem::Build(Node& container, HeroesSelectManager& manager,
     cost.color = ui::kAccent;
     self->costObject = costObject;
     self->unlockCost = &cost;
-    auto add = [&](const char* name, const char* label, bool primary,
-                   void (HeroesSelectManager::*action)(TeamListItem&)) {
+    // Plain functions rather than member pointers: the sanitizer misreads a member-pointer call
+    // made from inside the listener.
+    using Action = void (*)(HeroesSelectManager&, TeamListItem&);
+    auto add = [&](const char* name, const char* label, bool primary, Action action) {
         Button& b = ui::AddTextButton(*buttons, name, label, primary);
         b.SetSize({200, 96});
-        b.AddListener([self, action] { (self->manager->*action)(*self); });
+        b.AddListener([self, action] { action(*self->manager, *self); });
         return &b;
     };
-    self->buttonSave = add("buttonSave", "Save", true, &HeroesSelectManager::SaveTeamPreset);
-    self->buttonLoad = add("buttonLoad", "Load", true, &HeroesSelectManager::LoadTeamPreset);
+    self->buttonSave = add("buttonSave", "Save", true,
+                           [](HeroesSelectManager& m, TeamListItem& r) { m.SaveTeamPreset(r); });
+    self->buttonLoad = add("buttonLoad", "Load", true,
+                           [](HeroesSelectManager& m, TeamListItem& r) { m.LoadTeamPreset(r); });
     self->buttonRemove =
-        add("buttonRemove", "Remove", false, &HeroesSelectManager::RemoveTeamPreset);
-    self->buttonBuy = add("buttonBuy", "Unlock", true, &HeroesSelectManager::BuyTeamPreset);
+        add("buttonRemove", "Remove", false,
+            [](HeroesSelectManager& m, TeamListItem& r) { m.RemoveTeamPreset(r); });
+    self->buttonBuy = add("buttonBuy", "Unlock", true,
+                          [](HeroesSelectManager& m, TeamListItem& r) { m.BuyTeamPreset(r); });
     return *self;
 }
 
