@@ -139,7 +139,14 @@ void Check(const SimSpec& spec, SimContent& content, const Scenario* scenario) {
                 throw std::runtime_error("team slot " + std::to_string(i) +
                                          ": level must be 1 to " +
                                          std::to_string(kScenarioMaxHeroLevel));
-            const auto t = content.library.GetUnitTemplate(h.templateName);
+            UnitTemplatePtr t;
+            try {
+                t = content.library.GetUnitTemplate(h.templateName);
+            } catch (const ContentError& e) {
+                throw std::runtime_error("team slot " + std::to_string(i) +
+                                         ": no usable unit template \"" + h.templateName + "\" (" +
+                                         e.what() + ")");
+            }
             if (t->isDoubleSize)
                 throw std::runtime_error("team slot " + std::to_string(i) + ": \"" +
                                          h.templateName + "\" is double-size");
