@@ -22,7 +22,6 @@ namespace gh {
 namespace {
 
 constexpr float kCardWidth = UnitCard::kCardWidth;
-constexpr float kCardHeight = UnitCard::kCardHeight;
 
 template <class T = Node>
 T* AddPart(Node& parent, const char* name, float x, float y, float w, float h, bool active = true) {
