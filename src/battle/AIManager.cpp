@@ -111,6 +111,9 @@ void AIManager::PrepareAIAction(UnitCard& unit, const std::vector<UnitCard*>& le
     }
 
     if (availableSpells.empty()) {
+        // Only heroes (auto battle) look for a better position; enemies keep their one step.
+        if (unit.GetSide() == UnitSide::Left && StepTowardUse(unit))
+            return;
         if (WalkBack(unit))
             return;
         battleManager->Execute(BattleCommand::Skip(&unit).ByAI());
@@ -131,7 +134,99 @@ bool AIManager::WalkBack(UnitCard& unit) {
     UnitCard* partner = battleManager->GetUnitByPosition(unit, a > b ? a - 1 : a + 1);
     if (partner == nullptr || partner->IsRooted() || unit.IsRooted())
         return false;
+    if (unit.GetSide() == UnitSide::Left && !MoveKeepsHeroesUseful(unit, *partner))
+        return false;
     // The swap may still be refused (a double-size partner); the turn passes all the same.
+    return static_cast<bool>(battleManager->Execute(BattleCommand::Move(&unit, partner).ByAI()));
+}
+
+bool AIManager::HasUsefulTarget(const Spell& spell, const UnitCard& unit, int32_t position) const {
+    if (!spell.OwnerCanCastSpell({position}) || spell.IsOnCooldown())
+        return false;
+    const auto& candidates = spell.GetSpellData()->targetTeam == TargetTeam::Own
+                                 ? battleManager->GetSameSideUnits(unit)
+                                 : battleManager->GetOppositeSideUnits(unit);
+    return std::any_of(candidates.begin(), candidates.end(), [&](const UnitCard* c) {
+        if (c->IsEmpty() || !c->IsAlive() ||
+            !spell.TargetAvailableByHealth(c->GetUnitData()->currentLife) ||
+            !IsItWorthCasting(spell, unit, *c)) {
+            return false;
+        }
+        // The unit itself would stand at `position`; a self-only spell follows it anyway.
+        const bool self = c == &unit && !spell.GetSpellData()->IsSelfTarget();
+        return spell.TargetAvailableForPosition(self ? std::vector<int32_t>{position}
+                                                     : c->GetPositions());
+    });
+}
+
+uint32_t AIManager::UsefulPositions(const UnitCard& unit) const {
+    uint32_t mask = 0;
+    if (unit.IsEmpty() || !unit.IsAlive())
+        return mask;
+    for (int32_t p = 0; p < 4; ++p) {
+        for (const Spell* spell : unit.GetSpells()) {
+            if (HasUsefulTarget(*spell, unit, p)) {
+                mask |= 1u << p;
+                break;
+            }
+        }
+    }
+    return mask;
+}
+
+namespace {
+
+// Steps from `position` to the nearest position in `mask`; -1 when the mask is empty.
+int32_t DistanceToUse(uint32_t mask, int32_t position) {
+    int32_t best = -1;
+    for (int32_t p = 0; p < 4; ++p) {
+        const int32_t d = p > position ? p - position : position - p;
+        if ((mask & (1u << p)) != 0 && (best < 0 || d < best))
+            best = d;
+    }
+    return best;
+}
+
+// Whether moving from `from` to `to` takes a unit farther from where it has a use.
+bool MovesAway(uint32_t mask, int32_t from, int32_t to) {
+    const int32_t before = DistanceToUse(mask, from);
+    return before >= 0 && DistanceToUse(mask, to) > before;
+}
+
+}  // namespace
+
+bool AIManager::MoveKeepsHeroesUseful(const UnitCard& unit, const UnitCard& partner) const {
+    // A step that undoes a teammate's progress (or its own) would let two heroes swap back
+    // and forth for ever.
+    const int32_t a = unit.GetSinglePosition();
+    const int32_t b = partner.GetSinglePosition();
+    if (MovesAway(UsefulPositions(unit), a, b))
+        return false;
+    return partner.GetSide() != UnitSide::Left || !MovesAway(UsefulPositions(partner), b, a);
+}
+
+bool AIManager::StepTowardUse(UnitCard& unit) {
+    if (unit.IsDoubleSizeUnit() || unit.IsRooted())
+        return false;
+    const uint32_t mask = UsefulPositions(unit);
+    const int32_t a = unit.GetSinglePosition();
+    const int32_t distance = DistanceToUse(mask, a);
+    if (distance <= 0)
+        return false;
+    // Of two equally near positions, the one toward the starting position.
+    const int32_t start = unit.GetStartingSinglePositions();
+    int32_t step = 0;
+    for (const int32_t s : {start < a ? -1 : 1, start < a ? 1 : -1}) {
+        if (DistanceToUse(mask, a + s) == distance - 1 && a + s >= 0 && a + s < 4) {
+            step = s;
+            break;
+        }
+    }
+    UnitCard* partner = step == 0 ? nullptr : battleManager->GetUnitByPosition(unit, a + step);
+    if (partner == nullptr || partner->IsRooted() || partner->IsDoubleSizeUnit() ||
+        !MoveKeepsHeroesUseful(unit, *partner)) {
+        return false;
+    }
     return static_cast<bool>(battleManager->Execute(BattleCommand::Move(&unit, partner).ByAI()));
 }
 

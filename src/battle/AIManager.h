@@ -14,7 +14,9 @@ class UnitCard;
 // Decides for a unit the player does not command, in one step and without looking ahead:
 // a random useful spell on a target drawn with a bias toward the front, else a step back
 // toward where the unit started the wave, else a pass. Every decision reaches the battle as
-// a command. Scene object "AIManager".
+// a command. A hero in auto battle also steps toward a position where one of its spells has a
+// use, so that a hero which cannot cast where it stands does not pass forever. Scene object
+// "AIManager".
 class AIManager : public Behaviour {
   public:
     static constexpr int32_t kWeightPerPosition = 5;
@@ -36,8 +38,14 @@ class AIManager : public Behaviour {
     std::map<Spell*, std::vector<UnitCard*>> availableSpellsWithTargets;
     std::vector<Spell*> availableSpells;
 
+    // Positions 0..3 (bit per position) from which the unit would have a useful cast now.
+    uint32_t UsefulPositions(const UnitCard& unit) const;
+
   private:
     bool WalkBack(UnitCard& unit);
+    bool StepTowardUse(UnitCard& unit);
+    bool MoveKeepsHeroesUseful(const UnitCard& unit, const UnitCard& partner) const;
+    bool HasUsefulTarget(const Spell& spell, const UnitCard& unit, int32_t position) const;
 };
 
 }  // namespace gh

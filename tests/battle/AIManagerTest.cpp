@@ -218,5 +218,71 @@ TEST(AIManager, AutoBattleAimsTheSameAIAtTheOtherSide) {
     EXPECT_EQ(b.GetSelectedUnit(), a);
 }
 
+// A damage spell cast only from the two front positions on the two front targets.
+SpellDataPtr FrontStrike() {
+    auto s = SpellOf("Strike", SpellType::Damage);
+    s->unitLocation = {0, 0, 1, 1};
+    s->targetLocation = {1, 1, 0, 0};
+    return s;
+}
+
+// The hero in slot 0 stands at the back, the enemy at the front; neither can reach the other
+// from where it stands.
+TEST(AIManager, AHeroOutOfReachStepsTowardItsUseUnlessHeld) {
+    enum class Hold { None, Rooted, PartnerRooted };
+    for (const Hold hold : {Hold::None, Hold::Rooted, Hold::PartnerRooted}) {
+        BattleSetup s;
+        s.heroes[0] = Entry(MakeUnit("A", 9, 50, {FrontStrike()}));
+        s.heroes[1] = Entry(MakeUnit("B", 1));  // of use anywhere, so it may be moved
+        s.waves.push_back({{Entry(MakeUnit("E", 5, 50, {FrontStrike()}))}});
+        CommandRig rig(s, {.autoBattle = true});
+        rig.Start();
+        UnitCard* a = rig.Hero(0);
+        if (hold == Hold::Rooted)
+            test::AddBuff(*a, BuffCategory::Root, BuffPerformTime::EndTurn, 3);
+        if (hold == Hold::PartnerRooted)
+            test::AddBuff(*rig.Hero(1), BuffCategory::Root, BuffPerformTime::EndTurn, 3);
+        rig.Wait(BattleManager::kStageTitleSeconds + 0.6);
+        ASSERT_FALSE(rig.Log().empty());
+        EXPECT_EQ(rig.Log().front().casterName, "A");
+        EXPECT_EQ(rig.Log().front().targets.at(0).text, hold == Hold::None ? "Move" : "Skip");
+        EXPECT_EQ(a->GetSinglePosition(), hold == Hold::None ? 1 : 0);
+    }
+}
+
+TEST(AIManager, AnEnemyOutOfReachStillOnlyPasses) {
+    Duel d({test::EmptySlot(), test::EmptySlot(), test::EmptySlot(),
+            Entry(MakeUnit("E", 5, 50, {FrontStrike()}))});
+    UnitCard* e = d.rig->Enemy(0);
+    d.HeroPasses();
+    d.rig->Wait(0.6);
+    EXPECT_EQ(d.rig->Log().back().casterName, "E");
+    EXPECT_EQ(d.rig->Log().back().targets.at(0).text, "Skip");
+    EXPECT_EQ(e->GetSinglePosition(), 0);
+}
+
+// B, with nothing to cast anywhere, would walk back to its start and undo A's step for ever.
+TEST(AIManager, AHeroDoesNotUndoATeammatesStep) {
+    auto mend = SpellOf("Mend", SpellType::Heal);
+    mend->targetTeam = TargetTeam::Own;
+    BattleSetup s;
+    s.heroes[0] = Entry(MakeUnit("A", 9, 50, {FrontStrike()}));
+    s.heroes[1] = Entry(MakeUnit("B", 8, 50, {mend}));
+    s.waves.push_back({{Entry(MakeUnit("E", 1, 500, {FrontStrike()}))}});
+    CommandRig rig(s, {.autoBattle = true});
+    rig.Start();
+    UnitCard* a = rig.Hero(0);
+    UnitCard* b = rig.Hero(1);
+    for (int i = 0; i < 500 && rig.Log().size() < 2; ++i)
+        rig.Wait(0.01);
+    ASSERT_EQ(rig.Log().size(), 2u);
+    EXPECT_EQ(rig.Log()[0].casterName, "A");
+    EXPECT_EQ(rig.Log()[0].targets.at(0).text, "Move");
+    EXPECT_EQ(rig.Log()[1].casterName, "B");
+    EXPECT_EQ(rig.Log()[1].targets.at(0).text, "Skip");
+    EXPECT_EQ(a->GetSinglePosition(), 1);
+    EXPECT_EQ(b->GetSinglePosition(), 0);
+}
+
 }  // namespace
 }  // namespace gh

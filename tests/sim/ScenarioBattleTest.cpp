@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -166,6 +167,33 @@ TEST(Sim, SkippingIdleFramesChangesNothing) {
     const SimSummary stepping = RunSim(spec);
     ASSERT_EQ(skipping.logs.size(), 10u);
     EXPECT_EQ(skipping.logs, stepping.logs);
+}
+
+// reach: a knight at the back, whose blows need the front, against a rat at the front that
+// cannot bite that far; under auto battle the knight steps forward and the battle ends.
+// standoff: neither can ever reach the other, so only the turn limit ends it.
+TEST(Sim, AutoBattleStepsIntoReachAndOnlyATrueStandoffHitsTheTurnLimit) {
+    struct Case {
+        const char* scenario;
+        bool ends;
+    };
+    for (const Case c : {Case{"reach", true}, {"standoff", false}}) {
+        SimSpec spec;
+        spec.assets = kFixtures;
+        spec.scenario = kFixtures + "/scenarios/" + c.scenario + ".json";
+        spec.battles = 20;
+        spec.keepLogs = true;
+        const SimSummary s = RunSim(spec);
+        EXPECT_EQ(s.unfinished, c.ends ? 0 : spec.battles) << c.scenario;
+        if (!c.ends)
+            continue;
+        ASSERT_FALSE(s.logs.empty());
+        const auto& log = s.logs.front();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("\"caster\":\"Nord Squire\"") != std::string::npos &&
+                   line.find("\"text\":\"Move\"") != std::string::npos;
+        })) << "the knight stepped forward";
+    }
 }
 
 TEST(Sim, ClassesCountBothSidesByWhatWasShown) {
