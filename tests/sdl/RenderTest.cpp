@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -65,6 +66,94 @@ TEST(SoftwareRenderer, ScreenshotShowsTheTreeAndAMissingPicture) {
     EXPECT_EQ(renderer.Painter().MissingPictures(), std::set<std::string>{"Nowhere/Nothing"});
     EXPECT_NE(PixelAt(s, 601, 301), background);  // placeholder drawn
     std::filesystem::remove(file);
+}
+
+// Writes a w×h picture whose pixel (x, y) is pick(x, y) as 0xAARRGGBB.
+template <typename Pick>
+void WritePicture(const std::filesystem::path& file, int w, int h, Pick pick) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = pick(x, y);
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+// The plain copies and prepared scaled copies give the very pixels of the blended path.
+TEST(SoftwareRenderer, FastPathsDrawWhatTheBlendedPathDraws) {
+    const auto dir = std::filesystem::temp_directory_path() / "gh-fast-paths";
+    WritePicture(dir / "T" / "opaque.png", 12, 9, [](int x, int y) {
+        return 0xff000000u | static_cast<Uint32>(x * 21) << 16 | static_cast<Uint32>(y * 28) << 8 |
+               static_cast<Uint32>((x * y * 7) % 256);
+    });
+    WritePicture(dir / "T" / "translucent.png", 12, 9, [](int x, int y) {
+        return static_cast<Uint32>((x * 40 + y * 9) % 256) << 24 | 0x00d0a040u |
+               static_cast<Uint32>(y * 20);
+    });
+    struct Case {
+        const char* picture;
+        Rect frame;
+        Color color;
+        bool mirrored;
+        float fill;
+    };
+    const Color grey{0.6f, 0.6f, 0.6f, 1.0f};
+    const Color faded{1, 1, 1, 0.5f};
+    const Case cases[] = {
+        {"T/opaque", {10, 10, 12, 9}, Color{}, false, 1},       // same size
+        {"T/opaque", {40, 10, 12, 9}, grey, false, 1},          // tinted
+        {"T/opaque", {60, 10, 12, 9}, faded, false, 1},         // translucent tint
+        {"T/opaque", {80, 10, 12, 9}, Color{}, true, 1},        // mirrored
+        {"T/opaque", {100, 10, 60, 45}, Color{}, false, 1},     // scaled up
+        {"T/opaque", {200, 10, 7, 5}, grey, false, 1},          // scaled down, tinted
+        {"T/opaque", {220, 10, 50, 31}, grey, true, 1},         // scaled, mirrored, tinted
+        {"T/opaque", {300, 10, 60, 45}, Color{}, false, 0.5f},  // part of the picture
+        {"T/opaque", {400.5f, 10, 60, 45}, Color{}, false, 1},  // fractional
+        {"T/opaque", {1890, 10, 60, 45}, Color{}, false, 1},    // clipped at the edge
+        {"T/translucent", {10, 100, 12, 9}, Color{}, false, 1},
+        {"T/translucent", {40, 100, 12, 9}, Color{}, true, 1},
+        {"T/translucent", {100, 100, 60, 45}, Color{}, false, 1},
+        {"T/translucent", {200, 100, 50, 31}, grey, true, 1},
+        {"T/translucent", {300, 100, 60, 45}, faded, false, 0.5f},
+    };
+    Node root("Root");
+    root.SetFrame(0, 0, kCanvasWidth, kCanvasHeight);
+    auto* bg = root.Add<Image>("bg");
+    bg->Stretch();
+    bg->color = Color::Hex("#3a2f4d");
+    for (const Case& c : cases) {
+        auto* image = root.Add<Image>("image", c.picture);
+        image->SetFrame(c.frame.x, c.frame.y, c.frame.w, c.frame.h);
+        image->color = c.color;
+        image->mirrored = c.mirrored;
+        image->fillAmount = c.fill;
+    }
+    root.Layout({0, 0, kCanvasWidth, kCanvasHeight});
+
+    Resources resources(dir);
+    FontLibrary fonts;
+    SoftwareRenderer fast(&resources, fonts);
+    SoftwareRenderer blended(&resources, fonts);
+    ASSERT_TRUE(fast.Ready() && blended.Ready()) << SDL_GetError();
+    blended.Painter().SetFastPaths(false);
+    for (int frame = 0; frame < 3; ++frame) {  // prepared copies appear on the second frame
+        fast.Render(root);
+        blended.Render(root);
+        SDL_Surface* a = fast.Surface();
+        SDL_Surface* b = blended.Surface();
+        for (const Case& c : cases) {
+            const int x0 = static_cast<int>(c.frame.x), y0 = static_cast<int>(c.frame.y);
+            for (int y = y0; y < y0 + static_cast<int>(c.frame.h) + 1; ++y)
+                for (int x = x0; x < std::min(1920, x0 + static_cast<int>(c.frame.w) + 1); ++x)
+                    ASSERT_EQ(PixelAt(a, x, y), PixelAt(b, x, y))
+                        << c.picture << " at " << x << "," << y << " frame " << frame;
+        }
+    }
+    EXPECT_GT(fast.Painter().CachedScaledCount(), 0u);
+    EXPECT_EQ(blended.Painter().CachedScaledCount(), 0u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CanvasMapping, LetterboxesAndMapsPointersBack) {

@@ -58,10 +58,28 @@ SDL_FRect Fitted(SDL_FRect dst, int w, int h) {
     return {dst.x + (dst.w - fw) * 0.5f, dst.y + (dst.h - fh) * 0.5f, fw, fh};
 }
 
+bool FullyOpaque(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s) || s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0xff)
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 NodePainter::NodePainter(SDL_Renderer* renderer, const Resources* resources, FontLibrary& fonts)
-    : renderer_(renderer), resources_(resources), fonts_(fonts) {}
+    : renderer_(renderer), resources_(resources), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 NodePainter::~NodePainter() {
     ClearCaches();
@@ -71,8 +89,11 @@ void NodePainter::ClearCaches() {
     for (auto& [path, sprite] : sprites_) {
         if (sprite.texture != nullptr && !sprite.placeholder)
             SDL_DestroyTexture(sprite.texture);
+        if (sprite.pixels != nullptr)
+            SDL_FreeSurface(sprite.pixels);
     }
     sprites_.clear();
+    ClearScaled();
     for (auto& [key, text] : texts_)
         SDL_DestroyTexture(text.texture);
     texts_.clear();
@@ -81,7 +102,19 @@ void NodePainter::ClearCaches() {
     placeholder_ = nullptr;
 }
 
+void NodePainter::ClearScaled() {
+    for (auto& [key, scaled] : scaled_)
+        SDL_DestroyTexture(scaled.texture);
+    scaled_.clear();
+    wanted_.clear();
+    scaledPixels_ = 0;
+}
+
 void NodePainter::Draw(const Node& root, const CanvasMapping& mapping) {
+    // A new target size makes every prepared scaled copy the wrong size.
+    if (mapping.scale != map_.scale || mapping.offsetX != map_.offsetX ||
+        mapping.offsetY != map_.offsetY)
+        ClearScaled();
     map_ = mapping;
     ++frame_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -89,9 +122,11 @@ void NodePainter::Draw(const Node& root, const CanvasMapping& mapping) {
     DrawNode(root, 1.0f, canvas);
     SDL_RenderSetClipRect(renderer_, nullptr);
     EvictTexts();
+    EvictScaled(0);
 }
 
 void NodePainter::SetClip(const SDL_Rect& clip) {
+    clip_ = clip;
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -135,15 +170,16 @@ void NodePainter::DrawImage(const Image& image, float alpha) {
         SDL_FRect area = dst;
         if (sprite != nullptr && image.preserveAspect && !sprite->placeholder)
             area = Fitted(dst, sprite->w, sprite->h);
-        DrawFilled(sprite, area, image.color, alpha, image.fillAmount, image.fillMethod,
-                   image.mirrored);
+        DrawFilled(image.sprite, sprite, area, image.color, alpha, image.fillAmount,
+                   image.fillMethod, image.mirrored);
     }
     if (image.outline.a > 0.0f && image.outlineWidth > 0.0f)
         DrawOutline(dst, image.outline, image.outlineWidth, alpha);
 }
 
-void NodePainter::DrawFilled(const Sprite* sprite, SDL_FRect dst, Color color, float alpha,
-                             float fill, FillMethod method, bool mirrored) {
+void NodePainter::DrawFilled(const std::string& path, const Sprite* sprite, SDL_FRect dst,
+                             Color color, float alpha, float fill, FillMethod method,
+                             bool mirrored) {
     fill = std::clamp(std::isfinite(fill) ? fill : 0.0f, 0.0f, 1.0f);
     if (fill <= 0.0f || dst.w <= 0.0f || dst.h <= 0.0f)
         return;
@@ -181,10 +217,146 @@ void NodePainter::DrawFilled(const Sprite* sprite, SDL_FRect dst, Color color, f
                        static_cast<int>(std::lround((v1 - v0) * static_cast<float>(sprite->h)))};
     if (src.w <= 0 || src.h <= 0)
         return;
+    if (DrawPrepared(path, *sprite, src, part, c, mirrored))
+        return;
     SDL_SetTextureColorMod(sprite->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sprite->texture, c.a);
     SDL_RenderCopyExF(renderer_, sprite->texture, &src, &part, 0.0, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// The software renderer blends pixel by pixel and scales or mirrors through temporary surfaces
+// on every draw. Where the result is known to be the same, this draws an opaque untinted
+// picture with a plain copy and a scaled or mirrored one from a copy prepared once.
+bool NodePainter::DrawPrepared(const std::string& path, const Sprite& sprite, const SDL_Rect& src,
+                               const SDL_FRect& dst, SDL_Color c, bool mirrored) {
+    if (!fastPaths_ || sprite.placeholder)
+        return false;
+    const SDL_Rect r{PixelInt(dst.x), PixelInt(dst.y), PixelInt(dst.w), PixelInt(dst.h)};
+    // Fractional rectangles are rounded by the renderer in its own way: leave them to it.
+    if (static_cast<float>(r.x) != dst.x || static_cast<float>(r.y) != dst.y ||
+        static_cast<float>(r.w) != dst.w || static_cast<float>(r.h) != dst.h || r.w <= 0 ||
+        r.h <= 0)
+        return false;
+    // Blending an opaque pixel at full alpha replaces the target pixel: a copy does the same.
+    const bool opaque = sprite.opaque && c.a == 255;
+    const bool white = c.r == 255 && c.g == 255 && c.b == 255;
+    const bool reshaped = r.w != src.w || r.h != src.h || mirrored;
+    SDL_Texture* texture = sprite.texture;
+    if (reshaped || !white) {
+        if (!reshaped && !opaque)
+            return false;  // the general path is already a single unscaled blit
+        // A clipped scaled draw samples the picture differently from a cropped scaled copy.
+        SDL_Rect inside{};
+        if (!software_ || sprite.pixels == nullptr || !SDL_IntersectRect(&r, &clip_, &inside) ||
+            !SDL_RectEquals(&inside, &r))
+            return false;
+        // Opaque pictures get their tint baked in too; others are tinted as they blend.
+        const SDL_Color tint = opaque ? c : SDL_Color{255, 255, 255, 255};
+        texture = GetScaled(path, sprite, src, r.w, r.h, mirrored, tint);
+        if (texture == nullptr)
+            return false;
+    } else if (!opaque) {
+        return false;
+    }
+    const SDL_Color mod = opaque ? SDL_Color{255, 255, 255, 255} : c;
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect* from = texture == sprite.texture ? &src : nullptr;
+    SDL_RenderCopy(renderer_, texture, from, &r);
+    if (texture == sprite.texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// The picture part scaled the way the software renderer scales it, then mirrored and tinted.
+// Made only for a draw repeated on the next frame, so that animated sizes or tints do not make
+// a copy every frame.
+SDL_Texture* NodePainter::GetScaled(const std::string& path, const Sprite& sprite,
+                                    const SDL_Rect& src, int w, int h, bool mirrored,
+                                    SDL_Color tint) {
+    const Uint32 rgb = (Uint32{tint.r} << 16) | (Uint32{tint.g} << 8) | tint.b;
+    ScaledKey key{path, src.x, src.y, src.w, src.h, w, h, mirrored, rgb};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (pixels > kScaledMaxPixels)
+        return nullptr;
+    auto [wantedAt, fresh] = wanted_.try_emplace(key, frame_);
+    if (fresh || wantedAt->second == frame_) {
+        wantedAt->second = frame_;
+        return nullptr;
+    }
+    wanted_.erase(wantedAt);
+    EvictScaled(pixels);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr)
+        return nullptr;
+    SDL_Rect from = src;
+    SDL_Rect to{0, 0, w, h};
+    int failed = 0;
+    if (w == src.w && h == src.h) {
+        SDL_SetSurfaceBlendMode(sprite.pixels, SDL_BLENDMODE_NONE);
+        failed = SDL_BlitSurface(sprite.pixels, &from, out, &to);
+    } else {
+        failed = SDL_SoftStretchLinear(sprite.pixels, &from, out, &to);
+    }
+    if (failed == 0 && mirrored) {
+        for (int y = 0; y < h; ++y) {
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+            std::reverse(row, row + w);
+        }
+    }
+    if (failed == 0 && rgb != 0xffffff) {
+        // Tinted by the same blit that would tint it on every draw.
+        SDL_Surface* tinted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(out, tint.r, tint.g, tint.b);
+        failed = tinted == nullptr ? -1 : SDL_BlitSurface(out, nullptr, tinted, nullptr);
+        SDL_FreeSurface(out);
+        out = tinted;
+    }
+    SDL_Texture* texture = failed == 0 ? SDL_CreateTextureFromSurface(renderer_, out) : nullptr;
+    if (out != nullptr)
+        SDL_FreeSurface(out);
+    if (texture == nullptr)
+        return nullptr;
+    scaled_.emplace(std::move(key), ScaledTexture{texture, pixels, frame_});
+    scaledPixels_ += pixels;
+    return texture;
+}
+
+// Frees copies not drawn for a while, then the least recently drawn until `room` more fits.
+void NodePainter::EvictScaled(size_t room) {
+    for (auto it = wanted_.begin(); it != wanted_.end();) {
+        if (frame_ - it->second > 1)
+            it = wanted_.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            scaledPixels_ -= it->second.pixels;
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const size_t extra = room > 0 ? 1 : 0;
+    while (!scaled_.empty() &&
+           (scaled_.size() + extra > kScaledMaxCount || scaledPixels_ + room > kScaledMaxPixels)) {
+        auto oldest = std::min_element(
+            scaled_.begin(), scaled_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        scaledPixels_ -= oldest->second.pixels;
+        SDL_DestroyTexture(oldest->second.texture);
+        scaled_.erase(oldest);
+    }
 }
 
 void NodePainter::DrawRadial(const Sprite* sprite, SDL_FRect dst, SDL_Color color, float fill,
@@ -409,11 +581,23 @@ const NodePainter::Sprite& NodePainter::GetSprite(const std::string& path) {
     std::string why = "no such picture";
     if (resources_ != nullptr) {
         if (const auto file = resources_->Resolve(path, ".png")) {
-            if (SDL_Surface* surface = IMG_Load(file->c_str())) {
-                sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                sprite.w = surface->w;
-                sprite.h = surface->h;
-                SDL_FreeSurface(surface);
+            if (SDL_Surface* loaded = IMG_Load(file->c_str())) {
+                // Once in the target's format, so that no draw converts it again.
+                SDL_Surface* surface =
+                    SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(loaded);
+                if (surface != nullptr) {
+                    sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                    sprite.w = surface->w;
+                    sprite.h = surface->h;
+                    sprite.opaque = FullyOpaque(surface);
+                    if (software_ && sprite.texture != nullptr)
+                        sprite.pixels = surface;
+                    else
+                        SDL_FreeSurface(surface);
+                } else {
+                    why = SDL_GetError();
+                }
                 if (sprite.texture != nullptr) {
                     SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
                     SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);

@@ -30,6 +30,11 @@ class NodePainter {
     void Draw(const Node& root, const CanvasMapping& mapping);
     // Drops every cached texture (pictures are read again on the next draw).
     void ClearCaches();
+    // Plain copies for opaque pictures and prepared scaled copies on software renderers; off,
+    // every picture takes the general blended path (tests compare the two).
+    void SetFastPaths(bool on) { fastPaths_ = on; }
+
+    size_t CachedScaledCount() const { return scaled_.size(); }
 
     size_t CachedTextCount() const { return texts_.size(); }
     // Resource paths of the pictures that were asked for and not found.
@@ -37,6 +42,9 @@ class NodePainter {
 
     // Text textures not drawn for this many frames are freed.
     static constexpr uint64_t kTextKeepFrames = 120;
+    // Prepared scaled copies: at most this many, of at most this many pixels in all.
+    static constexpr size_t kScaledMaxCount = 64;
+    static constexpr size_t kScaledMaxPixels = 3 * 1920 * 1080;
 
   private:
     struct Sprite {
@@ -44,6 +52,15 @@ class NodePainter {
         int w = 0;
         int h = 0;
         bool placeholder = false;
+        bool opaque = false;            // every pixel fully opaque
+        SDL_Surface* pixels = nullptr;  // ARGB8888, kept for scaled copies (software only)
+    };
+    // path, source x, y, w, h, target w, h, mirrored, baked tint (0xRRGGBB)
+    using ScaledKey = std::tuple<std::string, int, int, int, int, int, int, bool, Uint32>;
+    struct ScaledTexture {
+        SDL_Texture* texture = nullptr;
+        size_t pixels = 0;
+        uint64_t lastUsed = 0;
     };
     using TextKey = std::tuple<int, int, int, int, std::string>;  // face, px, wrap, align, text
     struct TextTexture {
@@ -63,8 +80,14 @@ class NodePainter {
 
     void DrawNode(const Node& node, float alpha, const SDL_Rect& clip);
     void DrawImage(const Image& image, float alpha);
-    void DrawFilled(const Sprite* sprite, SDL_FRect dst, Color color, float alpha, float fill,
-                    FillMethod method, bool mirrored);
+    void DrawFilled(const std::string& path, const Sprite* sprite, SDL_FRect dst, Color color,
+                    float alpha, float fill, FillMethod method, bool mirrored);
+    bool DrawPrepared(const std::string& path, const Sprite& sprite, const SDL_Rect& src,
+                      const SDL_FRect& dst, SDL_Color color, bool mirrored);
+    SDL_Texture* GetScaled(const std::string& path, const Sprite& sprite, const SDL_Rect& src,
+                           int w, int h, bool mirrored, SDL_Color tint);
+    void EvictScaled(size_t room);
+    void ClearScaled();
     void DrawRadial(const Sprite* sprite, SDL_FRect dst, SDL_Color color, float fill,
                     bool mirrored);
     void DrawRect(const SDL_FRect& r, Color color, float alpha);
@@ -88,6 +111,12 @@ class NodePainter {
     std::map<std::string, Sprite> sprites_;
     std::set<std::string> missing_;
     std::map<TextKey, TextTexture> texts_;
+    std::map<ScaledKey, ScaledTexture> scaled_;
+    std::map<ScaledKey, uint64_t> wanted_;  // asked for once: made when asked again next frame
+    size_t scaledPixels_ = 0;
+    bool software_ = false;
+    bool fastPaths_ = true;
+    SDL_Rect clip_{};
     SDL_Texture* placeholder_ = nullptr;
     uint64_t frame_ = 0;
 };
