@@ -43,16 +43,6 @@ struct Options {
     bool json = false;
 };
 
-bool ParseInt(const std::string& text, int64_t low, int64_t high, int64_t& out) {
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || v < low || v > high)
-        return false;
-    out = v;
-    return true;
-}
-
 // Returns an error text, empty when the words parse.
 std::string Parse(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {

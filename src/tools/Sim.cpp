@@ -1,4 +1,3 @@
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -46,16 +45,6 @@ const char* const kUsage =
     "                  lines, battles in seed order); meant for a few battles\n"
     "  --every-frame   step the clock frame by frame instead of jumping over frames in which\n"
     "                  nothing can happen (the same battles, slower; for checking)\n";
-
-bool ParseInt(const std::string& text, int64_t low, int64_t high, int64_t& out) {
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || v < low || v > high)
-        return false;
-    out = v;
-    return true;
-}
 
 // "Nord Squire:3,-,Elf Mage" -> slots.
 bool ParseTeam(const std::string& text, std::vector<SimHero>& team) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,5 +18,16 @@ struct ToolCommand {
 };
 
 constexpr int kUsageError = 2;
+
+// A whole decimal number in [low, high]; false on anything else (trailing words, overflow).
+inline bool ParseInt(const std::string& text, int64_t low, int64_t high, int64_t& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || v < low || v > high)
+        return false;
+    out = v;
+    return true;
+}
 
 }  // namespace gh::tools
