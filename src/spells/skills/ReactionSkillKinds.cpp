@@ -15,6 +15,21 @@ using skills::AnswerGuard;
 using skills::Opposed;
 using skills::Standing;
 
+namespace {
+
+// The struck unit answers its attacker once per blow. A unit never strikes itself (its own heal
+// on itself), nor a unit already down.
+void StrikeBack(PassiveSkill& skill, bool& answering, UnitCard* attacker, UnitCard* struck,
+                SpellManager* manager) {
+    if (!Standing(struck) || !Standing(attacker) || attacker == struck)
+        return;
+    AnswerGuard guard(answering);
+    if (guard.Entered())
+        skills::CastAt(skill, manager, struck, attacker);
+}
+
+}  // namespace
+
 void AttackRootedOnDamage::OnHeroTakeDamage(Projectile& projectile) {
     SpellManager* manager = projectile.spellManager;
     if (!skills::Triggered(*this, manager))
@@ -53,21 +68,12 @@ void CastSpellOnFriendlyWhenGotCrit::OnHeroTakeDamage(Projectile& projectile) {
 
 void CounterAttack::CounterAttackAction(UnitCard* casterCard, UnitCard* targetCard,
                                         SpellManager* spellManager) {
-    // A unit never strikes itself (its own heal on itself), nor a unit already down.
-    if (!Standing(targetCard) || !Standing(casterCard) || casterCard == targetCard)
-        return;
-    AnswerGuard guard(answering_);
-    if (guard.Entered())
-        skills::CastAt(*this, spellManager, targetCard, casterCard);
+    StrikeBack(*this, answering_, casterCard, targetCard, spellManager);
 }
 
 void CounterattackOnDodge::CounterAttackOnDodgeAction(UnitCard* casterCard, UnitCard* targetCard,
                                                       SpellManager* spellManager) {
-    if (!Standing(targetCard) || !Standing(casterCard) || casterCard == targetCard)
-        return;
-    AnswerGuard guard(answering_);
-    if (guard.Entered())
-        skills::CastAt(*this, spellManager, targetCard, casterCard);
+    StrikeBack(*this, answering_, casterCard, targetCard, spellManager);
 }
 
 void DamageOnMove::UnitsMoveAction(UnitCard* unitCard, UnitCard* movingUnit1, UnitCard* movingUnit2,
