@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "battle/UnitCard.h"
 #include "spells/SkillKinds.h"
@@ -19,12 +21,16 @@ std::shared_ptr<SpellData> SpellOf(SpellType type, DamageType damageType = Damag
     return s;
 }
 
+// Sets a made skill up on the card as its set-up would, and adds it to the card's list.
 template <class Skill>
-void Fill(Skill& skill, UnitCard& card, int32_t val1, SpellDataPtr spell, int32_t chance) {
-    skill.val1 = val1;
-    skill.spellData = std::move(spell);
-    skill.spellChance = chance;
-    skill.SetOwnerCard(&card);
+Skill& Fit(std::unique_ptr<Skill> skill, std::vector<std::unique_ptr<Skill>>& list, UnitCard& card,
+           int32_t val1, SpellDataPtr spell, int32_t chance) {
+    skill->val1 = val1;
+    skill->spellData = std::move(spell);
+    skill->spellChance = chance;
+    skill->SetOwnerCard(&card);
+    list.push_back(std::move(skill));
+    return *list.back();
 }
 
 // A skill of the named kind on the card, as its set-up would make it.
@@ -33,9 +39,7 @@ inline ItemSkill& GiveItemSkill(UnitCard& card, const std::string& kind, int32_t
     auto skill = MakeItemSkillKind(kind);
     if (!skill)
         throw std::runtime_error("no item skill kind " + kind);
-    Fill(*skill, card, val1, std::move(spell), chance);
-    card.itemSkills.push_back(std::move(skill));
-    return *card.itemSkills.back();
+    return Fit(std::move(skill), card.itemSkills, card, val1, std::move(spell), chance);
 }
 
 inline PassiveSkill& GivePassive(UnitCard& card, const std::string& kind, int32_t val1 = 0,
@@ -43,9 +47,7 @@ inline PassiveSkill& GivePassive(UnitCard& card, const std::string& kind, int32_
     auto skill = MakePassiveSkillKind(kind);
     if (!skill)
         throw std::runtime_error("no passive skill kind " + kind);
-    Fill(*skill, card, val1, std::move(spell), chance);
-    card.passiveSkills.push_back(std::move(skill));
-    return *card.passiveSkills.back();
+    return Fit(std::move(skill), card.passiveSkills, card, val1, std::move(spell), chance);
 }
 
 // A buff put on by hand that counts as a debuff.
