@@ -1,7 +1,4 @@
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
@@ -9,7 +6,7 @@
 #include "battle/UnitCard.h"
 #include "content/ContentLibrary.h"
 #include "platform/sdl/Fonts.h"
-#include "platform/sdl/SoftwareRenderer.h"
+#include "screens/ScreenShots.h"
 #include "shell/ShellFixture.h"
 #include "spells/Spell.h"
 
@@ -31,33 +28,7 @@ struct BattleResultScreens : ShellFixture {
         hero->battleSlotId = slot;
         HeroesData::heroesData.push_back(hero);
     }
-    void Check(const std::string& shot) {
-        engine.Frame(Engine::kFrameStep);
-        const Node& root = engine.CurrentScene()->Root();
-        CheckTexts(root);
-        std::filesystem::create_directories("screens");
-        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-            SoftwareRenderer renderer(&resources, fonts, w, h);
-            ASSERT_TRUE(renderer.Ready());
-            const std::string file = "screens/" + shot + "-" + std::to_string(h) + ".png";
-            EXPECT_EQ(renderer.Screenshot(root, file), "") << file;
-        }
-    }
-    void CheckTexts(const Node& node) {
-        if (!node.ActiveSelf())
-            return;
-        if (const auto* text = dynamic_cast<const Text*>(&node);
-            text != nullptr && !text->text.empty() && !text->wrap) {
-            TTF_Font* font = fonts.Get(text->font, static_cast<int>(text->fontSize));
-            ASSERT_NE(font, nullptr);
-            int w = 0, h = 0;
-            TTF_SizeUTF8(font, text->text.c_str(), &w, &h);
-            EXPECT_LE(static_cast<float>(w), text->WorldRect().w + 1)
-                << node.Path() << " \"" << text->text << "\"";
-        }
-        for (const auto& child : node.Children())
-            CheckTexts(*child);
-    }
+    void Check(const std::string& shot) { CheckScreen(engine, resources, fonts, shot); }
     BattleManager& Battle() { return *Find("BattleManager")->Get<BattleManager>(); }
 
     SeededRandom draws{11};

@@ -1,7 +1,5 @@
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "battle/BattleManager.h"
@@ -17,10 +15,11 @@
 #include "platform/Resources.h"
 #include "platform/Widgets.h"
 #include "platform/sdl/Fonts.h"
-#include "platform/sdl/SoftwareRenderer.h"
+#include "screens/ScreenShots.h"
 #include "spells/Buff.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
+#include "support/BattleEngine.h"
 
 namespace gh::test {
 namespace {
@@ -36,12 +35,7 @@ class BattleScreenShots : public ::testing::Test {
           skills(resources, [this](const std::string& n) { return library.GetSpell(n); }),
           loot(resources),
           items(random, loot) {
-        Services services;
-        services.random = &random;
-        services.cosmetic = &cosmetic;
-        services.audio = &audio;
-        services.resources = &resources;
-        engine = std::make_unique<Engine>(services);
+        engine = MakeEngine(random, cosmetic, audio, resources);
         BattleSceneConfig config;
         config.skills = &skills;
         config.fullUnitsControll = true;
@@ -98,33 +92,7 @@ class BattleScreenShots : public ::testing::Test {
         return *engine->FindObject("BattleManager")->Get<BattleManager>();
     }
 
-    void Check(const std::string& shot) {
-        engine->Frame(Engine::kFrameStep);
-        const Node& root = engine->CurrentScene()->Root();
-        CheckTexts(root);
-        std::filesystem::create_directories("screens");
-        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-            SoftwareRenderer renderer(&resources, fonts, w, h);
-            ASSERT_TRUE(renderer.Ready());
-            const std::string file = "screens/" + shot + "-" + std::to_string(h) + ".png";
-            EXPECT_EQ(renderer.Screenshot(root, file), "") << file;
-        }
-    }
-    void CheckTexts(const Node& node) {
-        if (!node.ActiveSelf())
-            return;
-        if (const auto* text = dynamic_cast<const Text*>(&node);
-            text != nullptr && !text->text.empty() && !text->wrap) {
-            TTF_Font* font = fonts.Get(text->font, static_cast<int>(text->fontSize));
-            ASSERT_NE(font, nullptr);
-            int w = 0, h = 0;
-            TTF_SizeUTF8(font, text->text.c_str(), &w, &h);
-            EXPECT_LE(static_cast<float>(w), text->WorldRect().w + 1)
-                << node.Path() << " \"" << text->text << "\"";
-        }
-        for (const auto& child : node.Children())
-            CheckTexts(*child);
-    }
+    void Check(const std::string& shot) { CheckScreen(*engine, resources, fonts, shot); }
 
     Resources resources;
     ContentLibrary library;

@@ -1,4 +1,3 @@
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,7 +6,7 @@
 
 #include "content/ContentLibrary.h"
 #include "platform/sdl/Fonts.h"
-#include "platform/sdl/SoftwareRenderer.h"
+#include "screens/ScreenShots.h"
 #include "shell/ShellFixture.h"
 
 namespace gh::test {
@@ -46,38 +45,16 @@ std::string MergedAssets() {
 struct GuildScreens : ShellFixture {
     GuildScreens() : ShellFixture(MergedAssets()) {}
     void Check(const std::string& shot) {
-        engine.Frame(Engine::kFrameStep);
-        const Node& root = engine.CurrentScene()->Root();
-        CheckTexts(root, false);
-        std::filesystem::create_directories("screens");
-        for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
-            SoftwareRenderer renderer(&resources, fonts, w, h);
-            ASSERT_TRUE(renderer.Ready());
-            const std::string file = "screens/" + shot + "-" + std::to_string(h) + ".png";
-            EXPECT_EQ(renderer.Screenshot(root, file), "") << file;
-        }
-    }
-    void CheckTexts(const Node& node, bool inScrollList) {
-        if (!node.ActiveSelf())
-            return;
-        inScrollList = inScrollList || dynamic_cast<const ScrollList*>(&node) != nullptr;
-        if (const auto* text = dynamic_cast<const Text*>(&node);
-            text != nullptr && !text->text.empty() && !text->wrap) {
-            const Rect& r = text->WorldRect();
-            TTF_Font* font = fonts.Get(text->font, static_cast<int>(text->fontSize));
-            int w = 0, h = 0;
-            ASSERT_NE(font, nullptr);
-            TTF_SizeUTF8(font, text->text.c_str(), &w, &h);
-            EXPECT_LE(static_cast<float>(w), r.w + 1) << node.Path() << " \"" << text->text << "\"";
-            EXPECT_LE(text->fontSize, r.h) << node.Path();
+        // Texts also stay on the canvas, unless a scroll list clips them.
+        CheckScreen(engine, resources, fonts, shot, [](const Text& text, bool inScrollList) {
+            const Rect& r = text.WorldRect();
+            EXPECT_LE(text.fontSize, r.h) << text.Path();
             if (!inScrollList) {
                 EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= kCanvasWidth &&
                             r.y + r.h <= kCanvasHeight)
-                    << node.Path();
+                    << text.Path();
             }
-        }
-        for (const auto& child : node.Children())
-            CheckTexts(*child, inScrollList);
+        });
     }
     HeroPtr Hero(const std::string& unit, int slot, const std::string& name = "") {
         ContentLibrary library(resources);
