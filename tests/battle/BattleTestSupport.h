@@ -17,6 +17,7 @@
 #include "spells/Buff.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
+#include "support/BattleEngine.h"
 
 namespace gh::test {
 
@@ -74,17 +75,11 @@ class BattleRig {
   public:
     explicit BattleRig(BattleSetup battleSetup, BattleHooks hooks = {}, bool fullControl = true)
         : resources_(std::string(GRIMHOLLOW_FIXTURES) + "/battle") {
-        Services services;
-        services.random = &random;
-        services.cosmetic = &cosmetic;
-        services.audio = &audio;
-        services.resources = &resources_;
-        engine = std::make_unique<Engine>(services);
+        engine = MakeEngine(random, cosmetic, audio, resources_);
         BattleSceneConfig config;
         config.hooks = std::move(hooks);
         config.fullUnitsControll = fullControl;
-        auto setup = std::make_shared<BattleSetup>(std::move(battleSetup));
-        config.hooks.chooseDungeon = [setup](BattleManager&) { return *setup; };
+        StartFrom(config, std::move(battleSetup));
         RegisterBattleScene(*engine, config);
     }
 

@@ -9,6 +9,7 @@
 #include "battle/UnitBattleInfo.h"
 #include "spells/Projectile.h"
 #include "spells/SpellComponent.h"
+#include "support/BattleEngine.h"
 
 namespace gh::test {
 
@@ -49,17 +50,11 @@ class CommandRig {
   public:
     explicit CommandRig(BattleSetup battleSetup, RigOptions options = {})
         : resources_(std::string(GRIMHOLLOW_FIXTURES) + "/battle") {
-        Services services;
-        services.random = &random;
-        services.cosmetic = &cosmetic;
-        services.audio = &audio;
-        services.resources = &resources_;
-        engine = std::make_unique<Engine>(services);
+        engine = MakeEngine(random, cosmetic, audio, resources_);
         BattleSceneConfig config;
         config.fullUnitsControll = options.fullUnitsControll;
         config.autoBattle = options.autoBattle;
-        auto setup = std::make_shared<BattleSetup>(std::move(battleSetup));
-        config.hooks.chooseDungeon = [setup](BattleManager&) { return *setup; };
+        StartFrom(config, std::move(battleSetup));
         RegisterBattleScene(*engine, config);
     }
 

@@ -16,6 +16,7 @@
 #include "sim/SimContent.h"
 #include "sim/SimRunner.h"
 #include "spells/SpellManager.h"
+#include "support/BattleEngine.h"
 
 namespace gh {
 namespace {
@@ -71,12 +72,8 @@ TEST(WholeBattle, NoCastWhileASkillSpellIsInTheAir) {
     SeededRandom random(6);
     SeededRandom cosmetic(7);
     SilentAudio audio;
-    Services services;
-    services.random = &random;
-    services.cosmetic = &cosmetic;
-    services.audio = &audio;
-    services.resources = &content.resources;
-    Engine engine(services);
+    auto owned = test::MakeEngine(random, cosmetic, audio, content.resources);
+    Engine& engine = *owned;
     BattleSetup setup;
     setup.heroes[3].unitTemplate = content.library.GetUnitTemplate("Thrower");
     BattleWave wave;

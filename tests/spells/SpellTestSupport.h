@@ -20,6 +20,7 @@
 #include "spells/BuffKinds.h"
 #include "spells/Projectile.h"
 #include "spells/SpellManager.h"
+#include "support/BattleEngine.h"
 
 namespace gh::test {
 
@@ -84,17 +85,11 @@ class SpellRig {
         : resources_(std::string(GRIMHOLLOW_FIXTURES) + "/skills"),
           content_(resources_),
           skills_(resources_, [this](const std::string& n) { return content_.GetSpell(n); }) {
-        Services services;
-        services.random = &random;
-        services.cosmetic = &cosmetic;
-        services.audio = &audio;
-        services.resources = &resources_;
-        engine = std::make_unique<Engine>(services);
+        engine = MakeEngine(random, cosmetic, audio, resources_);
         BattleSceneConfig config;
         config.skills = &skills_;
         config.fullUnitsControll = true;
-        auto shared = std::make_shared<BattleSetup>(std::move(setup));
-        config.hooks.chooseDungeon = [shared](BattleManager&) { return *shared; };
+        StartFrom(config, std::move(setup));
         RegisterBattleScene(*engine, config);
         engine->LoadScene(kBattleSceneName);
     }
