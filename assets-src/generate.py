@@ -22,7 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 
-from art import backdrops, items, records, sheets, spells, ui, units, weapons  # noqa: E402
+from art import backdrops, effects, items, records, sheets, spells, ui, units, weapons  # noqa: E402
 
 SVG_DIR = os.path.join(HERE, "svg")
 ASSETS = os.path.join(ROOT, "assets")
@@ -41,6 +41,7 @@ def families(recs):
         "portraits": lambda: units.portraits(recs),
         "spells": lambda: spells.icons(recs),
         "passives": lambda: spells.passive_icons(recs),
+        "effects": lambda: effects.pictures(recs),
         "interface": lambda: ui.icons(),
         "backdrops": lambda: backdrops.pictures(recs),
     }

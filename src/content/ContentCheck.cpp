@@ -123,6 +123,7 @@ void Checker::LoadSpells() {
             Picture(file, "spriteName", Text(j, "spriteName"));
             if (Text(j, "spriteName").empty())
                 Problem(file, "spriteName", "a spell needs a picture");
+            Picture(file, "spellAnimation", Text(j, "spellAnimation"));
             if (Text(j, "description").empty())
                 Problem(file, "description", "a spell needs a description");
             if (!f.buffs.empty() && Text(j, "buffDescription").empty())

@@ -9,7 +9,7 @@
 namespace gh {
 
 namespace {
-constexpr float kEffectSize = 48.0f;
+constexpr float kEffectSize = 96.0f;
 }
 
 SpellEffect* SpellEffect::Spawn(Node& layer, const std::string& effectToSpawn, Vec2 from, Vec2 to,
@@ -20,6 +20,8 @@ SpellEffect* SpellEffect::Spawn(Node& layer, const std::string& effectToSpawn, V
     if (effectToSpawn.empty())
         node->color = Color{1.0f, 0.85f, 0.4f, 0.9f};
     const Vec2 start = instant ? to : from;
+    // The pictures point right; one flying leftwards is turned round.
+    node->mirrored = to.x < start.x;
     node->SetFrame(start.x - kEffectSize / 2, start.y - kEffectSize / 2, kEffectSize, kEffectSize);
     auto* effect = node->AddBehaviour<SpellEffect>();
     effect->from_ = start;

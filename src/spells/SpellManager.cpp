@@ -25,8 +25,14 @@ namespace {
 constexpr float kTextSpread = 50.0f;
 constexpr float kSideOffset = -80.0f;
 
-Vec2 CentreOf(const Node* node) {
-    return node != nullptr ? node->WorldRect().Center() : Vec2{};
+// A hidden marker is left out of layout passes, so place it inside its card first: a caster
+// that is no target of its own spell still sends the effect from where it stands.
+Vec2 CentreOf(Node* node) {
+    if (node == nullptr)
+        return Vec2{};
+    if (node->Parent() != nullptr)
+        node->Layout(node->Parent()->WorldRect());
+    return node->WorldRect().Center();
 }
 
 bool Holds(const UnitCard& card, const Buff* buff) {

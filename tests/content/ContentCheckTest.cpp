@@ -129,6 +129,7 @@ TEST(ContentCheck, EveryCheckFiresOnTheBrokenFixture) {
         {"Managers/BattleRewardsManager: field \"craftingReagentLootDrops\"", "at least one"},
         // pictures and sounds
         {"UnitDataTemplates/Hero A: field \"spriteName\"", "missing picture \"Units/Hero A\""},
+        {"Spells/No Buff Text: field \"spellAnimation\"", "missing picture \"Effects/Nowhere\""},
         {"Portraits/Nobody.png: ", "no record or screen names this picture"},
         {"Spells/Good: field \"castSound\"", "missing sound \"Sounds/None\""},
         {"Items/Weapon/Sword/Mythic: ", "at least one picture"},

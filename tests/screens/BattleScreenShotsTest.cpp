@@ -137,5 +137,46 @@ TEST_F(BattleScreenShots, BusyTurnWithPreviewAndPanels) {
     Check("battle-lost");
 }
 
+// Effects sent both ways across the field, caught mid-flight, plus ones shown at their targets.
+TEST_F(BattleScreenShots, EffectsInFlight) {
+    engine->LoadScene(kBattleSceneName);
+    engine->Advance(0.5 + BattleManager::kStageTitleSeconds);
+    BattleManager& b = Battle();
+    std::vector<UnitCard*> heroes, enemies;
+    for (auto [side, out] :
+         {std::pair{&b.leftUnits, &heroes}, std::pair{&b.rightUnits, &enemies}}) {
+        for (UnitCard* card : *side) {
+            if (!card->IsEmpty())
+                out->push_back(card);
+        }
+    }
+    ASSERT_GE(heroes.size(), 4u);
+    ASSERT_GE(enemies.size(), 2u);
+    const struct {
+        UnitCard* caster;
+        UnitCard* target;
+        const char* spell;
+    } casts[] = {
+        {heroes[0], enemies[0], "Aimed Shot"},
+        {heroes[3], enemies[1], "Firebolt"},
+        {heroes[2], enemies[2 % enemies.size()], "Frostbolt"},
+        {enemies[0], heroes[1], "Corruption"},
+        {enemies[1], heroes[0], "Heavy Bolt"},
+        {heroes[1], enemies[0], "Cleave"},
+        {heroes[2], heroes[3], "Mend"},
+    };
+    for (const auto& c : casts) {
+        auto spell = library.GetSpell(c.spell);
+        ASSERT_TRUE(spell) << c.spell;
+        b.spellManager->CastSpellFromSpellData(c.target, c.caster, spell);
+    }
+    engine->Advance(0.04);
+    EXPECT_EQ(b.spellManager->EffectsInFlight(), std::size(casts));
+    // Each flies between the cards, a caster's hidden marker included, never from the corner.
+    for (const auto& effect : b.spellManager->GetNode()->Children())
+        EXPECT_GT(effect->WorldRect().y, 200.0f) << effect->Name();
+    Check("battle-effects");
+}
+
 }  // namespace
 }  // namespace gh::test
