@@ -130,6 +130,14 @@ TEST(SoftwareRenderer, FastPathsDrawWhatTheBlendedPathDraws) {
         image->mirrored = c.mirrored;
         image->fillAmount = c.fill;
     }
+    // Translucent fills over the pictures, and one at a fractional place.
+    for (const Case& c : {Case{"", {5, 5, 420, 60}, Color{0.82f, 0.16f, 0.22f, 0.8f}, false, 1},
+                          Case{"", {90, 95, 300, 30}, Color{0.1f, 0.9f, 0.4f, 0.25f}, false, 1},
+                          Case{"", {20.5f, 120, 100, 20}, Color{1, 1, 1, 0.5f}, false, 1}}) {
+        auto* fill = root.Add<Image>("fill");
+        fill->SetFrame(c.frame.x, c.frame.y, c.frame.w, c.frame.h);
+        fill->color = c.color;
+    }
     root.Layout({0, 0, kCanvasWidth, kCanvasHeight});
 
     Resources resources(dir);
@@ -143,13 +151,10 @@ TEST(SoftwareRenderer, FastPathsDrawWhatTheBlendedPathDraws) {
         blended.Render(root);
         SDL_Surface* a = fast.Surface();
         SDL_Surface* b = blended.Surface();
-        for (const Case& c : cases) {
-            const int x0 = static_cast<int>(c.frame.x), y0 = static_cast<int>(c.frame.y);
-            for (int y = y0; y < y0 + static_cast<int>(c.frame.h) + 1; ++y)
-                for (int x = x0; x < std::min(1920, x0 + static_cast<int>(c.frame.w) + 1); ++x)
-                    ASSERT_EQ(PixelAt(a, x, y), PixelAt(b, x, y))
-                        << c.picture << " at " << x << "," << y << " frame " << frame;
-        }
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 1920; ++x)
+                ASSERT_EQ(PixelAt(a, x, y), PixelAt(b, x, y))
+                    << "at " << x << "," << y << " frame " << frame;
     }
     EXPECT_GT(fast.Painter().CachedScaledCount(), 0u);
     EXPECT_EQ(blended.Painter().CachedScaledCount(), 0u);

@@ -424,10 +424,45 @@ void NodePainter::DrawRect(const SDL_FRect& r, Color color, float alpha) {
 }
 
 void NodePainter::FillRect(const SDL_FRect& r, SDL_Color c) {
+    if (c.a != 255 && BlendFill(r, c))
+        return;
     // Opaque fills skip blending, which the software renderer does pixel by pixel.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
+}
+
+// The software renderer's own blend, with the same integer rounding, through a table instead
+// of four divisions per pixel.
+bool NodePainter::BlendFill(const SDL_FRect& r, SDL_Color c) {
+    if (!fastPaths_ || target_ == nullptr || SDL_MUSTLOCK(target_) ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    const SDL_Rect whole{PixelInt(r.x), PixelInt(r.y), PixelInt(r.w), PixelInt(r.h)};
+    if (static_cast<float>(whole.x) != r.x || static_cast<float>(whole.y) != r.y ||
+        static_cast<float>(whole.w) != r.w || static_cast<float>(whole.h) != r.h)
+        return false;
+    const SDL_Rect bounds{0, 0, target_->w, target_->h};
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&whole, &clip_, &area) || !SDL_IntersectRect(&area, &bounds, &area))
+        return true;             // nothing visible
+    SDL_RenderFlush(renderer_);  // earlier draws land first
+    const unsigned a = c.a, inva = 255u - a;
+    const unsigned pr = c.r * a / 255u, pg = c.g * a / 255u, pb = c.b * a / 255u;
+    Uint8 mul[256];
+    for (unsigned v = 0; v < 256; ++v)
+        mul[v] = static_cast<Uint8>(inva * v / 255u);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch) +
+            area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 d = row[x];
+            row[x] = (mul[d >> 24] + a) << 24 | (mul[(d >> 16) & 0xff] + pr) << 16 |
+                     (mul[(d >> 8) & 0xff] + pg) << 8 | (mul[d & 0xff] + pb);
+        }
+    }
+    return true;
 }
 
 void NodePainter::DrawOutline(const SDL_FRect& r, Color color, float width, float alpha) {

@@ -34,6 +34,10 @@ class NodePainter {
     // every picture takes the general blended path (tests compare the two).
     void SetFastPaths(bool on) { fastPaths_ = on; }
 
+    // The memory surface a software renderer draws into (ARGB8888): translucent fills are
+    // blended straight into it.
+    void SetTarget(SDL_Surface* target) { target_ = target; }
+
     size_t CachedScaledCount() const { return scaled_.size(); }
 
     size_t CachedTextCount() const { return texts_.size(); }
@@ -92,6 +96,7 @@ class NodePainter {
                     bool mirrored);
     void DrawRect(const SDL_FRect& r, Color color, float alpha);
     void FillRect(const SDL_FRect& r, SDL_Color color);
+    bool BlendFill(const SDL_FRect& r, SDL_Color color);
     void DrawOutline(const SDL_FRect& r, Color color, float width, float alpha);
     void DrawText(const std::string& text, const TextStyle& style, SDL_FRect area, float alpha);
     void DrawSlider(const Slider& slider, float alpha);
@@ -116,6 +121,7 @@ class NodePainter {
     size_t scaledPixels_ = 0;
     bool software_ = false;
     bool fastPaths_ = true;
+    SDL_Surface* target_ = nullptr;
     SDL_Rect clip_{};
     SDL_Texture* placeholder_ = nullptr;
     uint64_t frame_ = 0;

@@ -11,6 +11,8 @@ SoftwareRenderer::SoftwareRenderer(const Resources* resources, FontLibrary& font
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_ != nullptr)
         painter_ = std::make_unique<NodePainter>(renderer_, resources, fonts);
+    if (painter_ != nullptr)
+        painter_->SetTarget(surface_);
 }
 
 SoftwareRenderer::~SoftwareRenderer() {
