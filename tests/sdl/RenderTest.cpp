@@ -161,6 +161,44 @@ TEST(SoftwareRenderer, FastPathsDrawWhatTheBlendedPathDraws) {
     std::filesystem::remove_all(dir);
 }
 
+// Every channel value under fills of several colours and alphas blends as the renderer blends.
+TEST(SoftwareRenderer, TranslucentFillsBlendEveryValueAsTheRendererDoes) {
+    const auto dir = std::filesystem::temp_directory_path() / "gh-fast-fills";
+    WritePicture(dir / "T" / "ramp.png", 256, 1, [](int x, int) {
+        return 0xff000000u | static_cast<Uint32>(x) << 16 | static_cast<Uint32>(255 - x) << 8 |
+               static_cast<Uint32>((x * 7) % 256);
+    });
+    const Color fills[] = {{1, 1, 1, 1 / 255.0f},
+                           {0.82f, 0.16f, 0.22f, 0.25f},
+                           {0, 0, 0, 0.5f},
+                           {0.1f, 0.9f, 0.4f, 0.8f},
+                           {1, 1, 1, 254 / 255.0f}};
+    Node root("Root");
+    root.SetFrame(0, 0, kCanvasWidth, kCanvasHeight);
+    int y = 0;
+    for (const Color& c : fills) {
+        root.Add<Image>("ramp", "T/ramp")->SetFrame(0, static_cast<float>(y), 256, 1);
+        auto* fill = root.Add<Image>("fill");
+        fill->SetFrame(0, static_cast<float>(y), 256, 1);
+        fill->color = c;
+        ++y;
+    }
+    root.Layout({0, 0, kCanvasWidth, kCanvasHeight});
+    Resources resources(dir);
+    FontLibrary fonts;
+    SoftwareRenderer fast(&resources, fonts);
+    SoftwareRenderer blended(&resources, fonts);
+    ASSERT_TRUE(fast.Ready() && blended.Ready()) << SDL_GetError();
+    blended.Painter().SetFastPaths(false);
+    fast.Render(root);
+    blended.Render(root);
+    for (int row = 0; row < y; ++row)
+        for (int x = 0; x < 256; ++x)
+            ASSERT_EQ(PixelAt(fast.Surface(), x, row), PixelAt(blended.Surface(), x, row))
+                << "at " << x << "," << row;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CanvasMapping, LetterboxesAndMapsPointersBack) {
     struct Case {
         int w, h;
