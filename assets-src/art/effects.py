@@ -76,12 +76,13 @@ def e_shadow(d):
 
 def e_curse(d):
     main, dk, hi = ("#b43cb4", "#3c0a3c", "#ffb0f0")
-    ring = [circle(54, 50, 26, "none", stroke=main, sw=4),
-            circle(54, 50, 18, "none", stroke=light(main, 0.3), sw=2)]
-    swirl = [path("M %.2f %.2f A 16 16 0 0 1 %.2f %.2f" % (
-        54 + 16 * math.cos(math.radians(a)), 50 + 16 * math.sin(math.radians(a)),
-        54 + 16 * math.cos(math.radians(a + 110)), 50 + 16 * math.sin(math.radians(a + 110))),
-        "none", stroke=hi, sw=3.4) for a in (0, 120, 240)]
+    ring = [circle(54, 50, 26, dark(dk, 0.3), stroke=main, sw=4, fill_opacity=0.6)]
+    swirl = []
+    for a in (0, 120, 240):
+        p = [(54 + r * math.cos(math.radians(a + t)), 50 + r * math.sin(math.radians(a + t)))
+             for r, t in ((7, 0), (16, 50), (22, 110))]
+        swirl.append(path("M %.2f %.2f Q %.2f %.2f %.2f %.2f" % (p[0] + p[1] + p[2]), "none",
+                          stroke=hi, sw=3.4))
     return [_glow(d, main, 48), _trail(d, main, x0=2, x1=30, h=12)] + ring + swirl + [
         circle(54, 50, 7, "#ffffff", stroke=dark(dk, 0.2), sw=2)]
 
