@@ -112,6 +112,7 @@ size_t CountNodes(const Node& n) {
 }
 
 // One frame as the window runs it: routines, behaviours and layout, then the software render.
+// Argument 0 turns the painter's plain-copy and prepared-copy paths off, for comparison.
 void BM_BattleScreenFrame(benchmark::State& state) {
     BusyBattle battle;
     FontLibrary fonts;
@@ -120,6 +121,7 @@ void BM_BattleScreenFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
+    renderer.Painter().SetFastPaths(state.range(0) != 0);
     int frame = 0;
     for (auto _ : state) {
         battle.Step(frame++);
@@ -129,7 +131,7 @@ void BM_BattleScreenFrame(benchmark::State& state) {
     state.counters["nodes"] =
         static_cast<double>(CountNodes(battle.engine->CurrentScene()->Root()));
 }
-BENCHMARK(BM_BattleScreenFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BattleScreenFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The same frames without drawing: what the battle's own logic and layout cost.
 void BM_BattleScreenUpdateOnly(benchmark::State& state) {
