@@ -195,6 +195,16 @@ TargetPreview* TargetPreview::Build(Node& parent, BattleManager& battle) {
     auto* preview = layer->AddBehaviour<TargetPreview>();
     preview->battleManager = &battle;
     preview->panel = root;
+    // A stepped notch above the box, narrowing towards the card.
+    const float step = kPointerHeight / 3;
+    for (int i = 0; i < 3; ++i) {
+        auto* part = root->Add<Image>("previewPointer" + std::to_string(i + 1));
+        const float w = 22.0f - 8.0f * static_cast<float>(i);
+        part->SetFrame(0, -step * static_cast<float>(i + 1), w, step);
+        part->color = root->outline;
+        part->pointerTarget = false;
+        preview->pointer[i] = part;
+    }
     preview->previewTitle =
         AddLine(*root, "previewTitle", 8, battleui::kSmall, battleui::kSecondary);
     preview->previewAmount = AddLine(*root, "previewAmount", 40, battleui::kBody, battleui::kText);
@@ -210,6 +220,15 @@ TargetPreview* TargetPreview::Build(Node& parent, BattleManager& battle) {
     preview->previewLethal->font = FontFace::SansBold;
     preview->previewLethal->text = "Lethal";
     return preview;
+}
+
+Rect TargetPreview::BoxFor(const Rect& card, float barBottom, Vec2 canvas, Vec2 size) {
+    // Under the health bar, where the card's own buff rows and the top of the info panel
+    // may hide, so the unit being judged stays in sight.
+    float x = card.x + (card.w - size.x) / 2;
+    x = std::clamp(x, kMargin, std::max(kMargin, canvas.x - size.x - kMargin));
+    float y = std::min(barBottom + kPointerHeight + 1, canvas.y - size.y - kMargin);
+    return {x, y, size.x, size.y};
 }
 
 UnitCard* TargetPreview::CardAt(Node* node) const {
@@ -294,13 +313,19 @@ void TargetPreview::Show(const Spell& spell, UnitCard& target) {
     previewCritChance->text = "Crit chance " + std::to_string(hit.critChance) + "%";
     previewLethal->SetActive(hit.lethal);
 
-    // Over the card below its target marker, inside the canvas.
-    const Rect& card = target.GetNode()->WorldRect();
     const Rect& layer = GetNode()->WorldRect();
-    const Vec2 size = panel->Transform().size;
-    float x = card.x - layer.x + (card.w - size.x) / 2;
-    x = std::clamp(x, 16.0f, std::max(16.0f, layer.w - size.x - 16.0f));
-    panel->SetFrame(x, card.y - layer.y + 132, size.x, size.y);
+    const Rect& world = target.GetNode()->WorldRect();
+    const Rect card{world.x - layer.x, world.y - layer.y, world.w, world.h};
+    const Rect& bar = target.healthBarFrame->WorldRect();
+    const Rect box =
+        BoxFor(card, bar.y + bar.h - layer.y, {layer.w, layer.h}, panel->Transform().size);
+    panel->SetFrame(box.x, box.y, box.w, box.h);
+    // The notch points at the middle of the card even where the box is pushed aside.
+    const float middle = std::clamp(card.x + card.w / 2 - box.x, 16.0f, box.w - 16.0f);
+    for (Node* step : pointer) {
+        Vec2& at = step->Transform().position;
+        at.x = middle - step->Transform().size.x / 2;
+    }
     panel->SetActive(true);
 }
 

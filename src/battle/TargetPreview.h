@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/Geometry.h"
 
 namespace gh {
 
@@ -40,7 +42,13 @@ class TargetPreview : public Behaviour {
     // A press on a marked target at least this long is a look, not a cast.
     static constexpr double kHoldSeconds = 0.35;
 
+    static constexpr float kMargin = 16.0f;
+    static constexpr float kPointerHeight = 9.0f;
+
     static TargetPreview* Build(Node& parent, BattleManager& battle);
+    // Where the box of this size goes for a card (both in canvas units; barBottom is the
+    // lower edge of the card's health bar): clear of its name, picture and bar.
+    static Rect BoxFor(const Rect& card, float barBottom, Vec2 canvas, Vec2 size);
 
     void Update() override;
     // Tab: the next marked target in placement order.
@@ -57,6 +65,7 @@ class TargetPreview : public Behaviour {
     Text* previewHitChance = nullptr;
     Text* previewCritChance = nullptr;
     Text* previewLethal = nullptr;
+    std::array<Node*, 3> pointer{};
 
   private:
     UnitCard* Candidate() const;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/TargetPreview.h"
 #include "battle/UnitCard.h"
 #include "content/ContentLibrary.h"
 #include "content/SkillLoader.h"
@@ -92,6 +94,36 @@ class BattleScreenShots : public ::testing::Test {
         return *engine->FindObject("BattleManager")->Get<BattleManager>();
     }
 
+    // The shown preview, notch included, keeps clear of the target's name, picture and
+    // health bar and lies on the canvas.
+    void ExpectPreviewClear(UnitCard& target) {
+        Node* box = engine->FindObject("TargetPreview")->Find("targetPreview");
+        ASSERT_TRUE(box->ActiveSelf());
+        const Rect canvas = engine->CurrentScene()->Root().WorldRect();
+        std::vector<const Node*> parts{box};
+        for (const auto& child : box->Children()) {
+            if (child->Name().starts_with("previewPointer"))
+                parts.push_back(child.get());
+        }
+        for (const Node* part : parts) {
+            const Rect r = part->WorldRect();
+            const std::string where = target.GetNode()->Name() + " " + part->Name();
+            EXPECT_TRUE(Inside(r, canvas)) << where;
+            for (const Node* covered : {static_cast<const Node*>(target.unitName),
+                                        static_cast<const Node*>(target.unitImage),
+                                        static_cast<const Node*>(target.healthBarFrame)})
+                EXPECT_FALSE(Overlap(r, covered->WorldRect()))
+                    << where << " over " << covered->Name();
+        }
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
+    static bool Inside(const Rect& a, const Rect& outer) {
+        return a.x >= outer.x && a.y >= outer.y && a.x + a.w <= outer.x + outer.w &&
+               a.y + a.h <= outer.y + outer.h;
+    }
+
     void Check(const std::string& shot) { CheckScreen(*engine, resources, fonts, shot); }
 
     Resources resources;
@@ -129,12 +161,71 @@ TEST_F(BattleScreenShots, BusyTurnWithPreviewAndPanels) {
     engine->QueueInput(InputEvent::KeyPress("Tab"));
     engine->Advance(1.2);
     Check("battle-preview");
+    // Every marked enemy in turn, the double-size one at the edge among them.
+    auto* preview = engine->FindObject("TargetPreview")->Get<TargetPreview>();
+    bool sawDouble = false;
+    for (UnitCard* card : b.GetAllUnits()) {
+        if (!card->IsAvailableTarget() || card->IsEmpty())
+            continue;
+        while (preview->Shown() != card) {
+            preview->CycleTarget();
+            engine->Frame(Engine::kFrameStep);
+        }
+        ExpectPreviewClear(*card);
+        if (card->isDoubleSize && !sawDouble)
+            Check("battle-preview-edge");
+        sawDouble = sawDouble || card->isDoubleSize;
+    }
+    EXPECT_TRUE(sawDouble);
 
     b.ShowPausePanel();
     Check("battle-pause");
     b.ClosePausePanel();
     b.deadPanel->SetActive(true);
     Check("battle-lost");
+}
+
+// The box's place for each of the eight card places, and for double-size cards at either
+// edge: clear of the top of the card down to its health bar (name, picture and bar), the
+// notch included, and on the canvas.
+TEST_F(BattleScreenShots, PreviewPlaceClearsEveryCard) {
+    engine->LoadScene(kBattleSceneName);
+    engine->Advance(0.5 + BattleManager::kStageTitleSeconds);
+    BattleManager& b = Battle();
+    const Rect canvas = engine->CurrentScene()->Root().WorldRect();
+    const Vec2 size = engine->FindObject("TargetPreview")->Find("targetPreview")->Transform().size;
+    struct Place {
+        Rect card;
+        float barBottom;
+    };
+    // The eight single places and a double card at each end of both sides, laid out in the
+    // card rows the scene built.
+    const UnitCard& hero = *b.leftUnits.front();
+    const Rect bar = hero.healthBarFrame->WorldRect();
+    const float barBottom = bar.y + bar.h;
+    std::vector<Place> places;
+    for (auto* side : {&b.leftUnits, &b.rightUnits}) {
+        const Rect row = side->front()->GetNode()->Parent()->WorldRect();
+        for (int i = 0; i < 4; ++i) {
+            const float x =
+                row.x + static_cast<float>(i) * (UnitCard::kCardWidth + UnitCard::kCardGap);
+            places.push_back({{x, row.y, UnitCard::kCardWidth, UnitCard::kCardHeight}, barBottom});
+        }
+        for (float x : {row.x, row.x + row.w - UnitCard::kDoubleCardWidth})
+            places.push_back(
+                {{x, row.y, UnitCard::kDoubleCardWidth, UnitCard::kCardHeight}, barBottom});
+    }
+    EXPECT_EQ(places.front().card, hero.GetNode()->WorldRect());
+    for (const Place& p : places) {
+        const Rect box = TargetPreview::BoxFor(p.card, p.barBottom, {canvas.w, canvas.h}, size);
+        const Rect withNotch{box.x, box.y - TargetPreview::kPointerHeight, box.w,
+                             box.h + TargetPreview::kPointerHeight};
+        const Rect covered{p.card.x, p.card.y, p.card.w, p.barBottom - p.card.y};
+        EXPECT_TRUE(Inside(withNotch, canvas)) << p.card.x << " w " << p.card.w;
+        EXPECT_FALSE(Overlap(withNotch, covered)) << p.card.x << " w " << p.card.w;
+        EXPECT_EQ(box.w, size.x);
+        EXPECT_EQ(box.h, size.y);
+    }
 }
 
 // Effects sent both ways across the field, caught mid-flight, plus ones shown at their targets.
