@@ -10,17 +10,17 @@ namespace {
 // Four level-5 first-tier heroes against a random level-5 Normal dungeon, as
 // `grimhollow-tools sim` fights them; the argument is the number of threads (0: every core).
 void BM_SimRandomDungeonLevel5(benchmark::State& state) {
-    SimSpec spec;
-    spec.assets = GRIMHOLLOW_ASSETS;
-    spec.dungeon = true;
-    spec.level = 5;
-    spec.difficulty = DungeonDifficulty::Normal;
-    spec.team = {{"Nord Squire", 5}, {"Nord Priest", 5}, {"Elf Hunter", 5}, {"Elf Mage", 5}};
-    spec.jobs = static_cast<int32_t>(state.range(0));
-    spec.battles = 240;
+    SimRequest request;
+    request.assets = GRIMHOLLOW_ASSETS;
+    request.dungeon = true;
+    request.level = 5;
+    request.difficulty = DungeonDifficulty::Normal;
+    request.team = {{"Nord Squire", 5}, {"Nord Priest", 5}, {"Elf Hunter", 5}, {"Elf Mage", 5}};
+    request.jobs = static_cast<int32_t>(state.range(0));
+    request.battles = 240;
     int64_t battles = 0;
     for (auto _ : state) {
-        const SimSummary s = RunSim(spec);
+        const SimSummary s = RunSim(request);
         battles += s.battles;
         benchmark::DoNotOptimize(s.won);
         state.counters["threads"] = s.jobs;

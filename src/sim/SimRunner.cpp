@@ -32,27 +32,27 @@ struct BattleRecord {
     std::vector<std::string> lines;
 };
 
-std::array<BattleUnitSetup, 4> TeamSetup(const SimSpec& spec, const Scenario* scenario,
+std::array<BattleUnitSetup, 4> TeamSetup(const SimRequest& request, const Scenario* scenario,
                                          ContentLibrary& library) {
     if (scenario != nullptr)
         return scenario->setup.heroes;
     std::array<BattleUnitSetup, 4> heroes;
-    for (size_t i = 0; i < spec.team.size() && i < heroes.size(); ++i) {
-        if (spec.team[i].templateName.empty())
+    for (size_t i = 0; i < request.team.size() && i < heroes.size(); ++i) {
+        if (request.team[i].templateName.empty())
             continue;
-        heroes[i].unitTemplate = library.GetUnitTemplate(spec.team[i].templateName);
-        heroes[i].level = spec.team[i].level;
+        heroes[i].unitTemplate = library.GetUnitTemplate(request.team[i].templateName);
+        heroes[i].level = request.team[i].level;
     }
     return heroes;
 }
 
-BattleSetup DungeonSetup(const SimSpec& spec, SimContent& content, DungeonWaves& waves,
+BattleSetup DungeonSetup(const SimRequest& request, SimContent& content, DungeonWaves& waves,
                          const std::array<BattleUnitSetup, 4>& heroes) {
     BattleInput input;
-    if (spec.dungeonType == DungeonType::Raid) {
+    if (request.dungeonType == DungeonType::Raid) {
         // Read directly: the game's raid entry also advances quests and spends a key, which
         // a simulation must not touch.
-        input.dungeon = content.dungeons.GetRaid(spec.raid);
+        input.dungeon = content.dungeons.GetRaid(request.raid);
         input.dungeonStageData = input.dungeon->dungeonStageData;
         if (input.dungeonStageData.empty())
             throw ContentError(input.dungeon->resourceName, "the raid has no wave");
@@ -70,30 +70,30 @@ BattleSetup DungeonSetup(const SimSpec& spec, SimContent& content, DungeonWaves&
     return ToBattleSetup(input, content.library);
 }
 
-BattleRecord FightOne(const SimSpec& spec, SimContent& content, const Scenario* scenario,
+BattleRecord FightOne(const SimRequest& request, SimContent& content, const Scenario* scenario,
                       uint64_t seed) {
     SeededRandom random(seed);
     ItemsGenerator items(random, content.loot);
     DungeonWaves waves(random, content.dungeons, items);
-    std::array<BattleUnitSetup, 4> heroes = TeamSetup(spec, scenario, content.library);
+    std::array<BattleUnitSetup, 4> heroes = TeamSetup(request, scenario, content.library);
     BattleRunOptions options;
     BattleSetup setup;
-    if (spec.dungeon) {
-        setup = DungeonSetup(spec, content, waves, heroes);
+    if (request.dungeon) {
+        setup = DungeonSetup(request, content, waves, heroes);
         options.generateEnemyItems = [&waves](const BattleUnitSetup& entry) {
             return waves.GenerateEnemyItems(entry.items);
         };
     } else {
         setup = scenario->setup;
     }
-    if (spec.heroItems) {
+    if (request.heroItems) {
         for (auto& hero : heroes) {
             if (!hero.unitTemplate)
                 continue;
             hero.items.clear();
             for (const ItemType type : {ItemType::Weapon, ItemType::Armor, ItemType::Accessory})
                 hero.items.push_back(
-                    items.GenerateItemDataWithTypeAndQuality(hero.level, *spec.heroItems, type));
+                    items.GenerateItemDataWithTypeAndQuality(hero.level, *request.heroItems, type));
         }
     }
     setup.heroes = heroes;
@@ -101,35 +101,35 @@ BattleRecord FightOne(const SimSpec& spec, SimContent& content, const Scenario* 
     options.skills = &content.skills;
     options.random = &random;
     options.cosmeticSeed = seed ^ 0x5DEECE66Dull;
-    options.skipIdleFrames = !spec.everyFrame;
-    options.maxTurns = scenario != nullptr && !spec.dungeon
-                           ? std::min(spec.maxTurns, scenario->maxTurns)
-                           : spec.maxTurns;
+    options.skipIdleFrames = !request.everyFrame;
+    options.maxTurns = scenario != nullptr && !request.dungeon
+                           ? std::min(request.maxTurns, scenario->maxTurns)
+                           : request.maxTurns;
     std::vector<std::string> lines;
-    if (spec.keepLogs) {
+    if (request.keepLogs) {
         options.onLog = [&lines](const BattleLogRecord& record) {
             lines.push_back(LogRecordJson(record).dump());
         };
     }
     BattleOutcome outcome = RunBattle(setup, options);
-    if (spec.keepLogs)
+    if (request.keepLogs)
         lines.push_back(OutcomeJson(outcome).dump());
     return {outcome.result, outcome.turns, outcome.wavesCleared, std::move(outcome.tallies),
             std::move(lines)};
 }
 
-// Reports a bad spec on the calling thread, before any worker starts.
-void Check(const SimSpec& spec, SimContent& content, const Scenario* scenario) {
-    if (spec.battles < 1)
+// Reports a bad request on the calling thread, before any worker starts.
+void Check(const SimRequest& request, SimContent& content, const Scenario* scenario) {
+    if (request.battles < 1)
         throw std::runtime_error("at least one battle");
-    if (!spec.scenario && !spec.dungeon)
+    if (!request.scenario && !request.dungeon)
         throw std::runtime_error("give a scenario file or a dungeon");
-    if (spec.dungeon && !scenario && spec.team.empty())
+    if (request.dungeon && !scenario && request.team.empty())
         throw std::runtime_error("a dungeon needs a team (--team or a scenario's heroes)");
     int heroes = 0;
     if (scenario == nullptr) {
-        for (size_t i = 0; i < spec.team.size(); ++i) {
-            const SimHero& h = spec.team[i];
+        for (size_t i = 0; i < request.team.size(); ++i) {
+            const SimHero& h = request.team[i];
             if (i >= 4)
                 throw std::runtime_error("a team has at most 4 heroes");
             if (h.templateName.empty())
@@ -154,11 +154,11 @@ void Check(const SimSpec& spec, SimContent& content, const Scenario* scenario) {
         if (heroes == 0)
             throw std::runtime_error("the team needs at least one hero");
     }
-    if (!spec.dungeon)
+    if (!request.dungeon)
         return;
-    if (spec.dungeonType == DungeonType::Raid) {
-        if (content.dungeons.GetRaid(spec.raid)->dungeonStageData.empty())
-            throw std::runtime_error("raid " + spec.raid + " has no wave");
+    if (request.dungeonType == DungeonType::Raid) {
+        if (content.dungeons.GetRaid(request.raid)->dungeonStageData.empty())
+            throw std::runtime_error("raid " + request.raid + " has no wave");
     } else if (content.dungeons.GetRandomDungeons().empty()) {
         throw std::runtime_error("no dungeon under " + std::string(DungeonLibrary::kRandomFolder));
     }
@@ -168,17 +168,17 @@ void Check(const SimSpec& spec, SimContent& content, const Scenario* scenario) {
 // back afterwards; the workers only read it.
 class DungeonChoice {
   public:
-    explicit DungeonChoice(const SimSpec& spec)
+    explicit DungeonChoice(const SimRequest& request)
         : type_(GlobalData::dungeonTypeToLoad),
           level_(GlobalData::randomDungeonLevel),
           rank_(GlobalData::infiniteDungeonLevel),
           difficulty_(GlobalData::randomDungeonDifficulty),
           raid_(GlobalData::dungeonToLoad) {
-        GlobalData::dungeonTypeToLoad = spec.dungeonType;
-        GlobalData::randomDungeonLevel = spec.level;
-        GlobalData::infiniteDungeonLevel = spec.level;
-        GlobalData::randomDungeonDifficulty = spec.difficulty;
-        GlobalData::dungeonToLoad = spec.raid;
+        GlobalData::dungeonTypeToLoad = request.dungeonType;
+        GlobalData::randomDungeonLevel = request.level;
+        GlobalData::infiniteDungeonLevel = request.level;
+        GlobalData::randomDungeonDifficulty = request.difficulty;
+        GlobalData::dungeonToLoad = request.raid;
     }
     ~DungeonChoice() {
         GlobalData::dungeonTypeToLoad = type_;
@@ -259,41 +259,41 @@ SimSummary Summarise(std::vector<BattleRecord>& records, uint64_t seed) {
 
 }  // namespace
 
-SimSummary RunSim(const SimSpec& spec) {
+SimSummary RunSim(const SimRequest& request) {
     std::optional<Scenario> checked;
     {
-        SimContent content(spec.assets);
-        if (spec.scenario) {
-            SeededRandom random(spec.seed);
+        SimContent content(request.assets);
+        if (request.scenario) {
+            SeededRandom random(request.seed);
             ItemsGenerator items(random, content.loot);
-            checked = LoadScenario(*spec.scenario, content.library, &items);
+            checked = LoadScenario(*request.scenario, content.library, &items);
         }
-        Check(spec, content, checked ? &*checked : nullptr);
+        Check(request, content, checked ? &*checked : nullptr);
     }
     const int32_t jobs = std::clamp(
-        spec.jobs > 0 ? spec.jobs : static_cast<int32_t>(std::thread::hardware_concurrency()), 1,
-        spec.battles);
+        request.jobs > 0 ? request.jobs : static_cast<int32_t>(std::thread::hardware_concurrency()),
+        1, request.battles);
 
-    DungeonChoice choice(spec);
-    std::vector<BattleRecord> records(static_cast<size_t>(spec.battles));
+    DungeonChoice choice(request);
+    std::vector<BattleRecord> records(static_cast<size_t>(request.battles));
     std::atomic<int32_t> next{0};
     std::atomic<bool> failed{false};
     std::exception_ptr error;
     std::mutex errorLock;
     auto work = [&] {
         try {
-            SimContent content(spec.assets);
+            SimContent content(request.assets);
             std::optional<Scenario> scenario;
-            if (spec.scenario) {
+            if (request.scenario) {
                 // The same seed as the check: every thread gets the same generated items.
-                SeededRandom random(spec.seed);
+                SeededRandom random(request.seed);
                 ItemsGenerator items(random, content.loot);
-                scenario = LoadScenario(*spec.scenario, content.library, &items);
+                scenario = LoadScenario(*request.scenario, content.library, &items);
             }
-            for (int32_t i = next++; i < spec.battles && !failed; i = next++) {
+            for (int32_t i = next++; i < request.battles && !failed; i = next++) {
                 records[static_cast<size_t>(i)] =
-                    FightOne(spec, content, scenario ? &*scenario : nullptr,
-                             spec.seed + static_cast<uint64_t>(i));
+                    FightOne(request, content, scenario ? &*scenario : nullptr,
+                             request.seed + static_cast<uint64_t>(i));
             }
         } catch (...) {
             std::lock_guard<std::mutex> lock(errorLock);
@@ -316,7 +316,7 @@ SimSummary RunSim(const SimSpec& spec) {
     if (error)
         std::rethrow_exception(error);
 
-    SimSummary summary = Summarise(records, spec.seed);
+    SimSummary summary = Summarise(records, request.seed);
     summary.jobs = jobs;
     summary.seconds = seconds;
     summary.cpuSeconds = cpuSeconds;

@@ -20,7 +20,7 @@ struct SimHero {
 
 // What `grimhollow-tools sim` fights: the battles of a scenario file, or generated dungeons
 // against a team (from the scenario's heroes or from `team`). Every battle is AI against AI.
-struct SimSpec {
+struct SimRequest {
     std::filesystem::path assets;
     std::optional<std::filesystem::path> scenario;
     bool dungeon = false;  // generated waves instead of the scenario's
@@ -64,8 +64,8 @@ struct SimSummary {
     double cpuSeconds = 0;  // the process's processor time over the same span, all threads
 };
 
-// Checks the spec on this thread (errors as ContentError with file and field), then fights
+// Checks the request on this thread (errors as ContentError with file and field), then fights
 // the battles on `jobs` threads, each with its own content libraries.
-SimSummary RunSim(const SimSpec& spec);
+SimSummary RunSim(const SimRequest& request);
 
 }  // namespace gh

@@ -77,7 +77,7 @@ bool ParseTeam(const std::string& text, std::vector<SimHero>& team) {
     return !team.empty();
 }
 
-std::string Parse(const std::vector<std::string>& args, SimSpec& spec, bool& json) {
+std::string Parse(const std::vector<std::string>& args, SimRequest& request, bool& json) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--json") {
@@ -85,17 +85,17 @@ std::string Parse(const std::vector<std::string>& args, SimSpec& spec, bool& jso
             continue;
         }
         if (a == "--log") {
-            spec.keepLogs = true;
+            request.keepLogs = true;
             continue;
         }
         if (a == "--every-frame") {
-            spec.everyFrame = true;
+            request.everyFrame = true;
             continue;
         }
         if (a.empty() || a[0] != '-') {
-            if (spec.scenario)
+            if (request.scenario)
                 return "more than one scenario file";
-            spec.scenario = a;
+            request.scenario = a;
             continue;
         }
         if (i + 1 >= args.size())
@@ -103,46 +103,46 @@ std::string Parse(const std::vector<std::string>& args, SimSpec& spec, bool& jso
         const std::string& v = args[++i];
         int64_t n = 0;
         if (a == "--dungeon") {
-            spec.dungeon = true;
+            request.dungeon = true;
             if (v == "random")
-                spec.dungeonType = DungeonType::Random;
+                request.dungeonType = DungeonType::Random;
             else if (v == "infinite")
-                spec.dungeonType = DungeonType::Infinite;
+                request.dungeonType = DungeonType::Infinite;
             else if (v == "raid")
-                spec.dungeonType = DungeonType::Raid;
+                request.dungeonType = DungeonType::Raid;
             else
                 return "bad dungeon kind \"" + v + "\"";
         } else if (a == "--level" && ParseInt(v, 0, 100000, n)) {
-            spec.level = static_cast<int32_t>(n);
+            request.level = static_cast<int32_t>(n);
         } else if (a == "--difficulty" && EnumFromName<DungeonDifficulty>(v)) {
-            spec.difficulty = *EnumFromName<DungeonDifficulty>(v);
+            request.difficulty = *EnumFromName<DungeonDifficulty>(v);
         } else if (a == "--raid") {
-            spec.raid = v;
+            request.raid = v;
         } else if (a == "--team") {
-            spec.team.clear();
-            if (!ParseTeam(v, spec.team))
+            request.team.clear();
+            if (!ParseTeam(v, request.team))
                 return "bad team \"" + v + "\"";
         } else if (a == "--hero-items" && EnumFromName<ItemQuality>(v)) {
-            spec.heroItems = *EnumFromName<ItemQuality>(v);
+            request.heroItems = *EnumFromName<ItemQuality>(v);
         } else if (a == "--battles" && ParseInt(v, 1, 100'000'000, n)) {
-            spec.battles = static_cast<int32_t>(n);
+            request.battles = static_cast<int32_t>(n);
         } else if (a == "--seed" && ParseInt(v, 0, std::numeric_limits<int64_t>::max(), n)) {
-            spec.seed = static_cast<uint64_t>(n);
+            request.seed = static_cast<uint64_t>(n);
         } else if (a == "--jobs" && ParseInt(v, 1, 1024, n)) {
-            spec.jobs = static_cast<int32_t>(n);
+            request.jobs = static_cast<int32_t>(n);
         } else if (a == "--max-turns" && ParseInt(v, 1, 100000, n)) {
-            spec.maxTurns = static_cast<int32_t>(n);
+            request.maxTurns = static_cast<int32_t>(n);
         } else if (a == "--assets") {
-            spec.assets = v;
+            request.assets = v;
         } else {
             return "bad argument: " + a + " " + v;
         }
     }
-    if (spec.dungeon && spec.dungeonType == DungeonType::Raid && spec.raid.empty())
+    if (request.dungeon && request.dungeonType == DungeonType::Raid && request.raid.empty())
         return "--dungeon raid needs --raid NAME";
-    if (!spec.scenario && !spec.dungeon)
+    if (!request.scenario && !request.dungeon)
         return "give a scenario file or --dungeon";
-    if (!spec.dungeon && !spec.team.empty())
+    if (!request.dungeon && !request.team.empty())
         return "--team needs --dungeon (a scenario brings its own heroes)";
     return {};
 }
@@ -151,32 +151,32 @@ const char* Side(UnitSide side) {
     return side == UnitSide::Left ? "hero" : "enemy";
 }
 
-std::string Describe(const SimSpec& spec) {
+std::string Describe(const SimRequest& request) {
     std::string d;
-    if (spec.dungeon) {
-        if (spec.dungeonType == DungeonType::Raid)
-            d = "raid " + spec.raid;
-        else if (spec.dungeonType == DungeonType::Infinite)
-            d = "infinite dungeon, rank " + std::to_string(spec.level);
+    if (request.dungeon) {
+        if (request.dungeonType == DungeonType::Raid)
+            d = "raid " + request.raid;
+        else if (request.dungeonType == DungeonType::Infinite)
+            d = "infinite dungeon, rank " + std::to_string(request.level);
         else
-            d = "random dungeon, level " + std::to_string(spec.level) + ", " +
-                EnumName(spec.difficulty);
+            d = "random dungeon, level " + std::to_string(request.level) + ", " +
+                EnumName(request.difficulty);
     }
-    if (spec.scenario)
-        d += (d.empty() ? "scenario " : ", heroes of ") + spec.scenario->string();
-    if (!spec.team.empty()) {
+    if (request.scenario)
+        d += (d.empty() ? "scenario " : ", heroes of ") + request.scenario->string();
+    if (!request.team.empty()) {
         d += ", team";
-        for (const auto& h : spec.team) {
+        for (const auto& h : request.team) {
             d += h.templateName.empty() ? " -"
                                         : " " + h.templateName + ":" + std::to_string(h.level);
         }
     }
-    if (spec.heroItems)
-        d += ", " + EnumName(*spec.heroItems) + " hero items";
+    if (request.heroItems)
+        d += ", " + EnumName(*request.heroItems) + " hero items";
     return d;
 }
 
-void PrintJson(const SimSpec& spec, const SimSummary& s) {
+void PrintJson(const SimRequest& request, const SimSummary& s) {
     nlohmann::ordered_json classes = nlohmann::ordered_json::array();
     for (const auto& c : s.classes) {
         classes.push_back({{"side", Side(c.side)},
@@ -190,8 +190,8 @@ void PrintJson(const SimSpec& spec, const SimSummary& s) {
                            {"deaths", c.deaths}});
     }
     nlohmann::ordered_json out = {
-        {"setup", Describe(spec)},
-        {"seed", spec.seed},
+        {"setup", Describe(request)},
+        {"seed", request.seed},
         {"battles", s.battles},
         {"won", s.won},
         {"lost", s.lost},
@@ -210,10 +210,11 @@ void PrintJson(const SimSpec& spec, const SimSummary& s) {
     std::printf("%s\n", out.dump(2).c_str());
 }
 
-void PrintTables(const SimSpec& spec, const SimSummary& s) {
-    std::printf("%d battles: %s; seeds %llu..%llu\n\n", s.battles, Describe(spec).c_str(),
-                static_cast<unsigned long long>(spec.seed),
-                static_cast<unsigned long long>(spec.seed + static_cast<uint64_t>(s.battles) - 1));
+void PrintTables(const SimRequest& request, const SimSummary& s) {
+    std::printf(
+        "%d battles: %s; seeds %llu..%llu\n\n", s.battles, Describe(request).c_str(),
+        static_cast<unsigned long long>(request.seed),
+        static_cast<unsigned long long>(request.seed + static_cast<uint64_t>(s.battles) - 1));
     std::printf("Won %d (%.1f %%, 95 %% interval %.1f..%.1f %%), lost %d, unfinished %d\n", s.won,
                 100 * s.winRate, 100 * s.winRateLow, 100 * s.winRateHigh, s.lost, s.unfinished);
     if (!s.unfinishedSeeds.empty()) {
@@ -241,16 +242,16 @@ void PrintTables(const SimSpec& spec, const SimSummary& s) {
 }
 
 int Run(const std::vector<std::string>& args) {
-    SimSpec spec;
-    spec.assets = GRIMHOLLOW_DEFAULT_ASSETS;
+    SimRequest request;
+    request.assets = GRIMHOLLOW_DEFAULT_ASSETS;
     bool json = false;
-    if (const auto error = Parse(args, spec, json); !error.empty()) {
+    if (const auto error = Parse(args, request, json); !error.empty()) {
         std::fprintf(stderr, "grimhollow-tools sim: %s\n\n%s", error.c_str(), kUsage);
         return kUsageError;
     }
     SimSummary summary;
     try {
-        summary = RunSim(spec);
+        summary = RunSim(request);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "grimhollow-tools sim: %s\n", e.what());
         return 1;
@@ -260,9 +261,9 @@ int Run(const std::vector<std::string>& args) {
             std::printf("%s\n", line.c_str());
     }
     if (json)
-        PrintJson(spec, summary);
+        PrintJson(request, summary);
     else
-        PrintTables(spec, summary);
+        PrintTables(request, summary);
     return 0;
 }
 

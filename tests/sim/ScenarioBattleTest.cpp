@@ -117,25 +117,25 @@ TEST(WholeBattle, SeedOnTheCommandLineWinsOverTheFile) {
 
 // Results depend on the seeds only, never on how many threads fight the battles.
 TEST(Sim, ThreadsDoNotChangeTheResults) {
-    auto run = [](SimSpec spec, int32_t jobs) {
-        spec.jobs = jobs;
-        return RunSim(spec);
+    auto run = [](SimRequest request, int32_t jobs) {
+        request.jobs = jobs;
+        return RunSim(request);
     };
-    SimSpec scenario;
+    SimRequest scenario;
     scenario.assets = kFixtures;
     scenario.scenario = kFixtures + "/scenarios/party.json";
     scenario.battles = 12;
-    SimSpec dungeon;
+    SimRequest dungeon;
     dungeon.assets = kFixtures;
     dungeon.dungeon = true;
     dungeon.level = 2;
     dungeon.difficulty = DungeonDifficulty::Normal;
     dungeon.team = {{"Cleric", 2}, {"Archer", 2}, {}, {"Knight", 2}};
     dungeon.battles = 12;
-    for (const SimSpec& spec : {scenario, dungeon}) {
-        const SimSummary one = run(spec, 1);
-        const SimSummary four = run(spec, 4);
-        EXPECT_EQ(one.won + one.lost + one.unfinished, spec.battles);
+    for (const SimRequest& request : {scenario, dungeon}) {
+        const SimSummary one = run(request, 1);
+        const SimSummary four = run(request, 4);
+        EXPECT_EQ(one.won + one.lost + one.unfinished, request.battles);
         EXPECT_EQ(one.won, four.won);
         EXPECT_EQ(one.lost, four.lost);
         EXPECT_DOUBLE_EQ(one.turnsMean, four.turnsMean);
@@ -152,16 +152,16 @@ TEST(Sim, ThreadsDoNotChangeTheResults) {
 
 // Jumping over frames in which no routine wakes fights the very same battles.
 TEST(Sim, SkippingIdleFramesChangesNothing) {
-    SimSpec spec;
-    spec.assets = kFixtures;
-    spec.dungeon = true;
-    spec.level = 3;
-    spec.team = {{"Cleric", 3}, {"Archer", 3}, {"Knight", 3}, {"Knight", 2}};
-    spec.battles = 10;
-    spec.keepLogs = true;
-    const SimSummary skipping = RunSim(spec);
-    spec.everyFrame = true;
-    const SimSummary stepping = RunSim(spec);
+    SimRequest request;
+    request.assets = kFixtures;
+    request.dungeon = true;
+    request.level = 3;
+    request.team = {{"Cleric", 3}, {"Archer", 3}, {"Knight", 3}, {"Knight", 2}};
+    request.battles = 10;
+    request.keepLogs = true;
+    const SimSummary skipping = RunSim(request);
+    request.everyFrame = true;
+    const SimSummary stepping = RunSim(request);
     ASSERT_EQ(skipping.logs.size(), 10u);
     EXPECT_EQ(skipping.logs, stepping.logs);
 }
@@ -175,13 +175,13 @@ TEST(Sim, AutoBattleStepsIntoReachAndOnlyATrueStandoffHitsTheTurnLimit) {
         bool ends;
     };
     for (const Case c : {Case{"reach", true}, {"standoff", false}}) {
-        SimSpec spec;
-        spec.assets = kFixtures;
-        spec.scenario = kFixtures + "/scenarios/" + c.scenario + ".json";
-        spec.battles = 20;
-        spec.keepLogs = true;
-        const SimSummary s = RunSim(spec);
-        EXPECT_EQ(s.unfinished, c.ends ? 0 : spec.battles) << c.scenario;
+        SimRequest request;
+        request.assets = kFixtures;
+        request.scenario = kFixtures + "/scenarios/" + c.scenario + ".json";
+        request.battles = 20;
+        request.keepLogs = true;
+        const SimSummary s = RunSim(request);
+        EXPECT_EQ(s.unfinished, c.ends ? 0 : request.battles) << c.scenario;
         if (!c.ends)
             continue;
         ASSERT_FALSE(s.logs.empty());
@@ -194,12 +194,12 @@ TEST(Sim, AutoBattleStepsIntoReachAndOnlyATrueStandoffHitsTheTurnLimit) {
 }
 
 TEST(Sim, ClassesCountBothSidesByWhatWasShown) {
-    SimSpec spec;
-    spec.assets = kFixtures;
-    spec.scenario = kFixtures + "/scenarios/duel.json";
-    spec.battles = 1;
-    spec.seed = 3;
-    const SimSummary s = RunSim(spec);
+    SimRequest request;
+    request.assets = kFixtures;
+    request.scenario = kFixtures + "/scenarios/duel.json";
+    request.battles = 1;
+    request.seed = 3;
+    const SimSummary s = RunSim(request);
     ASSERT_EQ(s.classes.size(), 2u);
     EXPECT_EQ(s.classes[0].unitClass, "Knight");
     EXPECT_EQ(s.classes[0].side, UnitSide::Left);
