@@ -23,40 +23,8 @@ Node& BuildPlaceholderScreen(Scene& scene, const std::string& title, bool homeBu
     return canvas;
 }
 
-void BuildHeroesPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Heroes");
-}
-
-void BuildInventoryPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Inventory");
-}
-
-void BuildCraftingPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Crafting");
-}
-
-void BuildDungeonSelectPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Dungeons");
-}
-
-void BuildGuildPassPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Guild Pass");
-}
-
-void BuildMerchantPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Merchant");
-}
-
-void BuildEnchantPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Enchanting");
-}
-
-void BuildQuestsPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "Quests");
-}
-
-void BuildNewsPlaceholder(Scene& scene) {
-    BuildPlaceholderScreen(scene, "News");
+SceneBuilder Placeholder(std::string title) {
+    return [title = std::move(title)](Scene& scene) { BuildPlaceholderScreen(scene, title); };
 }
 
 }  // namespace gh

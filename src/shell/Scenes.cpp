@@ -22,14 +22,14 @@ void RegisterGameScenes(Engine& engine) {
     };
     engine.RegisterScene("HomeScene", BuildHomeScene);
     engine.RegisterScene("HeroesScene", with(BuildHeroesScene));
-    engine.RegisterScene("InventoryScene", BuildInventoryPlaceholder);
-    engine.RegisterScene("CraftingScene", BuildCraftingPlaceholder);
+    engine.RegisterScene("InventoryScene", Placeholder("Inventory"));
+    engine.RegisterScene("CraftingScene", Placeholder("Crafting"));
     engine.RegisterScene("DungeonSelectScene", with(BuildDungeonSelectScene));
-    engine.RegisterScene("GuildPassScene", BuildGuildPassPlaceholder);
-    engine.RegisterScene("MerchantScene", BuildMerchantPlaceholder);
-    engine.RegisterScene("EnchantScene", BuildEnchantPlaceholder);
-    engine.RegisterScene("QuestsScene", BuildQuestsPlaceholder);
-    engine.RegisterScene("NewsScene", BuildNewsPlaceholder);
+    engine.RegisterScene("GuildPassScene", Placeholder("Guild Pass"));
+    engine.RegisterScene("MerchantScene", Placeholder("Merchant"));
+    engine.RegisterScene("EnchantScene", Placeholder("Enchanting"));
+    engine.RegisterScene("QuestsScene", Placeholder("Quests"));
+    engine.RegisterScene("NewsScene", Placeholder("News"));
     RegisterGameBattleScene(engine, content);
 }
 
