@@ -6,19 +6,11 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "progression/GlobalSettings.h"
+#include "progression/GuildPass.h"
 #include "shell/GuildNamePopup.h"
 #include "shell/ShellHooks.h"
 
 namespace gh {
-
-namespace {
-
-bool Contains(const std::vector<int32_t>& list, int32_t value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-}  // namespace
 
 void HomeManager::Start() {
     GlobalData::LoadGlobalData();
@@ -49,14 +41,7 @@ void HomeManager::ShowBadge(Image* marker, Text* count, int32_t value) {
 }
 
 int32_t HomeManager::CountClaimableGuildPassRewards() {
-    int32_t count = 0;
-    for (int32_t level = 1; level <= GlobalSettings::maxGuildLevel; ++level) {
-        if (GlobalData::guildLevel < level)
-            break;
-        count += Contains(GlobalData::claimedFreePassRewards, level) ? 0 : 1;
-        count += Contains(GlobalData::claimedGuildPassRewards, level) ? 0 : 1;
-    }
-    return count;
+    return guild_pass::CountClaimable();
 }
 
 int32_t HomeManager::CountClaimableQuests() {
