@@ -7,10 +7,20 @@
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "progression/GuildPass.h"
+#include "progression/QuestBook.h"
 #include "shell/GuildNamePopup.h"
 #include "shell/ShellHooks.h"
 
 namespace gh {
+
+namespace {
+
+DateTime Now(Engine& engine) {
+    const CalendarClock* clock = engine.GetServices().calendar;
+    return clock != nullptr ? clock->Now() : SystemCalendarClock().Now();
+}
+
+}  // namespace
 
 void HomeManager::Start() {
     GlobalData::LoadGlobalData();
@@ -24,7 +34,7 @@ void HomeManager::Start() {
         ShowGuildNamePopup();
     guildXpSlider->SetValue(GlobalData::GetGuildExpPercentage());
     ShowBadge(guildPassNotify, guildPassCount, CountClaimableGuildPassRewards());
-    ShowBadge(questsNotify, questsCount, CountClaimableQuests());
+    ShowBadge(questsNotify, questsCount, CountClaimableQuests(Now(GetEngine())));
     ShowBadge(newsNotify, newsCount, CountUnreadNews());
     // Word of a save file that could not be read or written waits for this screen.
     for (const std::string& notice : ShellHooks::TakeNotices())
@@ -44,16 +54,8 @@ int32_t HomeManager::CountClaimableGuildPassRewards() {
     return guild_pass::CountClaimable();
 }
 
-int32_t HomeManager::CountClaimableQuests() {
-    int32_t count = 0;
-    if (!GlobalData::questsData)
-        return 0;
-    for (const auto* list :
-         {&GlobalData::questsData->dailyQuestsData, &GlobalData::questsData->weeklyQuestsData}) {
-        for (const auto& quest : *list)
-            count += quest.IsComplete() && !quest.claimed ? 1 : 0;
-    }
-    return count;
+int32_t HomeManager::CountClaimableQuests(DateTime now) {
+    return GlobalData::questsData ? QuestBook::CountClaimable(*GlobalData::questsData, now) : 0;
 }
 
 int32_t HomeManager::CountUnreadNews() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Behaviour.h"
+#include "platform/DateTime.h"
 
 namespace gh {
 
@@ -49,7 +50,7 @@ class HomeManager : public Behaviour {
     // (level, track) pairs the guild has reached and not claimed.
     static int32_t CountClaimableGuildPassRewards();
     // Daily and weekly quests complete and not claimed.
-    static int32_t CountClaimableQuests();
+    static int32_t CountClaimableQuests(DateTime now);
     static int32_t CountUnreadNews();
 
   private:

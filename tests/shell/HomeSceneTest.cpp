@@ -43,6 +43,9 @@ TEST_F(HomeScene, BadgesCountWhatWaits) {
     daily[1].amountDone = 1;
     daily[1].claimed = true;
     GlobalData::questsData->weeklyQuestsData = {QuestData(QuestType::LevelUp, "d", "", 0)};
+    // Quests whose renewal is due are not counted: these run until the coming midnight.
+    GlobalData::questsData->nextDailyQuestsUpdate = calendar.Now().AddHours(1);
+    GlobalData::questsData->nextWeeklyQuestsUpdate = calendar.Now().AddHours(1);
     Load("HomeScene");
     EXPECT_FALSE(Shown("guildNamePopup"));
     EXPECT_EQ(TextOf("guildName"), "Ravens");
