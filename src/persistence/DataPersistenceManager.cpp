@@ -8,6 +8,7 @@
 #include "items/InventoryData.h"
 #include "items/LootContent.h"
 #include "persistence/SaveCodec.h"
+#include "persistence/SaveMembers.h"
 #include "persistence/VersionManager.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
@@ -41,53 +42,15 @@ DateTime Now() {
 
 GlobalDataSave GlobalRecord() {
     GlobalDataSave g;
-    g.nextHeroesForHireUpdate = GlobalData::nextHeroesForHireUpdate;
-    g.nextMerchantUpdate = GlobalData::nextMerchantUpdate;
-    g.gold = GlobalData::gold;
-    g.randomDungeonLevel = GlobalData::randomDungeonLevel;
-    g.infiniteDungeonLevel = GlobalData::infiniteDungeonLevel;
-    g.randomDungeonDifficulty = GlobalData::randomDungeonDifficulty;
-    g.displayedTutorials = GlobalData::displayedTutorials;
-    g.readNews = GlobalData::readNews;
-    g.maxHeroes = GlobalData::maxHeroes;
-    g.inventoryBags = GlobalData::inventoryBags;
-    g.claimedFreePassRewards = GlobalData::claimedFreePassRewards;
-    g.claimedGuildPassRewards = GlobalData::claimedGuildPassRewards;
-    g.merchantSlotsData = GlobalData::merchantSlotsData;
-    g.questsData = GlobalData::questsData;
-    g.isBetaTester = GlobalData::isBetaTester;
-    g.guildLevel = GlobalData::guildLevel;
-    g.guildName = GlobalData::guildName;
-    g.guildXp = GlobalData::guildXp;
-    g.guildRewardsTaken = GlobalData::guildRewardsTaken;
-    g.gameVersion = GlobalData::gameVersion;
-    g.availableTeamPresets = GlobalData::availableTeamPresets;
+    save::ForEachMember<GlobalDataSave>([&](const auto& m) { g.*m.field = *m.store; });
     return g;
 }
 
 void ApplyGlobal(GlobalDataSave&& g) {
-    GlobalData::nextHeroesForHireUpdate = g.nextHeroesForHireUpdate;
-    GlobalData::nextMerchantUpdate = g.nextMerchantUpdate;
-    GlobalData::gold = g.gold;
-    GlobalData::randomDungeonLevel = g.randomDungeonLevel;
-    GlobalData::infiniteDungeonLevel = g.infiniteDungeonLevel;
-    GlobalData::randomDungeonDifficulty = g.randomDungeonDifficulty;
-    GlobalData::displayedTutorials = std::move(g.displayedTutorials);
-    GlobalData::readNews = std::move(g.readNews);
-    GlobalData::maxHeroes = g.maxHeroes;
-    GlobalData::inventoryBags = std::move(g.inventoryBags);
-    GlobalData::claimedFreePassRewards = std::move(g.claimedFreePassRewards);
-    GlobalData::claimedGuildPassRewards = std::move(g.claimedGuildPassRewards);
-    GlobalData::merchantSlotsData = std::move(g.merchantSlotsData);
+    save::ForEachMember<GlobalDataSave>([&](const auto& m) { *m.store = std::move(g.*m.field); });
     // A file without quests gets a fresh set, as a new game has.
-    GlobalData::questsData = g.questsData ? g.questsData : std::make_shared<QuestsData>(Now());
-    GlobalData::isBetaTester = g.isBetaTester;
-    GlobalData::guildLevel = g.guildLevel;
-    GlobalData::guildName = std::move(g.guildName);
-    GlobalData::guildXp = g.guildXp;
-    GlobalData::guildRewardsTaken = std::move(g.guildRewardsTaken);
-    GlobalData::gameVersion = g.gameVersion;
-    GlobalData::availableTeamPresets = g.availableTeamPresets;
+    if (!GlobalData::questsData)
+        GlobalData::questsData = std::make_shared<QuestsData>(Now());
 }
 
 }  // namespace

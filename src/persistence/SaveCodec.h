@@ -10,14 +10,15 @@
 
 namespace gh::save {
 
-// The save records as object graphs and as file bytes. Within one file an object reached
-// twice (a hero's active class record, an item) is written once and comes back as one object.
-nrbf::Document GlobalDocument(const GlobalDataSave& record);
-nrbf::Document HeroesDocument(const HeroesDataSave& record);
-nrbf::Document InventoryDocument(const InventoryDataSave& record);
+// The save records as file bytes. Within one file an object reached twice (a hero's active
+// class record, an item) is written once and comes back as one object.
 Bytes EncodeGlobal(const GlobalDataSave& record);
 Bytes EncodeHeroes(const HeroesDataSave& record);
 Bytes EncodeInventory(const InventoryDataSave& record);
+// The same files as object graphs, for tests and tools that take a file apart.
+nrbf::Document GlobalDocument(const GlobalDataSave& record);
+nrbf::Document HeroesDocument(const HeroesDataSave& record);
+nrbf::Document InventoryDocument(const InventoryDataSave& record);
 
 struct DecodeError {
     size_t offset = 0;

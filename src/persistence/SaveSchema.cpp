@@ -11,8 +11,6 @@ namespace gh::save {
 
 namespace {
 
-using K = FieldKind;
-
 constexpr std::string_view kString = "System.String";
 constexpr std::string_view kInt32 = "System.Int32";
 
@@ -23,108 +21,33 @@ EnumSpec MakeEnum(std::string_view name) {
 }
 
 const std::vector<EnumSpec>& Enums() {
-    static const std::vector<EnumSpec> enums = {
-        MakeEnum<ItemType>("ItemType"),           MakeEnum<ItemQuality>("ItemQuality"),
-        MakeEnum<ItemAttribute>("ItemAttribute"), MakeEnum<WeaponType>("WeaponType"),
-        MakeEnum<GemColor>("GemColor"),           MakeEnum<DungeonDifficulty>("DungeonDifficulty"),
-        MakeEnum<QuestType>("QuestType"),         MakeEnum<QuestRewardType>("QuestRewardType"),
-        MakeEnum<UnitRace>("UnitRace"),           MakeEnum<DamageType>("DamageType"),
-    };
+    static const std::vector<EnumSpec> enums = ForEachType<SaveEnumTypes>([](auto... e) {
+        return std::vector<EnumSpec>{
+            MakeEnum<typename decltype(e)::type>(Enum<typename decltype(e)::type>::name)...};
+    });
     return enums;
+}
+
+template <class T>
+RecordSpec Spec() {
+    RecordSpec spec{Record<T>::name, {}};
+    ForEachMember<T>([&](const auto& m) {
+        using F = std::remove_cvref_t<decltype(std::declval<T>().*m.field)>;
+        constexpr FieldKind kind = KindOf<F>();
+        if constexpr (kind == FieldKind::Enum || kind == FieldKind::Record ||
+                      kind == FieldKind::List)
+            spec.fields.push_back({m.name, kind, ElementName<F>()});
+        else
+            spec.fields.push_back({m.name, kind, {}});
+    });
+    return spec;
 }
 
 }  // namespace
 
 const std::vector<RecordSpec>& Records() {
-    static const std::vector<RecordSpec> records = {
-        {"GlobalDataSave",
-         {{"nextHeroesForHireUpdate", K::Date, {}},
-          {"nextMerchantUpdate", K::Date, {}},
-          {"gold", K::Int32, {}},
-          {"randomDungeonLevel", K::Int32, {}},
-          {"infiniteDungeonLevel", K::Int32, {}},
-          {"randomDungeonDifficulty", K::Enum, "DungeonDifficulty"},
-          {"displayedTutorials", K::List, kString},
-          {"readNews", K::List, kString},
-          {"maxHeroes", K::Int32, {}},
-          {"inventoryBags", K::List, "InventoryBag"},
-          {"claimedFreePassRewards", K::List, kInt32},
-          {"claimedGuildPassRewards", K::List, kInt32},
-          {"merchantSlotsData", K::List, "MerchantSlotData"},
-          {"questsData", K::Record, "QuestsData"},
-          {"isBetaTester", K::Bool, {}},
-          {"guildLevel", K::Int32, {}},
-          {"guildName", K::String, {}},
-          {"guildXp", K::Int32, {}},
-          {"guildRewardsTaken", K::List, kInt32},
-          {"gameVersion", K::Int32, {}},
-          {"availableTeamPresets", K::Int32, {}}}},
-        {"HeroesDataSave",
-         {{"heroesData", K::List, "HeroData"}, {"heroesDataForHire", K::List, "HeroData"}}},
-        {"InventoryDataSave", {{"itemsData", K::List, "ItemData"}}},
-        {"ItemData",
-         {{"itemName", K::String, {}},
-          {"imagePath", K::String, {}},
-          {"quantity", K::Int32, {}},
-          {"level", K::Int32, {}},
-          {"type", K::Enum, "ItemType"},
-          {"quality", K::Enum, "ItemQuality"},
-          {"sellValue", K::Int32, {}},
-          {"weaponType", K::Enum, "WeaponType"},
-          {"itemSkills", K::List, kString},
-          {"description", K::String, {}},
-          {"stackSize", K::Int32, {}},
-          {"bagSize", K::Int32, {}},
-          {"isLocked", K::Bool, {}},
-          {"attributes", K::List, "ItemStatData"},
-          {"craftingAttributes", K::List, "ItemStatCraftingData"},
-          {"socketsData", K::List, "ItemSocketData"}}},
-        {"ItemStatData",
-         {{"attribute", K::Enum, "ItemAttribute"},
-          {"value", K::Int32, {}},
-          {"isRerolled", K::Int32, {}}}},
-        {"ItemSocketData",
-         {{"gemStatData", K::Record, "ItemStatData"}, {"gemColor", K::Enum, "GemColor"}}},
-        {"ItemStatCraftingData",
-         {{"attribute", K::Enum, "ItemAttribute"}, {"min", K::Int32, {}}, {"max", K::Int32, {}}}},
-        {"InventoryBag", {{"bagItemData", K::Record, "ItemData"}, {"slotId", K::Int32, {}}}},
-        {"MerchantSlotData",
-         {{"itemData", K::Record, "ItemData"}, {"cost", K::Int32, {}}, {"bought", K::Bool, {}}}},
-        {"QuestsData",
-         {{"nextDailyQuestsUpdate", K::Date, {}},
-          {"nextWeeklyQuestsUpdate", K::Date, {}},
-          {"dailyQuestsData", K::List, "QuestData"},
-          {"weeklyQuestsData", K::List, "QuestData"},
-          {"dailyQuestsRewardClaimed", K::Bool, {}},
-          {"weeklyQuestsRewardClaimed", K::Bool, {}}}},
-        {"QuestData",
-         {{"type", K::Enum, "QuestType"},
-          {"title", K::String, {}},
-          {"description", K::String, {}},
-          {"amountRequired", K::Int32, {}},
-          {"amountDone", K::Int32, {}},
-          {"claimed", K::Bool, {}},
-          {"rewardType", K::Enum, "QuestRewardType"},
-          {"itemData", K::Record, "ItemData"},
-          {"goldReward", K::Int32, {}},
-          {"killQuestType", K::Enum, "UnitRace"},
-          {"castQuestType", K::Enum, "DamageType"}}},
-        {"HeroData",
-         {{"heroesTemplateData", K::List, "HeroTemplateData"},
-          {"activeTemplateData", K::Record, "HeroTemplateData"},
-          {"cost", K::Int32, {}},
-          {"battleSlotId", K::Int32, {}},
-          {"customName", K::String, {}},
-          {"teamPresets", K::List, "TeamPreset"}}},
-        {"HeroTemplateData",
-         {{"unitDataTemplateName", K::String, {}},
-          {"level", K::Int32, {}},
-          {"exp1", K::Int32, {}},
-          {"exp2", K::Int32, {}},
-          {"isActive", K::Bool, {}},
-          {"items", K::List, "ItemData"}}},
-        {"TeamPreset", {{"teamId", K::Int32, {}}, {"slotId", K::Int32, {}}}},
-    };
+    static const std::vector<RecordSpec> records = ForEachType<SaveRecordTypes>(
+        [](auto... r) { return std::vector<RecordSpec>{Spec<typename decltype(r)::type>()...}; });
     return records;
 }
 
@@ -167,23 +90,23 @@ nrbf::ClassLayout RecordLayout(const RecordSpec& spec) {
     for (const auto& f : spec.fields) {
         TypeSpec t;
         switch (f.kind) {
-            case K::Int32:
+            case FieldKind::Int32:
                 t = TypeSpec::Primitive(PrimitiveType::Int32);
                 break;
-            case K::Bool:
+            case FieldKind::Bool:
                 t = TypeSpec::Primitive(PrimitiveType::Boolean);
                 break;
-            case K::String:
+            case FieldKind::String:
                 t = TypeSpec::String();
                 break;
-            case K::Date:
+            case FieldKind::Date:
                 t = TypeSpec::Primitive(PrimitiveType::DateTime);
                 break;
-            case K::Enum:
-            case K::Record:
+            case FieldKind::Enum:
+            case FieldKind::Record:
                 t = TypeSpec::Class(std::string(f.type), std::string(kLibrary));
                 break;
-            case K::List:
+            case FieldKind::List:
                 t = ListOf(f.type).ListSpec();
                 break;
         }

@@ -5,18 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/SaveMembers.h"
 #include "persistence/nrbf/Document.h"
 
-// The save records as the files lay them out: every record's members in declaration order
-// with their types. The writer builds its layouts from here and the reader checks files
-// against it, so the two can never disagree.
+// The save records' member tables by name, for what looks at a file without knowing its
+// record in advance (the dump, the class filter, tests building hostile files).
 namespace gh::save {
-
-// The library name the files carry for the game's own records.
-inline constexpr std::string_view kLibrary =
-    "Grimhollow, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-
-enum class FieldKind : uint8_t { Int32, Bool, String, Date, Enum, Record, List };
 
 struct FieldSpec {
     std::string_view name;
