@@ -15,6 +15,7 @@
 #include "items/ItemsGenerator.h"
 #include "platform/Random.h"
 #include "progression/GlobalData.h"
+#include "sim/BattleDigest.h"
 #include "sim/BattleJson.h"
 #include "sim/BattleRun.h"
 #include "sim/Scenario.h"
@@ -30,6 +31,7 @@ struct BattleRecord {
     int32_t wavesCleared = 0;
     std::vector<UnitTally> tallies;
     std::vector<std::string> lines;
+    uint64_t digest = 0;
 };
 
 std::array<BattleUnitSetup, 4> TeamSetup(const SimRequest& request, const Scenario* scenario,
@@ -106,16 +108,24 @@ BattleRecord FightOne(const SimRequest& request, SimContent& content, const Scen
                            ? std::min(request.maxTurns, scenario->maxTurns)
                            : request.maxTurns;
     std::vector<std::string> lines;
-    if (request.keepLogs) {
-        options.onLog = [&lines](const BattleLogRecord& record) {
-            lines.push_back(LogRecordJson(record).dump());
+    BattleDigest digest;
+    if (request.keepLogs || request.digests) {
+        options.onLog = [&](const BattleLogRecord& record) {
+            std::string line = LogRecordJson(record).dump();
+            digest.AddLine(line);
+            if (request.keepLogs)
+                lines.push_back(std::move(line));
         };
     }
     BattleOutcome outcome = RunBattle(setup, options);
+    std::string end = OutcomeJson(outcome).dump();
+    digest.AddLine(end);
+    for (const UnitTally& tally : outcome.tallies)
+        digest.AddTally(tally);
     if (request.keepLogs)
-        lines.push_back(OutcomeJson(outcome).dump());
-    return {outcome.result, outcome.turns, outcome.wavesCleared, std::move(outcome.tallies),
-            std::move(lines)};
+        lines.push_back(std::move(end));
+    return {outcome.result,   outcome.turns, outcome.wavesCleared, std::move(outcome.tallies),
+            std::move(lines), digest.Value()};
 }
 
 // Reports a bad request on the calling thread, before any worker starts.
@@ -233,6 +243,7 @@ SimSummary Summarise(std::vector<BattleRecord>& records, uint64_t seed) {
         }
         if (!r.lines.empty())
             s.logs.push_back(std::move(r.lines));
+        s.digests.push_back(r.digest);
     }
     const double n = s.battles;
     if (n > 0) {

@@ -39,6 +39,8 @@ struct SimRequest {
     bool keepLogs = false;
     // Step every frame instead of jumping over the idle ones (same results, slower).
     bool everyFrame = false;
+    // Keep one digest a battle of its log, outcome and tallies (see BattleDigest).
+    bool digests = false;
 };
 
 // Means per unit and battle for one class on one side.
@@ -59,6 +61,7 @@ struct SimSummary {
     std::vector<SimClassSummary> classes;        // heroes first, then enemies, by class name
     std::vector<uint64_t> unfinishedSeeds;       // the first few, to look at with --log
     std::vector<std::vector<std::string>> logs;  // per battle, with keepLogs
+    std::vector<uint64_t> digests;               // per battle, with digests
     int32_t jobs = 0;
     double seconds = 0, battlesPerSecond = 0;
     double cpuSeconds = 0;  // the process's processor time over the same span, all threads

@@ -9,6 +9,7 @@
 
 #include "content/EnumNames.h"
 #include "platform/Resources.h"
+#include "sim/BattleDigest.h"
 #include "sim/SimRunner.h"
 #include "tools/Tool.h"
 
@@ -21,7 +22,7 @@ const char* const kUsage =
     "                            [--difficulty D] [--raid NAME] [--team LIST]\n"
     "                            [--hero-items QUALITY] [--battles N] [--seed S] [--jobs N]\n"
     "                            [--max-turns N] [--assets DIR] [--json] [--log]\n"
-    "                            [--every-frame]\n"
+    "                            [--every-frame] [--digests]\n"
     "Fights many battles, AI against AI (the heroes in auto battle from the first turn), and\n"
     "prints the win rate, the mean and spread of turns, damage and healing per class, and\n"
     "battles per second. The battles are a scenario file's (its commands are not used), or\n"
@@ -44,7 +45,9 @@ const char* const kUsage =
     "  --log           before the figures, every battle's log as `battle` prints it (JSON\n"
     "                  lines, battles in seed order); meant for a few battles\n"
     "  --every-frame   step the clock frame by frame instead of jumping over frames in which\n"
-    "                  nothing can happen (the same battles, slower; for checking)\n";
+    "                  nothing can happen (the same battles, slower; for checking)\n"
+    "  --digests       instead of the figures, one line a battle: its seed and a hash of its\n"
+    "                  log, outcome and statistics (to compare runs; after --log's lines)\n";
 
 // "Nord Squire:3,-,Elf Mage" -> slots.
 bool ParseTeam(const std::string& text, std::vector<SimHero>& team) {
@@ -90,6 +93,10 @@ std::string Parse(const std::vector<std::string>& args, SimRequest& request, boo
         }
         if (a == "--every-frame") {
             request.everyFrame = true;
+            continue;
+        }
+        if (a == "--digests") {
+            request.digests = true;
             continue;
         }
         if (a.empty() || a[0] != '-') {
@@ -260,10 +267,15 @@ int Run(const std::vector<std::string>& args) {
         for (const auto& line : battle)
             std::printf("%s\n", line.c_str());
     }
-    if (json)
+    if (request.digests) {
+        for (size_t i = 0; i < summary.digests.size(); ++i)
+            std::printf("%llu %s\n", static_cast<unsigned long long>(request.seed + i),
+                        BattleDigest::Hex(summary.digests[i]).c_str());
+    } else if (json) {
         PrintJson(request, summary);
-    else
+    } else {
         PrintTables(request, summary);
+    }
     return 0;
 }
 
