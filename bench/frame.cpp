@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Resources.h"
 #include "platform/Widgets.h"
+#include "platform/sdl/PixelBlend.h"
 #include "platform/sdl/SoftwareRenderer.h"
 
 namespace gh {
@@ -80,6 +82,19 @@ void BM_FrameOf1000Nodes(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(CountNodes(*root));
 }
 BENCHMARK(BM_FrameOf1000Nodes)->Unit(benchmark::kMillisecond);
+
+// A translucent fill over a whole 1920-pixel row; argument 0 takes the plain path.
+void BM_BlendRow(benchmark::State& state) {
+    std::vector<uint32_t> row(1920, 0xff3a2f4du);
+    const FillBlend blend = FillBlend::Of(210, 42, 56, 150);
+    const bool vector = state.range(0) != 0;
+    for (auto _ : state) {
+        vector ? BlendSpan(row.data(), 1920, blend) : BlendSpanScalar(row.data(), 1920, blend);
+        benchmark::DoNotOptimize(row.data());
+    }
+    state.SetLabel(vector ? BlendSpanPath() : "scalar");
+}
+BENCHMARK(BM_BlendRow)->Arg(1)->Arg(0);
 
 }  // namespace
 }  // namespace gh

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
+#include "platform/sdl/PixelBlend.h"
 
 namespace gh {
 
@@ -432,7 +433,7 @@ void NodePainter::FillRect(const SDL_FRect& r, SDL_Color c) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-// The software renderer's own blend with the same integer rounding, two channels at a time.
+// The software renderer's own blend with the same integer rounding, several pixels at a time.
 bool NodePainter::BlendFill(const SDL_FRect& r, SDL_Color c) {
     if (!fastPaths_ || target_ == nullptr || SDL_MUSTLOCK(target_) ||
         target_->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -446,22 +447,11 @@ bool NodePainter::BlendFill(const SDL_FRect& r, SDL_Color c) {
     if (!SDL_IntersectRect(&whole, &clip_, &area) || !SDL_IntersectRect(&area, &bounds, &area))
         return true;             // nothing visible
     SDL_RenderFlush(renderer_);  // earlier draws land first
-    const Uint32 a = c.a, inva = 255u - a;
-    const Uint32 add = a << 24 | (c.r * a / 255u) << 16 | (c.g * a / 255u) << 8 | c.b * a / 255u;
+    const FillBlend blend = FillBlend::Of(c.r, c.g, c.b, c.a);
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch) +
-            area.x;
-        for (int x = 0; x < area.w; ++x) {
-            // Two channels per multiply; (v + 1 + (v >> 8)) >> 8 is v / 255 for every v the
-            // products reach, so no lane carries into the next.
-            const Uint32 d = row[x];
-            Uint32 rb = (d & 0x00ff00ffu) * inva;
-            rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-            Uint32 ag = ((d >> 8) & 0x00ff00ffu) * inva;
-            ag = (ag + 0x00010001u + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
-            row[x] = (rb | ag) + add;
-        }
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+        BlendSpan(row + area.x, area.w, blend);
     }
     return true;
 }
