@@ -118,13 +118,14 @@ BattleInput DungeonWaves::PrepareBattle(const std::array<HeroPtr, 4>& heroes, bo
     input.dungeonType = GlobalData::dungeonTypeToLoad;
     const auto heroCount = static_cast<int32_t>(
         std::count_if(heroes.begin(), heroes.end(), [](const HeroPtr& h) { return h != nullptr; }));
+    // Before anything is drawn or spent: a raid's key and quest count included.
+    if (heroCount == 0) {
+        input.refusal = kNoHeroRefusal;
+        return input;
+    }
     try {
         switch (GlobalData::dungeonTypeToLoad) {
             case DungeonType::Random: {
-                if (heroCount == 0) {
-                    input.refusal = kNoHeroRefusal;
-                    return input;
-                }
                 const auto& pool = dungeons_.GetRandomDungeons();
                 if (pool.empty()) {
                     input.refusal =

@@ -168,7 +168,7 @@ TEST_F(DungeonWavesTest, RaidSpendsOneKeyCountsTheEntryAndKeepsItsWaves) {
     ScriptedRandom random;
     ItemsGenerator items(random, loot);
     DungeonWaves waves(random, dungeons, items);
-    const auto input = waves.PrepareBattle(Heroes(0), true);
+    const auto input = waves.PrepareBattle(Heroes(1), true);
     ASSERT_TRUE(input.IsReady()) << input.refusal;
     EXPECT_EQ(random.DrawCount(), 0u);
     EXPECT_EQ(input.totalStages, 2);
@@ -198,9 +198,22 @@ TEST_F(DungeonWavesTest, RefusesBattlesThatCannotStart) {
     ScriptedRandom random;
     ItemsGenerator items(random, loot);
     DungeonWaves waves(random, dungeons, items);
-    const auto noHero = waves.PrepareBattle(Heroes(0), true);
-    EXPECT_EQ(noHero.refusal, DungeonWaves::kNoHeroRefusal);
-    EXPECT_FALSE(noHero.dungeon);
+    // Every dungeon kind, before any draw, key or quest count: the raid has a key to spend.
+    auto key = std::make_shared<ItemData>();
+    key->type = ItemType::RaidKey;
+    key->quantity = 1;
+    InventoryData::itemsData = {key};
+    GlobalData::dungeonToLoad = "1";
+    for (const DungeonType type : {DungeonType::Random, DungeonType::Infinite, DungeonType::Raid}) {
+        GlobalData::dungeonTypeToLoad = type;
+        const auto noHero = waves.PrepareBattle(Heroes(0), true);
+        EXPECT_EQ(noHero.refusal, DungeonWaves::kNoHeroRefusal) << static_cast<int>(type);
+        EXPECT_FALSE(noHero.dungeon) << static_cast<int>(type);
+    }
+    EXPECT_EQ(InventoryData::itemsData.size(), 1u);
+    EXPECT_EQ(GlobalData::questsData->dailyQuestsData[0].amountDone, 0);
+    EXPECT_EQ(random.DrawCount(), 0u);
+    GlobalData::dungeonTypeToLoad = DungeonType::Random;
 
     // From the roster: only heroes standing in a battle slot count.
     HeroesData::Reset();
@@ -215,10 +228,6 @@ TEST_F(DungeonWavesTest, RefusesBattlesThatCannotStart) {
     EXPECT_EQ(single.heroes[2], HeroesData::heroesData[0]);
     HeroesData::Reset();
 
-    auto key = std::make_shared<ItemData>();
-    key->type = ItemType::RaidKey;
-    key->quantity = 1;
-    InventoryData::itemsData = {key};
     GlobalData::dungeonTypeToLoad = DungeonType::Raid;
     for (const std::string name : {"9", "../Random/A", "", "2"}) {
         GlobalData::dungeonToLoad = name;
