@@ -189,6 +189,9 @@ void BattleManager::HighliteTargetsForMove() {
 CommandResult BattleManager::Move(UnitCard& unit, UnitCard* partner) {
     if (castingSpell)
         return {"a spell is being cast"};
+    // As the move button refuses: a rooted unit keeps its turn for something else.
+    if (unit.IsRooted())
+        return {"the unit is rooted"};
     if (partner == nullptr || partner == &unit)
         return {"no partner to move with"};
     const int32_t p = unit.GetSinglePosition();

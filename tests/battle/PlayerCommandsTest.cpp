@@ -172,6 +172,25 @@ TEST(PlayerCommands, SwappingWithARootedAllyMovesNobodyButPassesTheTurn) {
     EXPECT_EQ(b.GetSelectedUnit(), ally);
 }
 
+// A rooted acting unit is refused a move on every path, and keeps its turn; the AI never
+// orders one.
+TEST(PlayerCommands, ARootedActorIsRefusedAMoveAndKeepsItsTurn) {
+    CommandRig rig(TwoHeroes({}, Foes(1)));
+    BattleManager& b = rig.StartPastTitle();
+    UnitCard* a = rig.Hero(0);
+    test::AddBuff(*a, BuffCategory::Root, BuffPerformTime::EndTurn, 3);
+    const CommandResult refused = b.Execute(BattleCommand::Move(a, rig.Hero(1)));
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.refusal, "the unit is rooted");
+    b.MoveButtonClick();
+    EXPECT_FALSE(b.moveButtonEnabled);
+    EXPECT_EQ(b.GetSelectedUnit(), a);
+    EXPECT_TRUE(b.AwaitingCommand());
+    EXPECT_TRUE(rig.Log().empty());
+    EXPECT_EQ(a->GetPositions(), std::vector<int32_t>{0});
+    EXPECT_TRUE(b.Execute(BattleCommand::Skip(a)));
+}
+
 TEST(PlayerCommands, SteppingIntoAnEmptySlotMovesAndLogsOneEntry) {
     BattleSetup s;
     s.heroes[0] = Entry(MakeUnit("A", 9));
