@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
+#include "battle/UnitBattleInfo.h"
 #include "battle/UnitCard.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -243,6 +244,8 @@ void BattleManager::SetAutoBattle(bool on) {
     if (autoBattle == on)
         return;
     autoBattle = on;
+    if (unitBattleInfo != nullptr)
+        unitBattleInfo->ShowActionButtons();
     UnitCard* unit = selectedUnit;
     // A hero waiting for the player is handed over at once; turning it off leaves any attack
     // the AI has already chosen to be refused, and the player decides.

@@ -33,7 +33,14 @@ ItemPtr UnitBattleInfo::GetItemDataEquipedByType(const std::vector<ItemPtr>& ite
 bool UnitBattleInfo::PlayerCommandsActingUnit(const UnitCard& unit) const {
     if (battleManager == nullptr || battleManager->GetSelectedUnit() != &unit)
         return false;
-    return unit.GetSide() == UnitSide::Left || battleManager->fullUnitsControll;
+    return !battleManager->ControlledByAI(unit);
+}
+
+void UnitBattleInfo::ShowActionButtons() {
+    if (actionButtons != nullptr)
+        actionButtons->SetActive(shownUnit != nullptr && PlayerCommandsActingUnit(*shownUnit));
+    if (moveButton != nullptr)
+        moveButton->interactable = MoveButtonClickable();
 }
 
 bool UnitBattleInfo::MoveButtonClickable() const {
@@ -47,10 +54,7 @@ void UnitBattleInfo::ShowUnitInfo(UnitCard* unitCard) {
         return;
     shownUnit = unitCard;
     ShowNumbers(*unitCard);
-    if (actionButtons != nullptr)
-        actionButtons->SetActive(PlayerCommandsActingUnit(*unitCard));
-    if (moveButton != nullptr)
-        moveButton->interactable = MoveButtonClickable();
+    ShowActionButtons();
 
     ReturnSpells();
     for (Spell* spell : unitCard->GetSpells())

@@ -37,6 +37,9 @@ class UnitBattleInfo : public Behaviour {
     void ReturnSpells();
     // Whether the player may press the move control for the unit shown.
     bool MoveButtonClickable() const;
+    // Pass and Move show while the player commands the unit shown, and only then (not for a
+    // hero on auto battle).
+    void ShowActionButtons();
 
     BattleManager* battleManager = nullptr;
     Node* spellsContainer = nullptr;

@@ -51,6 +51,19 @@ TEST(BattleScreen, InformationPanelShowsTheUnitAndOffersActionsOnlyForTheCommand
     EXPECT_EQ(rig.engine->FindObject("accessoryContainer")->Children().size(), 1u);
 }
 
+TEST(BattleScreen, PassAndMoveHideWhileAutoBattleDecidesForTheHero) {
+    CommandRig rig(HeroAndFoes(1));
+    BattleManager& b = rig.StartPastTitle();
+    Node* actions = rig.engine->FindObject("actionButtons");
+    ASSERT_TRUE(actions->ActiveSelf());
+    b.SetAutoBattle(true);
+    EXPECT_FALSE(actions->ActiveSelf());
+    b.unitBattleInfo->ShowUnitInfo(rig.Hero(0));
+    EXPECT_FALSE(actions->ActiveSelf()) << "showing the acting hero again keeps them hidden";
+    b.SetAutoBattle(false);
+    EXPECT_TRUE(actions->ActiveSelf());
+}
+
 TEST(BattleScreen, TheMoveButtonOfARootedActorDoesNotAnswerWhileItIsShown) {
     CommandRig rig(HeroAndFoes(1));
     BattleManager& b = rig.StartPastTitle();
