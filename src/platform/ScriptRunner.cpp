@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/DateTime.h"
@@ -93,6 +94,38 @@ const std::string* ShownText(const Node& node) {
     return nullptr;
 }
 
+// The scroll list around the node whose visible area leaves the node's centre out, if any: a
+// player would have to scroll before reaching it.
+const ScrollList* HidingScrollList(const Node& node) {
+    const Vec2 centre = node.WorldRect().Center();
+    for (const Node* up = node.Parent(); up != nullptr; up = up->Parent()) {
+        if (const auto* list = dynamic_cast<const ScrollList*>(up)) {
+            if (!list->WorldRect().Contains(centre))
+                return list;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the control the object is, or belongs to (a button's label), takes input.
+std::optional<bool> Interactable(const Node& node) {
+    for (const Node* n = &node; n != nullptr; n = n->Parent()) {
+        if (const auto* b = dynamic_cast<const Button*>(n))
+            return b->interactable;
+        if (const auto* s = dynamic_cast<const Slider*>(n))
+            return s->interactable;
+        if (const auto* f = dynamic_cast<const InputField*>(n))
+            return f->interactable;
+    }
+    return std::nullopt;
+}
+
+bool ParseWhole(const std::string& text, int& out) {
+    const char* last = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), last, out);
+    return !text.empty() && r.ec == std::errc() && r.ptr == last;
+}
+
 }  // namespace
 
 std::string ScriptResult::Message(const std::string& scriptName) const {
@@ -117,6 +150,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"expect-visible", &ScriptRunner::ExpectVisible},
         {"expect-hidden", &ScriptRunner::ExpectHidden},
         {"expect-count", &ScriptRunner::ExpectCount},
+        {"expect-enabled", &ScriptRunner::ExpectEnabled},
+        {"expect-disabled", &ScriptRunner::ExpectDisabled},
+        {"scroll", &ScriptRunner::Scroll},
         {"screenshot", &ScriptRunner::Screenshot},
         {"dump", &ScriptRunner::Dump},
     };
@@ -212,6 +248,9 @@ std::string ScriptRunner::Click(const Line& line) {
     Node* node = Resolve(FirstWord(line.args).first, error);
     if (node == nullptr)
         return error;
+    if (const ScrollList* list = HidingScrollList(*node))
+        return "it lies outside the visible area of the scroll list " + Quoted(list->Name()) +
+               " (scroll first)";
     bool taken = false;
     engine_.Post([&] { taken = engine_.Input().Click(*node); });
     engine_.Frame(Engine::kFrameStep);
@@ -334,8 +373,7 @@ std::string ScriptRunner::ExpectHidden(const Line& line) {
 std::string ScriptRunner::ExpectCount(const Line& line) {
     auto [path, countText] = FirstWord(line.args);
     int expected = 0;
-    const auto r = std::from_chars(countText.data(), countText.data() + countText.size(), expected);
-    if (countText.empty() || r.ec != std::errc() || r.ptr != countText.data() + countText.size())
+    if (!ParseWhole(countText, expected))
         return "expected a whole number after the object, found " + Quoted(countText);
     std::string error;
     Node* node = Resolve(path, error);
@@ -349,6 +387,47 @@ std::string ScriptRunner::ExpectCount(const Line& line) {
     if (count != static_cast<size_t>(expected))
         return "expected " + std::to_string(expected) + " active children, found " +
                std::to_string(count);
+    return {};
+}
+
+std::string ScriptRunner::Scroll(const Line& line) {
+    auto [path, stepsText] = FirstWord(line.args);
+    int steps = 0;
+    if (!ParseWhole(stepsText, steps) || steps < -1000 || steps > 1000)
+        return "expected wheel steps from -1000 to 1000 after the object, found " +
+               Quoted(stepsText);
+    std::string error;
+    Node* node = Resolve(path, error);
+    if (node == nullptr)
+        return error;
+    auto* list = dynamic_cast<ScrollList*>(node);
+    if (list == nullptr)
+        return Quoted(path) + " is a " + node->Kind() + ", not a scroll list";
+    // Positive steps move toward the later entries, as the wheel turned toward the player.
+    engine_.Post([list, steps] { list->Wheel(static_cast<float>(-steps)); });
+    engine_.Frame(Engine::kFrameStep);
+    return {};
+}
+
+std::string ScriptRunner::ExpectEnabled(const Line& line) {
+    return ExpectInteractable(line, true);
+}
+
+std::string ScriptRunner::ExpectDisabled(const Line& line) {
+    return ExpectInteractable(line, false);
+}
+
+std::string ScriptRunner::ExpectInteractable(const Line& line, bool wanted) {
+    const std::string path = FirstWord(line.args).first;
+    std::string error;
+    Node* node = Resolve(path, error);
+    if (node == nullptr)
+        return error;
+    const std::optional<bool> interactable = Interactable(*node);
+    if (!interactable)
+        return Quoted(path) + " is a " + node->Kind() + ", not a control";
+    if (*interactable != wanted)
+        return Quoted(path) + (wanted ? " is disabled" : " is enabled");
     return {};
 }
 

@@ -62,6 +62,10 @@ class ScriptRunner {
     std::string ExpectVisible(const Line& line);
     std::string ExpectHidden(const Line& line);
     std::string ExpectCount(const Line& line);
+    std::string Scroll(const Line& line);
+    std::string ExpectEnabled(const Line& line);
+    std::string ExpectDisabled(const Line& line);
+    std::string ExpectInteractable(const Line& line, bool wanted);
     std::string Screenshot(const Line& line);
     std::string Dump(const Line& line);
 

@@ -44,6 +44,20 @@ struct ScriptFixture : ::testing::Test {
             s.Root().Add<Node>("popup")->SetActive(false);
         });
         engine.RegisterScene("Other", [](Scene& s) { s.Root().Add<Text>("title", "Other"); });
+        // Ten rows of 100 in a list 300 high: rows 3 and on need scrolling.
+        engine.RegisterScene("Long", [this](Scene& s) {
+            auto* list = s.Root().Add<ScrollList>("recipes");
+            list->SetFrame(0, 0, 400, 300);
+            list->wheelStep = 100;
+            list->Content()->spacing = 0;
+            for (int i = 0; i < 10; ++i) {
+                auto* b = list->Content()->Add<Button>("entry");
+                b->SetSize({400, 100});
+                b->AddListener([this, i] { picked = i; });
+            }
+            s.Root().Add<Button>("craftButton")->interactable = false;
+            s.Root().Add<Button>("cancelButton")->Add<Text>("label", "Cancel");
+        });
     }
     ScriptResult Run(const std::string& text) {
         ScriptRunner runner(engine, {&calendar, nullptr});
@@ -90,7 +104,7 @@ TEST_F(ScriptFixture, FailureStopsWithLineCommandAndReason) {
              Case{"scene Menu\n\nexpect-text pick Pick 9\nscene Other\n", 3,
                   R"(s:3: expect-text pick Pick 9: expected "Pick 9", found "Pick 0")"},
              Case{"scene Nowhere\n", 1,
-                  R"(s:1: scene Nowhere: no scene "Nowhere" (scenes: Menu, Other))"},
+                  R"(s:1: scene Nowhere: no scene "Nowhere" (scenes: Long, Menu, Other))"},
              Case{"scene Menu\nclick pick#2\n", 2,
                   R"(s:2: click pick#2: index 2 of "pick" but only 2 active objects)"},
              Case{"scene Menu\nexpect-hidden nothere\n", 2,
@@ -113,6 +127,29 @@ TEST_F(ScriptFixture, ClickOnALabelReachesItsButton) {
     EXPECT_TRUE(Run("scene Menu\nclick row#1/label\n").ok);
     EXPECT_EQ(picked, 2);
     EXPECT_FALSE(Run("click popup\n").ok);  // hidden
+}
+
+TEST_F(ScriptFixture, RowsBeyondTheVisibleAreaNeedAScrollFirst) {
+    const auto refused = Run("scene Long\nclick entry#5\n");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.reason.find("outside the visible area of the scroll list \"recipes\""),
+              std::string::npos)
+        << refused.reason;
+    EXPECT_EQ(picked, -1);
+    const auto r = Run("scroll recipes 3\nclick entry#5\nscroll recipes -3\nclick entry#0\n");
+    EXPECT_TRUE(r.ok) << r.Message("s");
+    EXPECT_EQ(picked, 0);
+    EXPECT_FALSE(Run("scroll recipes#0/entry 1\n").ok);  // not a scroll list
+    EXPECT_FALSE(Run("scroll recipes far\n").ok);
+}
+
+TEST_F(ScriptFixture, EnabledAndDisabledControls) {
+    EXPECT_TRUE(
+        Run("scene Long\nexpect-disabled craftButton\nexpect-enabled cancelButton/label\n").ok);
+    const auto r = Run("expect-enabled craftButton\n");
+    EXPECT_EQ(r.reason, "\"craftButton\" is disabled");
+    EXPECT_EQ(Run("scene Other\nexpect-enabled title\n").reason,
+              "\"title\" is a Text, not a control");
 }
 
 TEST_F(ScriptFixture, DumpWritesTheTreeAsJson) {
