@@ -125,7 +125,8 @@ class Checker {
     void ReadGuildPass();
     void ReadNews();
     void ReadManagers();
-    void ReadReagentLine(RecordReader line, const std::string& at, bool tool);
+    void ReagentLineFacts(const std::string& file, const std::string& at,
+                          const nlohmann::json& line, bool tool);
     void ReadReagentList(RecordReader& reader, const char* field);
     void StageFacts(const std::string& file, const std::string& at, const nlohmann::json& stage,
                     std::vector<StageEntry>& out);

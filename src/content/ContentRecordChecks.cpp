@@ -1,6 +1,6 @@
 // The records beyond spells, templates and skills. Reagents, dungeons and class trees go
-// through the game's loaders; recipes, unique items, guild-pass tracks, news and the screens'
-// lists have no loader yet and are read here strictly in the forms docs/content-format.md
+// through the game's loaders, recipes too; unique items, guild-pass tracks, news and the
+// screens' lists have no loader yet and are read here strictly in the forms docs/content-format.md
 // gives them. Facts for the whole-content checks come from the records themselves, so a record
 // that fails to load for another record's sake still counts.
 
@@ -10,6 +10,7 @@
 #include "items/ItemRecordReader.h"
 #include "progression/GlobalData.h"
 #include "progression/GlobalSettings.h"
+#include "workshops/CraftingRecipe.h"
 
 namespace gh::contentcheck {
 
@@ -39,13 +40,12 @@ const char* const kRewardTypes[] = {"CustomItemData", "CraftingReagent", "HeroSl
 
 }  // namespace
 
-void Checker::ReadReagentLine(RecordReader line, const std::string& at, bool tool) {
-    const std::string name = line.String("craftingReagent");
-    Refer(line.File(), at + "craftingReagent", tool ? "CraftingReagents/Tool" : "CraftingReagents",
-          name);
-    if (line.Int("amount") < 1)
-        Problem(line.File(), at + "amount", "must be at least 1");
-    line.Finish();
+void Checker::ReagentLineFacts(const std::string& file, const std::string& at,
+                               const nlohmann::json& line, bool tool) {
+    Refer(file, at + "craftingReagent", tool ? "CraftingReagents/Tool" : "CraftingReagents",
+          Text(line, "craftingReagent"));
+    if (Number(line, "amount") < 1)
+        Problem(file, at + "amount", "must be at least 1");
 }
 
 void Checker::ReadReagentList(RecordReader& reader, const char* field) {
@@ -77,29 +77,28 @@ void Checker::ReadReagents() {
 }
 
 void Checker::ReadRecipes() {
-    EachRecord("Crafting Recipes", [&](const std::string&, const std::string& file, RecordReader& r,
-                                       const nlohmann::json& j) {
-        bool itemResult = false;
-        if (r.Has("resultItemData")) {
+    ReagentCache reagents(resources_);
+    LoadRecords(
+        kCraftingRecipesFolder,
+        [&](const std::string&, const std::string& file, const nlohmann::json& j) {
             const auto& item = Member(j, "resultItemData");
-            itemResult = !Text(item, "itemName").empty();
             ItemFacts(file, "resultItemData.", item);
-            ReadItem(r.Object("resultItemData"));
-        }
-        const bool reagentResult = r.Has("resultReagent");
-        if (reagentResult)
-            ReadReagentLine(r.Object("resultReagent"), "resultReagent.", false);
-        if (itemResult == reagentResult)
-            Problem(file, "resultItemData", "a recipe makes either a named item or a reagent");
-        auto tools = r.Objects("tools");
-        for (size_t i = 0; i < tools.size(); ++i)
-            ReadReagentLine(tools[i], At("tools", i), true);
-        auto reagents = r.Objects("reagents");
-        for (size_t i = 0; i < reagents.size(); ++i)
-            ReadReagentLine(reagents[i], At("reagents", i), false);
-        if (r.Int("craftingTime", 5) < 1)
-            Problem(file, "craftingTime", "must be at least 1 second");
-    });
+            const bool itemResult = !Text(item, "itemName").empty();
+            const bool reagentResult = j.contains("resultReagent");
+            if (reagentResult)
+                ReagentLineFacts(file, "resultReagent.", Member(j, "resultReagent"), false);
+            if (itemResult == reagentResult)
+                Problem(file, "resultItemData", "a recipe makes either a named item or a reagent");
+            EachElement(j, "tools", [&](const nlohmann::json& line, size_t i) {
+                ReagentLineFacts(file, At("tools", i), line, true);
+            });
+            EachElement(j, "reagents", [&](const nlohmann::json& line, size_t i) {
+                ReagentLineFacts(file, At("reagents", i), line, false);
+            });
+            if (j.contains("craftingTime") && Number(j, "craftingTime") < 1)
+                Problem(file, "craftingTime", "must be at least 1 second");
+        },
+        [&](const std::string& name) { LoadCraftingRecipe(reagents, name); });
 }
 
 void Checker::StageFacts(const std::string& file, const std::string& at,
