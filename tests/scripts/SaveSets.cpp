@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "heroes/HeroData.h"
 #include "heroes/HeroesData.h"
@@ -91,6 +92,53 @@ void BattleReady() {
     HeroesData::heroesData = {paladin, mage};
 }
 
+// Every class record of a tree, the named one active at that level.
+HeroPtr TreeHero(const std::vector<std::string>& tree, const std::string& active, int32_t level,
+                 const std::string& name) {
+    auto hero = std::make_shared<HeroData>();
+    for (const auto& unit : tree) {
+        auto record = std::make_shared<HeroTemplateData>();
+        record->unitDataTemplateName = unit;
+        record->SetLevel(unit == active ? level : 1);
+        if (unit == active) {
+            record->isActive = true;
+            hero->activeTemplateData = record;
+        }
+        hero->heroesTemplateData.push_back(record);
+    }
+    hero->customName = name;
+    return hero;
+}
+
+// A named guild at level 8 with a completed squire wearing a sword and a mail, a mage one
+// level short of completing her class, and two of the three scrolls the squire's next classes
+// ask.
+void EvolveReady() {
+    GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    GlobalData::guildName = "Ravens";
+    GlobalData::guildLevel = 8;
+    GlobalData::guildXp = GlobalData::GetGuildExpByLevel(7) + 10;
+    GlobalData::gold = 100;
+    const std::vector<std::string> nord = {"Nord Squire",  "Nord Priest", "Nord Warrior",
+                                           "Nord Paladin", "Nord Mage",   "Nord Battlemaster"};
+    HeroPtr squire = TreeHero(nord, "Nord Squire", 10, "Brand");
+    auto sword =
+        Item(ItemType::Weapon, ItemQuality::Rare, "Knight's Sword", "Items/Weapon/Sword/Rare/1");
+    sword->weaponType = WeaponType::Sword;
+    squire->activeTemplateData->items = {
+        sword, Item(ItemType::Armor, ItemQuality::Common, "Chain Mail", "Items/Armor/4115")};
+    HeroPtr mage = TreeHero({"Elf Hunter", "Elf Mage", "Elf Assassin", "Elf Beastmaster",
+                             "Elf Shaman", "Elf Battlemage"},
+                            "Elf Mage", 9, "Lyra");
+    mage->activeTemplateData->exp1 = 780;
+    HeroesData::heroesData = {squire, mage};
+    auto scrolls = Item(ItemType::CraftingReagent, ItemQuality::Rare, "Nord Evolution Scroll",
+                        "Items/Scrolls/Nord Evolution Scroll", 2);
+    scrolls->stackSize = 20;
+    scrolls->level = 10;
+    InventoryData::itemsData = {scrolls};
+}
+
 struct SaveSet {
     std::function<void()> fill;
     bool withGlobal = false;  // the others start without a guild, as a newcomer does
@@ -105,9 +153,11 @@ int main(int argc, char** argv) {
         {"raid-keys", {RaidKeys}},
         {"full-inventory", {FullInventory}},
         {"battle-ready", {BattleReady, true}},
+        {"evolve-ready", {EvolveReady, true}},
     };
     if (argc != 3 || !sets.count(argv[1])) {
-        std::fprintf(stderr, "usage: script_saves raid-keys|full-inventory|battle-ready DIR\n");
+        std::fprintf(
+            stderr, "usage: script_saves raid-keys|full-inventory|battle-ready|evolve-ready DIR\n");
         return 2;
     }
     const FixedCalendarClock clock(*DateTime::Parse("2026-03-02T14:37:00"));

@@ -71,9 +71,10 @@ class HeroesListManager : public Behaviour {
     void GoBackFromHeroesList();
     int32_t GetBattleSlotId() const { return battleSlotId; }
 
-  private:
     // Shows the one panel (or none) and hides the others.
     void ShowOnly(Node* panel);
+
+  private:
     void RedrawLists();
 
     int32_t battleSlotId = -1;

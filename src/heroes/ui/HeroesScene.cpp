@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "heroes/ui/ClassTreePanel.h"
 #include "heroes/ui/HeroesList.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "platform/Scene.h"
@@ -110,6 +111,10 @@ void BuildHeroesScene(Scene& scene, GameContent& content) {
         &HeroesList::Build(*area, "heroesList", HeroesListType::MyHeroes, *manager);
     manager->heroesForHire =
         &HeroesList::Build(*area, "heroesForHire", HeroesListType::Recruits, *manager);
+
+    ClassTreePanel& tree = ClassTreePanel::Build(*area, canvas, *manager);
+    manager->classTreePanel = tree.GetNode();
+    manager->showClassTree = [&tree](const HeroPtr& hero, bool evolve) { tree.Show(hero, evolve); };
 
     auto* tabs = canvas.Add<LayoutGroup>("tabs", LayoutKind::Row);
     tabs->SetFrame(ui::kMargin, 152, 2 * 360 + ui::kGap, ui::kButtonHeight);
