@@ -55,8 +55,11 @@ bool IsControl(const Node* node) {
            dynamic_cast<const ScrollList*>(node) != nullptr;
 }
 
-Node* HitIn(Node& node, Vec2 p) {
+// `lifted` is the lifted node being tested on its own; other lifted nodes were tested first.
+Node* HitIn(Node& node, Vec2 p, const Node* lifted = nullptr) {
     if (!node.ActiveSelf() || node.IsDestroyed())
+        return nullptr;
+    if (node.LiftedLayer() > 0 && &node != lifted)
         return nullptr;
     const bool inside = node.WorldRect().Contains(p);
     // Scroll lists clip their entries.
@@ -64,7 +67,7 @@ Node* HitIn(Node& node, Vec2 p) {
         return nullptr;
     auto order = node.ChildrenInDrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (Node* hit = HitIn(**it, p))
+        if (Node* hit = HitIn(**it, p, lifted))
             return hit;
     }
     return inside && node.IsPointerTarget() ? &node : nullptr;
@@ -83,7 +86,13 @@ T* NearestOfKind(Node* node) {
 
 Node* InputDispatcher::HitTest(Vec2 position) const {
     Scene* scene = engine_.CurrentScene();
-    return scene != nullptr ? HitIn(scene->Root(), position) : nullptr;
+    if (scene == nullptr)
+        return nullptr;
+    for (Node* lifted : scene->Root().LiftedNodes()) {
+        if (Node* hit = HitIn(*lifted, position, lifted))
+            return hit;
+    }
+    return HitIn(scene->Root(), position);
 }
 
 Node* InputDispatcher::HandlerFor(Node* hit) const {
@@ -223,6 +232,15 @@ bool InputDispatcher::Click(Node& node) {
         return false;
     Press(*target);
     return Release(*target);
+}
+
+Node* InputDispatcher::CoveredBy(Node& node) const {
+    Node* own = HandlerFor(&node);
+    Node* hit = HitTest(node.WorldRect().Center());
+    if (own == nullptr || HandlerFor(hit) == own)
+        return nullptr;
+    // An empty spot (nothing to press there at all) reads as the scene's root.
+    return hit != nullptr ? hit : &engine_.CurrentScene()->Root();
 }
 
 void InputDispatcher::Focus(Node* node) {

@@ -34,6 +34,10 @@ class InputDispatcher {
     // Press and release on the node, or on the control it belongs to, as a script's `click`
     // does; false when nothing took it.
     bool Click(Node& node);
+    // What a press at the node's centre would reach instead of the node's own control (a
+    // popup's veil, a tutorial's darkened screen, a list's clipped edge), or null when the
+    // node itself is reached there.
+    Node* CoveredBy(Node& node) const;
     void Press(Node& node);
     bool Release(Node& node);
     // Drops references into a scene that is going away.

@@ -164,6 +164,7 @@ void Node::CopyBaseTo(Node& target) const {
     target.worldRect_ = worldRect_;
     target.active_ = active_;
     target.drawOrder_ = drawOrder_;
+    target.liftedLayer_ = liftedLayer_;
 }
 
 std::unique_ptr<Node> Node::Clone() const {
@@ -247,6 +248,24 @@ std::vector<Node*> Node::ChildrenInDrawOrder() const {
         out.push_back(c.get());
     std::stable_sort(out.begin(), out.end(),
                      [](const Node* a, const Node* b) { return a->drawOrder_ < b->drawOrder_; });
+    return out;
+}
+
+std::vector<Node*> Node::LiftedNodes() const {
+    std::vector<Node*> out;
+    auto visit = [&out](auto&& self, const Node& n) -> void {
+        for (const auto& child : n.children_) {
+            if (!child->active_ || child->destroyed_)
+                continue;
+            if (child->liftedLayer_ > 0)
+                out.push_back(child.get());
+            self(self, *child);
+        }
+    };
+    visit(visit, *this);
+    std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) {
+        return a->liftedLayer_ > b->liftedLayer_;
+    });
     return out;
 }
 

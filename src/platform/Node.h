@@ -59,6 +59,13 @@ class Node {
 
     int DrawOrder() const { return drawOrder_; }
     void SetDrawOrder(int order) { drawOrder_ = order; }
+    // Above 0 the node is lifted out of its parent's order: drawn after the rest of the scene
+    // and hit before it, higher layers over lower ones (a tutorial lifts one button over the
+    // darkened screen this way).
+    int LiftedLayer() const { return liftedLayer_; }
+    void SetLiftedLayer(int layer) { liftedLayer_ = layer; }
+    // The shown lifted nodes of this subtree, topmost first.
+    std::vector<Node*> LiftedNodes() const;
 
     Node* Parent() const { return parent_; }
     Scene* GetScene() const { return scene_; }
@@ -145,6 +152,7 @@ class Node {
     bool active_ = true;
     bool destroyed_ = false;
     int drawOrder_ = 0;
+    int liftedLayer_ = 0;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

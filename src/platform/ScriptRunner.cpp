@@ -252,8 +252,16 @@ std::string ScriptRunner::Click(const Line& line) {
         return "it lies outside the visible area of the scroll list " + Quoted(list->Name()) +
                " (scroll first)";
     bool taken = false;
-    engine_.Post([&] { taken = engine_.Input().Click(*node); });
+    Node* cover = nullptr;
+    engine_.Post([&] {
+        // As for the player, a click lands only where the object can be reached.
+        cover = engine_.Input().CoveredBy(*node);
+        if (cover == nullptr)
+            taken = engine_.Input().Click(*node);
+    });
     engine_.Frame(Engine::kFrameStep);
+    if (cover != nullptr)
+        return "the object is covered by " + Quoted(cover->Path()) + " where it would be pressed";
     if (!taken)
         return "nothing took the click (not a control, or not interactable)";
     return {};

@@ -27,19 +27,25 @@ struct HoldReader : Behaviour {
 struct ScriptFixture : ::testing::Test {
     ScriptFixture() {
         engine.RegisterScene("Menu", [this](Scene& s) {
+            // Side by side, so that each control can be reached where it is pressed.
             auto* list = s.Root().Add<Node>("list");
+            list->SetFrame(0, 0, 1920, 100);
             for (int i = 0; i < 3; ++i) {
                 auto* row = list->Add<Node>("row");
+                row->SetFrame(120.0f * static_cast<float>(i), 0, 100, 100);
                 auto* b = row->Add<Button>("pick");
                 b->Add<Text>("label", "Pick " + std::to_string(i));
                 b->AddListener([this, i] { picked = i; });
             }
             list->Child(1)->SetActive(false);
             auto* go = s.Root().Add<Button>("next");
+            go->SetFrame(0, 200, 100, 100);
             go->AddListener([this] { engine.LoadScene("Other"); });
             auto* hold = s.Root().Add<Image>("spell");
+            hold->SetFrame(200, 200, 100, 100);
             hold->AddBehaviour<HoldReader>()->shown = s.Root().Add<Text>("tip", "");
             auto* field = s.Root().Add<InputField>("name");
+            field->SetFrame(400, 200, 100, 100);
             field->characterLimit = 5;
             s.Root().Add<Node>("popup")->SetActive(false);
         });
@@ -55,8 +61,22 @@ struct ScriptFixture : ::testing::Test {
                 b->SetSize({400, 100});
                 b->AddListener([this, i] { picked = i; });
             }
-            s.Root().Add<Button>("craftButton")->interactable = false;
-            s.Root().Add<Button>("cancelButton")->Add<Text>("label", "Cancel");
+            auto* craft = s.Root().Add<Button>("craftButton");
+            craft->SetFrame(500, 0, 200, 100);
+            craft->interactable = false;
+            auto* cancel = s.Root().Add<Button>("cancelButton");
+            cancel->SetFrame(500, 200, 200, 100);
+            cancel->Add<Text>("label", "Cancel");
+        });
+        // Two buttons under a veil over the whole screen; the second is lifted above it.
+        engine.RegisterScene("Veiled", [this](Scene& s) {
+            for (const char* name : {"under", "lifted"}) {
+                auto* b = s.Root().Add<Button>(name);
+                b->SetFrame(name[0] == 'u' ? 0.0f : 300.0f, 0, 200, 100);
+                b->AddListener([this, name] { pressedName = name; });
+            }
+            s.Root().Add<Image>("veil")->Stretch();
+            s.Root().Find("lifted")->SetLiftedLayer(1);
         });
     }
     ScriptResult Run(const std::string& text) {
@@ -66,6 +86,7 @@ struct ScriptFixture : ::testing::Test {
     Engine engine{Services{}};
     FixedCalendarClock calendar{DateTime::FromCivil(2026, 1, 5, 8)};
     int picked = -1;
+    std::string pressedName;
 };
 
 TEST_F(ScriptFixture, PassingScriptDrivesTheGame) {
@@ -100,27 +121,39 @@ TEST_F(ScriptFixture, FailureStopsWithLineCommandAndReason) {
         int line;
         const char* message;
     };
-    for (const Case& c : {
-             Case{"scene Menu\n\nexpect-text pick Pick 9\nscene Other\n", 3,
-                  R"(s:3: expect-text pick Pick 9: expected "Pick 9", found "Pick 0")"},
-             Case{"scene Nowhere\n", 1,
-                  R"(s:1: scene Nowhere: no scene "Nowhere" (scenes: Long, Menu, Other))"},
-             Case{"scene Menu\nclick pick#2\n", 2,
-                  R"(s:2: click pick#2: index 2 of "pick" but only 2 active objects)"},
-             Case{"scene Menu\nexpect-hidden nothere\n", 2,
-                  R"(s:2: expect-hidden nothere: no object "nothere")"},
-             Case{"scene Menu\nwait soon\n", 2,
-                  R"(s:2: wait soon: expected seconds from 0 to 3600, found "soon")"},
-             Case{"scene Menu\nscreenshot a.png\n", 2,
-                  "s:2: screenshot a.png: this run has no renderer for screenshots"},
-             Case{"jump\n", 1, "s:1: jump: unknown command \"jump\""},
-         }) {
+    for (
+        const Case& c : {
+            Case{"scene Menu\n\nexpect-text pick Pick 9\nscene Other\n", 3,
+                 R"(s:3: expect-text pick Pick 9: expected "Pick 9", found "Pick 0")"},
+            Case{"scene Nowhere\n", 1,
+                 R"(s:1: scene Nowhere: no scene "Nowhere" (scenes: Long, Menu, Other, Veiled))"},
+            Case{"scene Menu\nclick pick#2\n", 2,
+                 R"(s:2: click pick#2: index 2 of "pick" but only 2 active objects)"},
+            Case{"scene Menu\nexpect-hidden nothere\n", 2,
+                 R"(s:2: expect-hidden nothere: no object "nothere")"},
+            Case{"scene Menu\nwait soon\n", 2,
+                 R"(s:2: wait soon: expected seconds from 0 to 3600, found "soon")"},
+            Case{"scene Menu\nscreenshot a.png\n", 2,
+                 "s:2: screenshot a.png: this run has no renderer for screenshots"},
+            Case{"jump\n", 1, "s:1: jump: unknown command \"jump\""},
+            Case{
+                "scene Veiled\nclick under\n", 2,
+                R"(s:2: click under: the object is covered by "Root/veil" where it would be pressed)"},
+        }) {
         const auto r = Run(c.script);
         EXPECT_FALSE(r.ok) << c.script;
         EXPECT_EQ(r.line, c.line) << c.script;
         EXPECT_TRUE(r.Message("s").starts_with(c.message)) << r.Message("s");
     }
     EXPECT_NE(engine.CurrentScene()->Name(), "Other");  // nothing ran after a failure
+}
+
+TEST_F(ScriptFixture, ALiftedButtonIsReachedAboveTheVeil) {
+    const auto r = Run("scene Veiled\nclick lifted\n");
+    EXPECT_TRUE(r.ok) << r.Message("s");
+    EXPECT_EQ(pressedName, "lifted");
+    EXPECT_EQ(engine.Input().HitTest({350, 50}), engine.FindObject("lifted"));
+    EXPECT_EQ(engine.Input().HitTest({100, 50}), engine.FindObject("veil"));
 }
 
 TEST_F(ScriptFixture, ClickOnALabelReachesItsButton) {

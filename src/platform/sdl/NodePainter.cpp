@@ -121,6 +121,12 @@ void NodePainter::Draw(const Node& root, const CanvasMapping& mapping) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const SDL_Rect canvas = map_.CanvasPixels();
     DrawNode(root, 1.0f, canvas);
+    // Lifted nodes come last, lowest layer first, unclipped by the lists they sit in.
+    const auto lifted = root.LiftedNodes();
+    for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) {
+        if ((*it)->ActiveInHierarchy())
+            DrawNode(**it, 1.0f, canvas, *it);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     EvictTexts();
     EvictScaled(0);
@@ -131,8 +137,11 @@ void NodePainter::SetClip(const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void NodePainter::DrawNode(const Node& node, float alpha, const SDL_Rect& clip) {
+void NodePainter::DrawNode(const Node& node, float alpha, const SDL_Rect& clip,
+                           const Node* lifted) {
     if (!node.ActiveSelf() || node.IsDestroyed())
+        return;
+    if (node.LiftedLayer() > 0 && &node != lifted)
         return;
     const Rect& world = node.WorldRect();
     if (!std::isfinite(world.x + world.y + world.w + world.h))
@@ -161,7 +170,7 @@ void NodePainter::DrawNode(const Node& node, float alpha, const SDL_Rect& clip) 
     if (childClip.w <= 0 || childClip.h <= 0)
         return;
     for (const Node* child : node.ChildrenInDrawOrder())
-        DrawNode(*child, alpha, childClip);
+        DrawNode(*child, alpha, childClip, lifted);
 }
 
 void NodePainter::DrawImage(const Image& image, float alpha) {

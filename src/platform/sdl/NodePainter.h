@@ -82,7 +82,9 @@ class NodePainter {
         bool wrap = false;
     };
 
-    void DrawNode(const Node& node, float alpha, const SDL_Rect& clip);
+    // `lifted` is the lifted node being drawn in its own pass; others are skipped.
+    void DrawNode(const Node& node, float alpha, const SDL_Rect& clip,
+                  const Node* lifted = nullptr);
     void DrawImage(const Image& image, float alpha);
     void DrawFilled(const std::string& path, const Sprite* sprite, SDL_FRect dst, Color color,
                     float alpha, float fill, FillMethod method, bool mirrored);
