@@ -34,6 +34,7 @@ class UnitCard : public Behaviour {
     static constexpr float kCardWidth = 216.0f;
     static constexpr float kCardHeight = 420.0f;
     static constexpr float kCardGap = 16.0f;
+    // As tall as the others: the row has no room for twice the height (docs/battle-screen.md).
     static constexpr float kDoubleCardWidth = 2 * kCardWidth + kCardGap;
     // The slide runs at 5 scene units a second and snaps within 0.1 of its end; one scene
     // unit is 100 canvas units.
