@@ -8,8 +8,8 @@
 #include "progression/GlobalData.h"
 #include "progression/GuildPass.h"
 #include "progression/QuestBook.h"
-#include "shell/GuildNamePopup.h"
 #include "shell/ShellHooks.h"
+#include "ui/NamePopup.h"
 
 namespace gh {
 

@@ -7,7 +7,7 @@
 
 namespace gh {
 
-class GuildNamePopup;
+class NamePopup;
 class Image;
 class Node;
 class Slider;
@@ -20,7 +20,7 @@ class HomeManager : public Behaviour {
     static constexpr const char* kHomePageTutorialId = "homePageTutorial";
 
     Node* tutorialHighliteObject = nullptr;
-    GuildNamePopup* guildNamePopup = nullptr;
+    NamePopup* guildNamePopup = nullptr;
     Text* guildLevel = nullptr;
     Text* guildName = nullptr;
     Text* guildXp = nullptr;

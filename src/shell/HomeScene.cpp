@@ -1,11 +1,11 @@
 #include "shell/HomeScene.h"
 
 #include "platform/Scene.h"
+#include "progression/ui/WarningHost.h"
 #include "shell/GuildNamePopup.h"
 #include "shell/HomeManager.h"
-#include "shell/TopRightBar.h"
-#include "shell/Ui.h"
-#include "shell/WarningPopup.h"
+#include "ui/TopRightBar.h"
+#include "ui/Ui.h"
 
 namespace gh {
 
@@ -115,7 +115,7 @@ void BuildHomeScene(Scene& scene) {
     BuildGuildBlock(canvas, *home);
     TopRightBar::Build(canvas, false, true);
     BuildScreenButtons(canvas, *home);
-    home->guildNamePopup = &GuildNamePopup::Build(canvas, *home);
+    home->guildNamePopup = &BuildGuildNamePopup(canvas, *home);
 }
 
 }  // namespace gh

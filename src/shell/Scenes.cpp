@@ -6,14 +6,17 @@
 #include "heroes/ui/HeroesScene.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "progression/GlobalData.h"
 #include "shell/GameBattle.h"
 #include "shell/GameContent.h"
 #include "shell/HomeScene.h"
 #include "shell/Placeholders.h"
+#include "ui/TopRightBar.h"
 
 namespace gh {
 
 void RegisterGameScenes(Engine& engine) {
+    TopRightBar::goldSource = [] { return std::int64_t{GlobalData::gold}; };
     static const Resources kNoAssets("");
     const Resources* resources = engine.GetServices().resources;
     auto content = std::make_shared<GameContent>(resources ? *resources : kNoAssets);

@@ -2,7 +2,7 @@
 
 #include "items/ItemEnums.h"
 #include "platform/Geometry.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh::battleui {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "items/ItemRecordReader.h"
+#include "items/ui/ItemDataTile.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "shell/GameContent.h"
-#include "shell/ItemTile.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

@@ -9,10 +9,10 @@
 #include "heroes/ui/HeroesScene.h"
 #include "heroes/ui/HeroesSelectManager.h"
 #include "platform/Scene.h"
+#include "progression/ui/WarningHost.h"
 #include "shell/GameContent.h"
-#include "shell/TopRightBar.h"
-#include "shell/Ui.h"
-#include "shell/WarningPopup.h"
+#include "ui/TopRightBar.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

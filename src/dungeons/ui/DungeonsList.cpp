@@ -9,7 +9,7 @@
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "shell/GameContent.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

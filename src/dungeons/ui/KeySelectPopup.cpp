@@ -5,9 +5,9 @@
 #include "dungeons/ui/DungeonsList.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "items/InventoryData.h"
+#include "items/ui/ItemDataTile.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/ItemTile.h"
 
 namespace gh {
 

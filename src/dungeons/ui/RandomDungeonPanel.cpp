@@ -8,7 +8,7 @@
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "shell/ShellHooks.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

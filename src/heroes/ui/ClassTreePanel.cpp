@@ -10,12 +10,12 @@
 #include "heroes/ui/HeroesList.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "items/ItemRecordReader.h"
+#include "items/ui/ItemDataTile.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "shell/GameContent.h"
-#include "shell/ItemTile.h"
 #include "shell/ShellHooks.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

@@ -4,7 +4,7 @@
 #include "heroes/ui/HeroesListManager.h"
 #include "heroes/ui/PreferredPosition.h"
 #include "shell/GameContent.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

@@ -10,7 +10,7 @@
 #include "progression/GlobalData.h"
 #include "progression/GlobalSettings.h"
 #include "shell/GameContent.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

@@ -7,9 +7,9 @@
 #include "heroes/ui/HeroesList.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "platform/Scene.h"
-#include "shell/TopRightBar.h"
-#include "shell/Ui.h"
-#include "shell/WarningPopup.h"
+#include "progression/ui/WarningHost.h"
+#include "ui/ScreenHeader.h"
+#include "ui/Ui.h"
 
 namespace gh {
 
@@ -96,10 +96,7 @@ void BuildHeroPopups(Node& canvas, HeroesListManager& manager) {
 void BuildHeroesScene(Scene& scene, GameContent& content) {
     Image& canvas = ui::AddCanvas(scene);
     canvas.AddBehaviour<WarningHost>();
-    Text& title = ui::AddText(canvas, "title", "Heroes", ui::kTitle);
-    title.SetFrame(ui::kMargin, ui::kMargin, 800, 96);
-    title.font = FontFace::SerifBold;
-    TopRightBar::Build(canvas);
+    ScreenHeader::Build(canvas, "Heroes", {.titleWidth = 800});
 
     auto* controller = canvas.Add<Node>("HeroesListManager");
     controller->SetSize({0, 0});

@@ -6,7 +6,7 @@
 #include "heroes/ui/TeamSlots.h"
 #include "items/InventoryData.h"
 #include "progression/GlobalData.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

@@ -1,7 +1,7 @@
 #include "heroes/ui/PreferredPosition.h"
 
 #include "battle/UnitDataTemplate.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

@@ -3,7 +3,7 @@
 #include "heroes/ui/HeroView.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "shell/GameContent.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 

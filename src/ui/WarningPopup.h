@@ -9,7 +9,8 @@ namespace gh {
 class Node;
 class Text;
 
-// A refusal message on the screen's main canvas; several may stack, each closes on its own.
+// A refusal message on the screen's main canvas: "WarningPopup" with "warningText" and an OK
+// button ("ClosePopup"). Several may stack, each closes on its own.
 class WarningPopup : public Behaviour {
   public:
     Text* warningText = nullptr;
@@ -18,14 +19,6 @@ class WarningPopup : public Behaviour {
 
     // Makes a new popup on the canvas with that text.
     static WarningPopup& Show(Node& canvas, const std::string& text);
-};
-
-// Routes the game's refusal messages (GlobalData.ShowWarningPopup) to warning popups on this
-// canvas while its scene runs.
-class WarningHost : public Behaviour {
-  public:
-    void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace gh

@@ -1,9 +1,8 @@
-#include "shell/WarningPopup.h"
+#include "ui/WarningPopup.h"
 
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
-#include "progression/GlobalData.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 
@@ -32,17 +31,6 @@ WarningPopup& WarningPopup::Show(Node& canvas, const std::string& text) {
     ok.AddListener([warning] { warning->ClosePopup(); });
     PopupOf(panel).onClose = [warning] { warning->ClosePopup(); };
     return *warning;
-}
-
-void WarningHost::Start() {
-    Node* canvas = GetNode();
-    GlobalData::warningHook = [canvas](const std::string& text) {
-        WarningPopup::Show(*canvas, text);
-    };
-}
-
-void WarningHost::OnDestroy() {
-    GlobalData::warningHook = nullptr;
 }
 
 }  // namespace gh

@@ -1,11 +1,10 @@
-#include "shell/TopRightBar.h"
+#include "ui/TopRightBar.h"
 
 #include <string>
 
 #include "platform/Engine.h"
 #include "platform/Scene.h"
-#include "progression/GlobalData.h"
-#include "shell/Ui.h"
+#include "ui/Ui.h"
 
 namespace gh {
 
@@ -18,7 +17,7 @@ void TopRightBar::Start() {
 }
 
 void TopRightBar::Update() {
-    goldAmount->text = std::to_string(GlobalData::gold);
+    goldAmount->text = std::to_string(goldSource ? goldSource() : 0);
 }
 
 void TopRightBar::GoToHomeScene() {

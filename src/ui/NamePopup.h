@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace gh {
+
+class Button;
+class InputField;
+class Node;
+class Text;
+
+// What a name-entry popup says and how its nodes are named (scripts type into
+// "<name>/<inputName>").
+struct NamePopupTexts {
+    std::string name;  // the popup's root node
+    std::string title;
+    std::string prompt;
+    std::string inputName;  // the text field
+    std::string placeholder;
+    std::string emptyError;    // shown in "errorEmpty"
+    std::string tooLongError;  // shown in "errorTooLong"
+    size_t maxLength = 20;     // characters, whatever the script
+};
+
+// Asks for a name of 1 to maxLength characters: Confirm (or Return) hands a valid name to
+// onAccept and hides the popup, otherwise it shows why not and stays.
+class NamePopup : public Behaviour {
+  public:
+    std::function<void(const std::string&)> onAccept;
+    size_t maxLength = 20;
+
+    InputField* input = nullptr;
+    Button* confirmButton = nullptr;
+    Text* errorEmpty = nullptr;
+    Text* errorTooLong = nullptr;
+
+    // Shows the popup with the field holding `currentName` and no error.
+    void Show(const std::string& currentName);
+    // The confirm action; false when the name was refused.
+    bool Accept();
+
+    // Builds the popup, hidden, on the canvas.
+    static NamePopup& Build(Node& canvas, const NamePopupTexts& texts);
+};
+
+}  // namespace gh
