@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "progression/GlobalData.h"
+#include "progression/ui/GuildPassManager.h"
 #include "shell/GameBattle.h"
 #include "shell/GameContent.h"
 #include "shell/HomeScene.h"
@@ -28,7 +29,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("InventoryScene", Placeholder("Inventory"));
     engine.RegisterScene("CraftingScene", Placeholder("Crafting"));
     engine.RegisterScene("DungeonSelectScene", with(BuildDungeonSelectScene));
-    engine.RegisterScene("GuildPassScene", Placeholder("Guild Pass"));
+    engine.RegisterScene("GuildPassScene", with(BuildGuildPassScene));
     engine.RegisterScene("MerchantScene", Placeholder("Merchant"));
     engine.RegisterScene("EnchantScene", Placeholder("Enchanting"));
     engine.RegisterScene("QuestsScene", Placeholder("Quests"));

@@ -139,6 +139,20 @@ void EvolveReady() {
     InventoryData::itemsData = {scrolls};
 }
 
+// A named guild at level 10 with one hero and two free inventory slots.
+void GuildPass() {
+    GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    GlobalData::guildName = "Ravens";
+    GlobalData::guildLevel = 10;
+    GlobalData::guildXp = GlobalData::GetGuildExpByLevel(9) + 100;
+    GlobalData::gold = 100;
+    HeroesData::heroesData = {Hero("Nord Squire")};
+    for (int32_t i = InventoryData::GetInventorySize() - 2; i > 0; --i) {
+        InventoryData::itemsData.push_back(Item(ItemType::Weapon, ItemQuality::Common,
+                                                "Rusty Sword", "Items/Weapon/Sword/Common/1"));
+    }
+}
+
 struct SaveSet {
     std::function<void()> fill;
     bool withGlobal = false;  // the others start without a guild, as a newcomer does
@@ -154,10 +168,12 @@ int main(int argc, char** argv) {
         {"full-inventory", {FullInventory}},
         {"battle-ready", {BattleReady, true}},
         {"evolve-ready", {EvolveReady, true}},
+        {"guild-pass", {GuildPass, true}},
     };
     if (argc != 3 || !sets.count(argv[1])) {
-        std::fprintf(
-            stderr, "usage: script_saves raid-keys|full-inventory|battle-ready|evolve-ready DIR\n");
+        std::fprintf(stderr,
+                     "usage: script_saves "
+                     "raid-keys|full-inventory|battle-ready|evolve-ready|guild-pass DIR\n");
         return 2;
     }
     const FixedCalendarClock clock(*DateTime::Parse("2026-03-02T14:37:00"));
