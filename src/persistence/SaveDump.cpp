@@ -1,15 +1,18 @@
 #include "persistence/SaveDump.h"
 
+#include <new>
+
 #include "persistence/SaveSchema.h"
-#include "persistence/nrbf/Reader.h"
+#include "persistence/SaveStream.h"
 
 namespace gh::save {
 
 namespace {
 
 using nlohmann::ordered_json;
-using nrbf::Object;
-using nrbf::Value;
+using stream::Object;
+using stream::Value;
+using stream::ValueKind;
 
 std::string DateText(const DateTime& d) {
     const std::string iso = d.ToIso();
@@ -26,19 +29,19 @@ struct TooLarge {};
 // fields the game reads are shown, which also keeps the walk to the records' own tree.
 class Dumper {
   public:
-    explicit Dumper(const nrbf::Document& doc) : doc_(doc) {}
+    explicit Dumper(const Stream& s) : s_(s) {}
 
     ordered_json Record(const Value& v, std::string_view name) {
         Spend();
         if (!v.IsObject())
             return nullptr;
-        const Object& o = doc_.Get(v.object);
-        const nrbf::ClassLayout& layout = doc_.LayoutOf(o);
+        const Object& o = s_.Get(v.at);
+        const RecordSpec& spec = *FindRecord(name);
         ordered_json out = ordered_json::object();
-        for (const FieldSpec& f : FindRecord(name)->fields) {
-            const int m = layout.Find(f.name);
-            if (m >= 0)
-                out[std::string(f.name)] = Field(f, o.values[static_cast<size_t>(m)]);
+        for (size_t f = 0; f < spec.fields.size(); ++f) {
+            const Value& x = s_.ValueOf(o, f);
+            if (x.kind != ValueKind::Missing)
+                out[std::string(spec.fields[f].name)] = Field(spec.fields[f], x);
         }
         return out;
     }
@@ -55,19 +58,20 @@ class Dumper {
             return nullptr;
         switch (f.kind) {
             case FieldKind::Int32:
-                return v.AsInt32();
+                return s_.Int32(v);
             case FieldKind::Bool:
-                return v.AsBool();
-            case FieldKind::Date:
-                return DateText(v.AsDate());
-            case FieldKind::String:
-                return doc_.Get(v.object).text;
-            case FieldKind::Enum: {
-                const Object& e = doc_.Get(v.object);
-                const int32_t n =
-                    e.values[static_cast<size_t>(doc_.LayoutOf(e).Find("value__"))].AsInt32();
-                return FindEnum(f.type)->text(n);
+                return s_.bytes[v.at] != 0;
+            case FieldKind::Date: {
+                const uint64_t bits = s_.Bits(v, 8);
+                DateTime d;
+                d.ticks = static_cast<int64_t>(bits & ((uint64_t{1} << 62) - 1));
+                d.kind = static_cast<DateTimeKind>(bits >> 62);
+                return DateText(d);
             }
+            case FieldKind::String:
+                return s_.Text(s_.Get(v.at));
+            case FieldKind::Enum:
+                return FindEnum(f.type)->text(s_.Int32(s_.ValueOf(s_.Get(v.at), 0)));
             case FieldKind::Record:
                 return Record(v, f.type);
             case FieldKind::List:
@@ -76,59 +80,77 @@ class Dumper {
         return nullptr;
     }
 
+    ordered_json Item(const FieldSpec& f, const Value& x) {
+        if (x.IsNull())
+            return nullptr;
+        if (f.type == "System.Int32")
+            return s_.Int32(x);
+        if (f.type == "System.String")
+            return s_.Text(s_.Get(x.at));
+        return Record(x, f.type);
+    }
+
     ordered_json List(const FieldSpec& f, const Value& v) {
-        const Object& list = doc_.Get(v.object);
-        const nrbf::ClassLayout& layout = doc_.LayoutOf(list);
+        const Object& list = s_.Get(v.at);
         ordered_json out = ordered_json::array();
-        const Value& items = list.values[static_cast<size_t>(layout.Find("_items"))];
+        const Value& items = s_.ValueOf(list, 0);
         if (items.IsNull())
             return out;
-        const int32_t size = list.values[static_cast<size_t>(layout.Find("_size"))].AsInt32();
-        const Object& array = doc_.Get(items.object);
-        for (int32_t i = 0; i < size; ++i) {
-            Spend();
-            const Value& x = array.values[static_cast<size_t>(i)];
-            if (x.IsNull())
-                out.push_back(nullptr);
-            else if (f.type == "System.Int32")
-                out.push_back(x.AsInt32());
-            else if (f.type == "System.String")
-                out.push_back(doc_.Get(x.object).text);
-            else
-                out.push_back(Record(x, f.type));
+        const auto size = static_cast<uint32_t>(s_.Int32(s_.ValueOf(list, 1)));
+        const Object& array = s_.Get(items.at);
+        if (array.packed) {
+            for (uint32_t i = 0; i < size; ++i) {
+                Spend();
+                out.push_back(s_.PackedInt32(array, i));
+            }
+            return out;
+        }
+        uint32_t i = 0;
+        for (uint32_t k = 0; k < array.kept && i < size; ++k) {
+            const Value& x = s_.values[array.first + k];
+            const uint32_t run = x.kind == ValueKind::Nulls ? x.at : 1;
+            for (uint32_t r = 0; r < run && i < size; ++r, ++i) {
+                Spend();
+                out.push_back(
+                    Item(f, x.kind == ValueKind::Nulls ? Value{0, ValueKind::Null, 0} : x));
+            }
         }
         return out;
     }
 
-    const nrbf::Document& doc_;
+    const Stream& s_;
     size_t spent_ = 0;
 };
 
 }  // namespace
 
 std::optional<ordered_json> DumpSave(std::span<const uint8_t> bytes, DecodeError& error) {
-    nrbf::ReadOptions options;
-    options.allowClass = IsKnownClass;
-    const auto stream = nrbf::Read(bytes, options);
-    if (!stream) {
-        error = {stream.error.offset, stream.error.message};
+    std::optional<Stream> read;
+    try {
+        read = ReadStream(bytes);
+    } catch (const StreamFailure& f) {
+        error = {f.offset, f.message};
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        error = {0, "the stream needs more memory than is available"};
         return std::nullopt;
     }
-    const nrbf::Document& doc = *stream.document;
-    const Object& root = doc.Get(doc.root);
-    const std::string rootName = root.kind == Object::Kind::Class ? doc.LayoutOf(root).name : "";
+    const Stream& s = *read;
+    const Object& root = s.Get(s.root);
+    const std::string_view rootName =
+        root.kind == stream::ObjectKind::Class ? s.LayoutOf(root).name : "";
     bool ok = false;
     if (rootName == "GlobalDataSave") {
-        const auto d = DecodeGlobal(bytes);
+        const auto d = DecodeGlobal(s);
         ok = d.record.has_value();
         error = d.error;
     } else if (rootName == "HeroesDataSave") {
-        const auto d = DecodeHeroes(bytes);
+        const auto d = DecodeHeroes(s);
         ok = d.record.has_value();
         error = d.error;
     } else {
         // Anything else is judged, and refused, as an inventory file.
-        const auto d = DecodeInventory(bytes);
+        const auto d = DecodeInventory(s);
         ok = d.record.has_value();
         error = d.error;
     }
@@ -136,9 +158,9 @@ std::optional<ordered_json> DumpSave(std::span<const uint8_t> bytes, DecodeError
         return std::nullopt;
     ordered_json out = ordered_json::object();
     try {
-        out[rootName] = Dumper(doc).Record(Value::Ref(doc.root), rootName);
+        out[std::string(rootName)] = Dumper(s).Record({s.root, ValueKind::Object, 0}, rootName);
     } catch (const TooLarge&) {
-        error = {doc.OffsetOf(doc.root), "the file repeats its records more often than any save"};
+        error = {root.offset, "the file repeats its records more often than any save"};
         return std::nullopt;
     }
     return out;

@@ -222,16 +222,17 @@ using SaveRecordTypes =
     std::tuple<GlobalDataSave, HeroesDataSave, InventoryDataSave, ItemData, ItemStatData,
                ItemSocketData, ItemStatCraftingData, InventoryBag, MerchantSlotData, QuestsData,
                QuestData, HeroData, HeroTemplateData, TeamPreset>;
-using SaveEnumTypes = std::tuple<ItemType, ItemQuality, ItemAttribute, WeaponType, GemColor,
-                                 DungeonDifficulty, QuestType, QuestRewardType, UnitRace,
-                                 DamageType>;
+using SaveEnumTypes =
+    std::tuple<ItemType, ItemQuality, ItemAttribute, WeaponType, GemColor, DungeonDifficulty,
+               QuestType, QuestRewardType, UnitRace, DamageType>;
 
 // f(std::type_identity<T>{}...) over the types of a tuple, without making any of them.
 template <class Tuple, class F>
 constexpr decltype(auto) ForEachType(F&& f) {
-    return [&]<size_t... I>(std::index_sequence<I...>) -> decltype(auto) {
+    return [&]<size_t... I>(std::index_sequence<I...>)->decltype(auto) {
         return f(std::type_identity<std::tuple_element_t<I, Tuple>>{}...);
-    }(std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+    }
+    (std::make_index_sequence<std::tuple_size_v<Tuple>>{});
 }
 
 // How a field is stored, from its C++ type.
@@ -276,8 +277,8 @@ constexpr FieldKind KindOf() {
 
 // The record a shared or optional field points at, or the field's own type.
 template <class F>
-using Target = std::conditional_t<std::is_void_v<typename Pointee<F>::Type>, F,
-                                  typename Pointee<F>::Type>;
+using Target =
+    std::conditional_t<std::is_void_v<typename Pointee<F>::Type>, F, typename Pointee<F>::Type>;
 
 // The type name the files use for a field's type, or a list's element: the record or
 // enumeration, or the platform's string and integer.

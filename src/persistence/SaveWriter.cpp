@@ -7,13 +7,17 @@
 #include <cstring>
 #include <utility>
 
+#include "persistence/IdTable.h"
 #include "persistence/SaveCodec.h"
 #include "persistence/SaveMembers.h"
 #include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/Wire.h"
 
 namespace gh::save {
 
 namespace {
+
+using namespace nrbf::wire;
 
 constexpr std::string_view kCoreLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
@@ -24,78 +28,6 @@ struct Tag {
     static constexpr char layout = 0;
     static constexpr char emptyArray = 0;
 };
-
-// Open-addressing table from a key to the id it was written under.
-template <class Key, class Hash>
-class IdTable {
-  public:
-    // The id stored for `key`, or 0 after storing `id` for it.
-    int32_t FindOrAdd(const Key& key, int32_t id) {
-        if ((size_ + 1) * 2 > slots_.size())
-            Grow();
-        size_t i = Hash{}(key) & (slots_.size() - 1);
-        while (slots_[i].id != 0) {
-            if (slots_[i].key == key)
-                return slots_[i].id;
-            i = (i + 1) & (slots_.size() - 1);
-        }
-        slots_[i] = {key, id};
-        ++size_;
-        return 0;
-    }
-
-  private:
-    struct Slot {
-        Key key{};
-        int32_t id = 0;
-    };
-    void Grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-        size_ = 0;
-        for (const Slot& s : old) {
-            if (s.id != 0)
-                FindOrAdd(s.key, s.id);
-        }
-    }
-    std::vector<Slot> slots_;
-    size_t size_ = 0;
-};
-
-struct PointerHash {
-    size_t operator()(const void* p) const {
-        return static_cast<size_t>(
-            (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 40);
-    }
-};
-struct TextHash {
-    size_t operator()(std::string_view s) const {
-        uint64_t h = 0xcbf29ce484222325ull;
-        for (const char c : s)
-            h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3ull;
-        return static_cast<size_t>(h ^ (h >> 29));
-    }
-};
-
-enum : uint8_t {
-    kHeader = 0,
-    kClassWithId = 1,
-    kSystemClass = 4,
-    kClass = 5,
-    kString = 6,
-    kBinaryArray = 7,
-    kReference = 9,
-    kNull = 10,
-    kEnd = 11,
-    kLibraryRecord = 12,
-    kNulls256 = 13,
-    kNulls = 14,
-    kPrimitiveArray = 15,
-    kStringArray = 17,
-};
-enum : uint8_t { kPrimitive = 0, kStringType = 1, kSystemClassType = 3, kClassType = 4 };
-enum : uint8_t { kBoolean = 1, kInt32 = 8, kDateTime = 13 };
-enum : uint8_t { kStringArrayType = 6, kPrimitiveArrayType = 7 };
 
 class Writer {
   public:
@@ -114,7 +46,7 @@ class Writer {
             const Pending p = queue_[head_++];
             p.write(*this, p.object, p.id);
         }
-        U8(kEnd);
+        U8(kMessageEnd);
         out_.resize(size_);
         return std::move(out_);
     }
@@ -168,7 +100,7 @@ class Writer {
         return id;
     }
     void Reference(int32_t id) {
-        U8(kReference);
+        U8(kMemberReference);
         I32(id);
     }
     void Library() {
@@ -198,7 +130,7 @@ class Writer {
             return;
         }
         ++next_;
-        U8(kString);
+        U8(kObjectString);
         I32(id);
         Text(s);
     }
@@ -206,7 +138,7 @@ class Writer {
     template <class T>
     void Shared(const T* p) {
         if (!p) {
-            U8(kNull);
+            U8(kObjectNull);
             return;
         }
         if (const int32_t seen = shared_.FindOrAdd(p, next_)) {
@@ -220,12 +152,12 @@ class Writer {
     void EnumValue(E value) {
         const int32_t id = -(next_++);
         if (Layout(&Tag<E>::layout, id)) {
-            U8(kClass);
+            U8(kClassWithMembersAndTypes);
             I32(id);
             Text(Enum<E>::name);
             I32(1);
             Text("value__");
-            U8(kPrimitive);
+            U8(kPrimitiveType);
             U8(kInt32);
             I32(library_);
         }
@@ -251,7 +183,7 @@ class Writer {
         else if constexpr (std::is_same_v<F, std::shared_ptr<Target<F>>>)
             Shared(v.get());
         else if constexpr (std::is_same_v<F, std::optional<Target<F>>>)
-            v ? Reference(Fresh(&*v, &WriteRecord<Target<F>>)) : U8(kNull);
+            v ? Reference(Fresh(&*v, &WriteRecord<Target<F>>)) : U8(kObjectNull);
         else
             Reference(Fresh(&v, &WriteRecord<F>));
     }
@@ -266,7 +198,7 @@ class Writer {
         else if constexpr (kind == FieldKind::List)
             U8(kSystemClassType);
         else
-            U8(kPrimitive);
+            U8(kPrimitiveType);
     }
     template <class F>
     void MemberInfo() {
@@ -289,7 +221,7 @@ class Writer {
     static void WriteRecord(Writer& w, const void* object, int32_t id) {
         const T& record = *static_cast<const T*>(object);
         if (w.Layout(&Tag<T>::layout, id)) {
-            w.U8(kClass);
+            w.U8(kClassWithMembersAndTypes);
             w.I32(id);
             w.Text(Record<T>::name);
             w.I32(static_cast<int32_t>(MemberCount<T>()));
@@ -320,7 +252,7 @@ class Writer {
         using E = typename IsVector<L>::Element;
         const L& list = *static_cast<const L*>(object);
         if (w.Layout(&Tag<L>::layout, id)) {
-            w.U8(kSystemClass);
+            w.U8(kSystemClassWithMembersAndTypes);
             w.I32(id);
             w.Text(ListClassName<L>());
             w.I32(3);
@@ -329,17 +261,17 @@ class Writer {
             w.Text("_version");
             if constexpr (std::is_same_v<E, std::string>) {
                 w.U8(kStringArrayType);
-                w.U8(kPrimitive);
-                w.U8(kPrimitive);
+                w.U8(kPrimitiveType);
+                w.U8(kPrimitiveType);
             } else if constexpr (std::is_same_v<E, int32_t>) {
                 w.U8(kPrimitiveArrayType);
-                w.U8(kPrimitive);
-                w.U8(kPrimitive);
+                w.U8(kPrimitiveType);
+                w.U8(kPrimitiveType);
                 w.U8(kInt32);
             } else {
                 w.U8(kClassType);
-                w.U8(kPrimitive);
-                w.U8(kPrimitive);
+                w.U8(kPrimitiveType);
+                w.U8(kPrimitiveType);
                 static const std::string arrayName = std::string(ElementName<L>()) + "[]";
                 w.Text(arrayName);
                 w.I32(w.library_);
@@ -362,7 +294,7 @@ class Writer {
 
     void Nulls(size_t run) {
         if (run == 1) {
-            U8(kNull);
+            U8(kObjectNull);
         } else if (run > 1 && run < 256) {
             U8(kNulls256);
             U8(static_cast<uint8_t>(run));
@@ -380,7 +312,7 @@ class Writer {
         const size_t capacity = list.empty() ? 0 : std::max<size_t>(4, std::bit_ceil(list.size()));
         const auto length = static_cast<int32_t>(capacity);
         if constexpr (std::is_same_v<E, int32_t>) {
-            w.U8(kPrimitiveArray);
+            w.U8(kArraySinglePrimitive);
             w.I32(id);
             w.I32(length);
             w.U8(kInt32);
@@ -389,7 +321,7 @@ class Writer {
             std::memset(w.Grow(4 * (capacity - list.size())), 0, 4 * (capacity - list.size()));
             return;
         } else if constexpr (std::is_same_v<E, std::string>) {
-            w.U8(kStringArray);
+            w.U8(kArraySingleString);
             w.I32(id);
             w.I32(length);
             for (const std::string& s : list)
@@ -427,10 +359,10 @@ class Writer {
     int32_t library_ = 0;
     std::vector<Pending> queue_;
     size_t head_ = 0;
-    IdTable<const void*, PointerHash> layouts_;
-    IdTable<const void*, PointerHash> emptyArrays_;
-    IdTable<const void*, PointerHash> shared_;
-    IdTable<std::string_view, TextHash> strings_;
+    IdTable<const void*, int32_t, NumberHash> layouts_;
+    IdTable<const void*, int32_t, NumberHash> emptyArrays_;
+    IdTable<const void*, int32_t, NumberHash> shared_;
+    IdTable<std::string_view, int32_t, TextHash> strings_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "persistence/SaveCodec.h"
 #include "persistence/SaveDump.h"
+#include "persistence/SaveSchema.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 
@@ -17,12 +18,17 @@ namespace {
     std::abort();
 }
 
-// A record the game accepted must write and load again as the very same record.
+// A record the game accepted must write and load again as the very same record, and be a
+// stream the general reader takes with the same class filter.
 template <class Decode, class Encode>
 void SaveRoundTrip(std::span<const uint8_t> bytes, Decode decode, Encode encode) {
     const auto first = decode(bytes);
     if (!first)
         return;
+    gh::nrbf::ReadOptions options;
+    options.allowClass = gh::save::IsKnownClass;
+    if (const auto general = gh::nrbf::Read(bytes, options); !general)
+        Lost("the save reader took a stream the general reader refuses", general.error.ToString());
     const auto written = encode(*first.record);
     const auto second = decode(written);
     if (!second)

@@ -5,6 +5,8 @@
 #include <new>
 #include <unordered_map>
 
+#include "persistence/nrbf/Wire.h"
+
 namespace gh::nrbf {
 
 std::string ReadError::ToString() const {
@@ -143,40 +145,7 @@ class Decoder {
     }
 
     static bool ValidUtf8(std::string_view s) {
-        size_t i = 0;
-        while (i < s.size()) {
-            const auto c = static_cast<uint8_t>(s[i]);
-            size_t n = 0;
-            uint32_t cp = 0;
-            if (c < 0x80) {
-                ++i;
-                continue;
-            } else if ((c & 0xE0) == 0xC0) {
-                n = 1;
-                cp = c & 0x1F;
-            } else if ((c & 0xF0) == 0xE0) {
-                n = 2;
-                cp = c & 0x0F;
-            } else if ((c & 0xF8) == 0xF0) {
-                n = 3;
-                cp = c & 0x07;
-            } else {
-                return false;
-            }
-            if (i + n >= s.size())
-                return false;
-            for (size_t k = 1; k <= n; ++k) {
-                const auto cc = static_cast<uint8_t>(s[i + k]);
-                if ((cc & 0xC0) != 0x80)
-                    return false;
-                cp = (cp << 6) | (cc & 0x3F);
-            }
-            static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-            if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-                return false;
-            i += n + 1;
-        }
-        return true;
+        return wire::ValidUtf8(reinterpret_cast<const uint8_t*>(s.data()), s.size());
     }
 
     uint64_t Primitive(PrimitiveType type) {
