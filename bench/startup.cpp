@@ -2,7 +2,8 @@
 // renderer at 1920x1080: from nothing to the first drawn frame of the home screen (services,
 // fonts, content, the save files and the migration included), and from the home screen's
 // Dungeons button through the dungeon choice and the team's play button to the first drawn
-// frame of the battle. bench/startup.sh times the game binary itself.
+// frame of the battle; and from the home screen to the guild pass and to the class tree.
+// bench/startup.sh times the game binary itself.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -165,6 +166,34 @@ void BM_HomePlayPathToBattleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HomePlayPathToBattleFrame)->Unit(benchmark::kMillisecond);
+
+// From the home screen to the first drawn frame of the guild pass (argument 0: both tracks,
+// sixty rewards with their pictures) or of the class tree in evolve mode (argument 1).
+void BM_HomeToGuildScreenFrame(benchmark::State& state) {
+    const fs::path dir = FreshFolder("guild-screens");
+    {
+        Game setup(dir);
+        if (!setup.Run(kNewcomer)) {
+            state.SkipWithError("the newcomer script failed");
+            return;
+        }
+    }
+    const char* path = state.range(0) == 0 ? "click GoToGuildPassScene\n"
+                                           : "click GoToHeroesScene\nclick changeClassButton#0\n";
+    FontLibrary fonts;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game game(dir);
+        game.engine->Frame(Engine::kFrameStep);
+        state.ResumeTiming();
+        if (!game.Run(path) || !DrawFrame(game, fonts)) {
+            state.SkipWithError("the screen did not open");
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_HomeToGuildScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gh

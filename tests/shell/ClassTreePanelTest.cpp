@@ -96,5 +96,21 @@ TEST_F(ClassTreeScreen, EvolvingWithoutRoomForTheEquipmentIsRefused) {
     EXPECT_EQ(TextOf("heroesList/HeroListItem/heroName"), "Nord Warrior");
 }
 
+TEST_F(ClassTreeScreen, TheTreeOfARecruitGoesBackToTheRecruits) {
+    const HeroPtr recruit = Squire(1);
+    HeroesData::heroesData.clear();
+    HeroesData::heroesDataForHire = {recruit};
+    GlobalData::nextHeroesForHireUpdate = calendar.Now().AddMinutes(10);
+    Load("HeroesScene");
+    Click("ShowHeroesForHire");
+    ASSERT_TRUE(Click("heroesForHire/detailsButton"));
+    EXPECT_TRUE(Shown("Panel_ClassTree"));
+    EXPECT_FALSE(Shown("heroesForHire"));
+    EXPECT_EQ(TextOf("classTreeName"), "Nordic Paths");
+    ASSERT_TRUE(Click("backButton"));
+    EXPECT_TRUE(Shown("heroesForHire"));
+    EXPECT_FALSE(Shown("Panel_ClassTree"));
+}
+
 }  // namespace
 }  // namespace gh::test
