@@ -21,6 +21,8 @@
 #include "platform/Settings.h"
 #include "progression/GlobalData.h"
 #include "shell/GameContent.h"
+#include "shell/ShellHooks.h"
+#include "shell/TutorialManager.h"
 
 namespace gh {
 
@@ -120,6 +122,9 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     config.hooks.playBattleMusic = [engine] { PlayMusic(*engine, kBattleMusic); };
     config.hooks.updateKillQuest = [](UnitRace race) { GlobalData::UpdateKillQuest(race); };
     config.hooks.updateCastQuest = [](DamageType type) { GlobalData::UpdateCastQuest(type); };
+    config.hooks.battleTutorial = [&scene](UnitCard&) {
+        ShellHooks::OfferTutorial(scene, TutorialManager::battleTutorialId);
+    };
     BuildBattleScene(scene, config);
 
     Node* canvas = scene.Root().Find("Canvas");

@@ -4,6 +4,7 @@
 #include "progression/ui/WarningHost.h"
 #include "shell/GuildNamePopup.h"
 #include "shell/HomeManager.h"
+#include "shell/TutorialManager.h"
 #include "ui/TopRightBar.h"
 #include "ui/Ui.h"
 
@@ -116,6 +117,7 @@ void BuildHomeScene(Scene& scene) {
     TopRightBar::Build(canvas, false, true);
     BuildScreenButtons(canvas, *home);
     home->guildNamePopup = &BuildGuildNamePopup(canvas, *home);
+    TutorialManager::Of(scene);
 }
 
 }  // namespace gh

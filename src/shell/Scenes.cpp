@@ -12,6 +12,7 @@
 #include "shell/GameContent.h"
 #include "shell/HomeScene.h"
 #include "shell/Placeholders.h"
+#include "shell/TutorialManager.h"
 #include "ui/TopRightBar.h"
 
 namespace gh {
@@ -24,6 +25,7 @@ void RegisterGameScenes(Engine& engine) {
     auto with = [content](void (*build)(Scene&, GameContent&)) {
         return [content, build](Scene& scene) { build(scene, *content); };
     };
+    TutorialManager::InstallHooks();
     engine.RegisterScene("HomeScene", BuildHomeScene);
     engine.RegisterScene("HeroesScene", with(BuildHeroesScene));
     engine.RegisterScene("InventoryScene", Placeholder("Inventory"));

@@ -15,6 +15,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
 #include "progression/GlobalData.h"
+#include "shell/TutorialManager.h"
 
 namespace gh {
 namespace {
@@ -182,6 +183,9 @@ int main(int argc, char** argv) {
     DataPersistenceManager::Use(&folder, &clock);
     const SaveSet& set = sets.at(argv[1]);
     set.fill();
+    // A guild of some standing has read every first-visit tutorial.
+    if (set.withGlobal)
+        GlobalData::displayedTutorials = TutorialManager::AllIds();
     const bool written = DataPersistenceManager::SaveHeroes() &&
                          DataPersistenceManager::SaveInventoryData() &&
                          (!set.withGlobal || DataPersistenceManager::SaveGlobalData());

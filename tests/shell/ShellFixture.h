@@ -35,6 +35,10 @@ struct ShellFixture : ::testing::Test {
         HeroesData::saveHook = [this] { ++heroSaves; };
         InventoryData::saveHook = [this] { ++inventorySaves; };
         RegisterGameScenes(engine);
+        // Screens are tested without their first-visit tutorials; the tutorial tests put them
+        // back with TutorialManager::InstallHooks().
+        ShellHooks::offerTutorial = nullptr;
+        ShellHooks::hideTutorial = nullptr;
     }
     ~ShellFixture() override {
         GlobalData::saveHook = nullptr;
@@ -46,6 +50,7 @@ struct ShellFixture : ::testing::Test {
         ShellHooks::updateGame = nullptr;
         ShellHooks::takeNotices = nullptr;
         ShellHooks::offerTutorial = nullptr;
+        ShellHooks::hideTutorial = nullptr;
         HeroesData::Reset();
         InventoryData::Reset();
     }
