@@ -1,5 +1,6 @@
 #include "persistence/DataPersistenceManager.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -27,6 +28,9 @@ struct State {
     std::set<std::string> blocked;         // damaged files that could not be moved aside
     std::set<std::string> saveFailing;     // told once until a save of the file works again
     std::unique_ptr<LootContent> content;  // the item skills the migration looks up
+    // Each file's bytes as last read or written: a save that would write them again is
+    // skipped, so visiting a screen writes nothing when nothing changed.
+    std::map<std::string, Bytes, std::less<>> onDisk;
 };
 
 State& S() {
@@ -95,10 +99,15 @@ bool DataPersistenceManager::Save(const char* file, const std::vector<uint8_t>& 
     State& s = S();
     if (!s.folder || s.blocked.count(file))
         return false;
+    if (const auto it = s.onDisk.find(file);
+        it != s.onDisk.end() && it->second == bytes && s.folder->Exists(file))
+        return true;
     if (s.folder->Write(file, bytes)) {
         s.saveFailing.erase(file);
+        s.onDisk[file] = bytes;
         return true;
     }
+    s.onDisk.erase(file);
     if (s.saveFailing.insert(file).second)
         s.notices.push_back("The game could not be saved to \"" + std::string(file) +
                             "\". The progress saved before is kept; recent changes may be lost.");
@@ -148,17 +157,19 @@ bool DataPersistenceManager::Load(const char* file, Decode decode, Apply apply) 
     State& s = S();
     if (!s.folder || !s.folder->Exists(file))
         return true;
-    const auto bytes = s.folder->Read(file);
+    auto bytes = s.folder->Read(file);
     if (!bytes) {
         KeepAside(file, "it cannot be read");
         return false;
     }
     save::Decoded<Record> decoded = decode(*bytes);
     if (!decoded) {
+        s.onDisk.erase(file);
         KeepAside(file, decoded.error.ToString());
         return false;
     }
     apply(std::move(*decoded.record));
+    s.onDisk[file] = std::move(*bytes);
     return true;
 }
 
@@ -197,6 +208,7 @@ void DataPersistenceManager::DeleteSave() {
     for (const char* file : {kHeroesFile, kGlobalFile, kItemsFile}) {
         s.folder->Delete(file);
         s.blocked.erase(file);
+        s.onDisk.erase(file);
     }
 }
 

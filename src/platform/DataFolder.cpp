@@ -18,6 +18,20 @@ bool DataFolder::IsPlainName(const std::string& name) {
     return name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+namespace {
+
+// A rename or removal is only lasting once the folder itself is on the disk; without this a
+// power cut can bring back the older file.
+bool FlushFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return (::close(fd) == 0) && ok;
+}
+
+}  // namespace
+
 FileDataFolder::FileDataFolder(fs::path folder) : folder_(std::move(folder)) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
@@ -61,14 +75,16 @@ bool FileDataFolder::Write(const std::string& name, const Bytes& data) {
     ok = (::close(fd) == 0) && ok;
     if (ok)
         ok = std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
         fs::remove(temp, ec);
-    return ok;
+        return false;
+    }
+    return FlushFolder(folder_);
 }
 
 bool FileDataFolder::Delete(const std::string& name) {
     std::error_code ec;
-    return IsPlainName(name) && fs::remove(folder_ / name, ec);
+    return IsPlainName(name) && fs::remove(folder_ / name, ec) && FlushFolder(folder_);
 }
 
 bool FileDataFolder::Rename(const std::string& from, const std::string& to) {
@@ -76,7 +92,7 @@ bool FileDataFolder::Rename(const std::string& from, const std::string& to) {
         return false;
     std::error_code ec;
     fs::rename(folder_ / from, folder_ / to, ec);
-    return !ec;
+    return !ec && FlushFolder(folder_);
 }
 
 std::optional<Bytes> MemoryDataFolder::Read(const std::string& name) const {

@@ -62,6 +62,26 @@ TEST_F(Migration, AStateOfTheRunningVersionOnlySavesTheGlobalFile) {
     EXPECT_EQ(GlobalData::infiniteDungeonLevel, 45);
 }
 
+TEST_F(Migration, AHomeVisitWithNothingToMigrateWritesNothing) {
+    GlobalData::gameVersion = 405;
+    VersionManager::UpdateGame();
+    ASSERT_EQ(folder.WriteCount(), 1);
+    // Every later visit loads the global file and migrates nothing: the file stays as it is.
+    for (int visit = 0; visit < 3; ++visit) {
+        ASSERT_TRUE(DataPersistenceManager::LoadGlobalData());
+        VersionManager::UpdateGame();
+    }
+    EXPECT_EQ(folder.WriteCount(), 1);
+    // A change is written at once, and a file removed behind the game's back is written again.
+    GlobalData::gold += 5;
+    GlobalData::SaveGlobalData();
+    EXPECT_EQ(folder.WriteCount(), 2);
+    folder.Delete("global.dat");
+    GlobalData::SaveGlobalData();
+    EXPECT_EQ(folder.WriteCount(), 3);
+    EXPECT_TRUE(folder.Exists("global.dat"));
+}
+
 TEST_F(Migration, EachStepRunsOnceForTheVersionsBelowItsThreshold) {
     struct Case {
         int32_t stamped;
