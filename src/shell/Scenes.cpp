@@ -4,6 +4,7 @@
 
 #include "dungeons/ui/DungeonSelectScene.h"
 #include "heroes/ui/HeroesScene.h"
+#include "items/ui/InventoryScene.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "progression/GlobalData.h"
@@ -28,7 +29,7 @@ void RegisterGameScenes(Engine& engine) {
     TutorialManager::InstallHooks();
     engine.RegisterScene("HomeScene", BuildHomeScene);
     engine.RegisterScene("HeroesScene", with(BuildHeroesScene));
-    engine.RegisterScene("InventoryScene", Placeholder("Inventory"));
+    engine.RegisterScene("InventoryScene", with(BuildInventoryScene));
     engine.RegisterScene("CraftingScene", Placeholder("Crafting"));
     engine.RegisterScene("DungeonSelectScene", with(BuildDungeonSelectScene));
     engine.RegisterScene("GuildPassScene", with(BuildGuildPassScene));

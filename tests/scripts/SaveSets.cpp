@@ -154,6 +154,58 @@ void GuildPass() {
     }
 }
 
+// A named guild with two bag slots, a bag of 8 in the first, and `stacks` stacks: a level-12
+// rare sword, a locked common sword, two common pieces worth 4 and 6, five reagents and five
+// tools worth 10 each, a spare bag of 8, a pair of gems, then uncommon vests.
+void InventoryWithBag(int32_t stacks) {
+    GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    GlobalData::guildName = "Ravens";
+    GlobalData::gold = 100;
+    auto bag = [] {
+        auto b = Item(ItemType::Bag, ItemQuality::Uncommon, "Small Bag", "Items/Bags/Small Bag");
+        b->bagSize = 8;
+        b->level = 0;
+        return b;
+    };
+    GlobalData::inventoryBags = {InventoryBag(0), InventoryBag(1)};
+    GlobalData::inventoryBags[0].bagItemData = bag();
+    auto sword =
+        Item(ItemType::Weapon, ItemQuality::Rare, "Knight Sword", "Items/Weapon/Sword/Rare/1");
+    sword->weaponType = WeaponType::Sword;
+    sword->level = 12;
+    sword->sellValue = 30;
+    sword->attributes = {{ItemAttribute::Damage, 15}};
+    auto locked =
+        Item(ItemType::Weapon, ItemQuality::Common, "Rusty Sword", "Items/Weapon/Sword/Common/1");
+    locked->weaponType = WeaponType::Sword;
+    locked->isLocked = true;
+    locked->sellValue = 5;
+    auto axe = Item(ItemType::Weapon, ItemQuality::Common, "Old Axe", "Items/Weapon/Axe/Common/1");
+    axe->sellValue = 4;
+    auto robe = Item(ItemType::Armor, ItemQuality::Common, "Cloth Robe", "Items/Armor/4110");
+    robe->sellValue = 6;
+    auto logs = Item(ItemType::CraftingReagent, ItemQuality::Common, "Ash Log",
+                     "Items/Reagents/Ash Log", 5);
+    logs->level = 3;
+    logs->stackSize = 20;
+    auto tools = Item(ItemType::CraftingReagent, ItemQuality::Common, "Smith Hammer",
+                      "Items/Tools/Fine Chisel", 5);
+    tools->description = "Tool";
+    tools->stackSize = 10;
+    auto gems = Item(ItemType::Gem, ItemQuality::Uncommon, "Emerald", "Items/Gems/Green1", 2);
+    gems->level = 0;
+    gems->stackSize = 20;
+    gems->sellValue = 20;
+    gems->attributes = {{ItemAttribute::Damage, 3}};
+    InventoryData::itemsData = {sword, locked, axe, robe, logs, tools, bag(), gems};
+    while (static_cast<int32_t>(InventoryData::itemsData.size()) < stacks) {
+        auto vest =
+            Item(ItemType::Armor, ItemQuality::Uncommon, "Leather Vest", "Items/Armor/4111");
+        vest->sellValue = 3;
+        InventoryData::itemsData.push_back(vest);
+    }
+}
+
 struct SaveSet {
     std::function<void()> fill;
     bool withGlobal = false;  // the others start without a guild, as a newcomer does
@@ -170,11 +222,13 @@ int main(int argc, char** argv) {
         {"battle-ready", {BattleReady, true}},
         {"evolve-ready", {EvolveReady, true}},
         {"guild-pass", {GuildPass, true}},
+        {"inventory-37", {[] { InventoryWithBag(37); }, true}},
+        {"inventory-39", {[] { InventoryWithBag(39); }, true}},
+        {"inventory-40", {[] { InventoryWithBag(40); }, true}},
+        {"inventory-full", {[] { InventoryWithBag(48); }, true}},
     };
     if (argc != 3 || !sets.count(argv[1])) {
-        std::fprintf(stderr,
-                     "usage: script_saves "
-                     "raid-keys|full-inventory|battle-ready|evolve-ready|guild-pass DIR\n");
+        std::fprintf(stderr, "usage: script_saves SET DIR\n");
         return 2;
     }
     const FixedCalendarClock clock(*DateTime::Parse("2026-03-02T14:37:00"));
