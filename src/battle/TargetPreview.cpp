@@ -1,7 +1,6 @@
 #include "battle/TargetPreview.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "battle/BattleManager.h"
@@ -9,10 +8,7 @@
 #include "battle/ui/BattleStyle.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
-#include "platform/Random.h"
-#include "platform/Services.h"
 #include "platform/Widgets.h"
-#include "spells/Buff.h"
 #include "spells/DamageCalculator.h"
 #include "spells/Projectile.h"
 #include "spells/Spell.h"
@@ -23,10 +19,6 @@
 namespace gh {
 
 namespace {
-
-const char* const kFrozenOrChilledCantDodge = "FrozenOrChilledCantDodge";
-const char* const kIncreasedCritChanceOnChilled = "IncreasedCritChanceOnChilled";
-const char* const kIncreasedCritOnRooted = "IncreasedCritOnRooted";
 
 enum class Effect { None, Damage, Healing, Resurrect };
 
@@ -45,61 +37,8 @@ Effect EffectOf(const SpellData& spell) {
     return Effect::None;
 }
 
-// Copies of the target's buffs stand in for the real ones while the calculator runs: what it
-// writes (barrier amounts, spent freezes) lands on the copies.
-class StandInBuffs {
-  public:
-    explicit StandInBuffs(UnitCard& target) : list_(target.GetUnitData()->buffs) {
-        saved_ = list_;
-        for (const Buff* real : saved_) {
-            auto copy = std::make_unique<Buff>();
-            copy->casterCard = real->GetCasterCard();
-            copy->spellData = real->GetSpellData();
-            copy->damage = real->GetDamage();
-            copy->turns = real->GetTurns();
-            copies_.push_back(std::move(copy));
-        }
-        list_.clear();
-        for (const auto& copy : copies_)
-            list_.push_back(copy.get());
-    }
-    ~StandInBuffs() { list_ = saved_; }
-    StandInBuffs(const StandInBuffs&) = delete;
-    StandInBuffs& operator=(const StandInBuffs&) = delete;
-
-  private:
-    std::vector<Buff*>& list_;
-    std::vector<Buff*> saved_;
-    std::vector<std::unique_ptr<Buff>> copies_;
-};
-
-// Any draw made during a preview comes from a throwaway source.
-class NoBattleDraws {
-  public:
-    explicit NoBattleDraws(SpellManager* spells)
-        : services_(spells != nullptr && spells->GetNode() != nullptr ? &spells->GetServices()
-                                                                      : nullptr) {
-        if (services_ != nullptr) {
-            saved_ = services_->random;
-            services_->random = &throwaway_;
-        }
-    }
-    ~NoBattleDraws() {
-        if (services_ != nullptr)
-            services_->random = saved_;
-    }
-    NoBattleDraws(const NoBattleDraws&) = delete;
-    NoBattleDraws& operator=(const NoBattleDraws&) = delete;
-
-  private:
-    Services* services_;
-    RandomSource* saved_ = nullptr;
-    SeededRandom throwaway_;
-};
-
-int32_t DamageOnCopies(const Spell& spell, UnitCard& caster, UnitCard& target, SpellManager* spells,
-                       bool critical) {
-    StandInBuffs standIns(target);
+int32_t Damage(const Spell& spell, UnitCard& caster, UnitCard& target, SpellManager* spells,
+               bool critical) {
     Projectile p;
     p.spellManager = spells;
     p.spellData = spell.GetSpellData();
@@ -109,25 +48,7 @@ int32_t DamageOnCopies(const Spell& spell, UnitCard& caster, UnitCard& target, S
         p.allUnits = spells->battleManager->GetAllUnits();
     p.isCritical = critical;
     p.damage = SpellComponent::GetSpellDamagePercentage(caster, *p.spellData);
-    return DamageCalculator::CalculateDamage(p);
-}
-
-int32_t HitChance(const SpellData& spell, const UnitCard& caster, const UnitCard& target) {
-    if (!spell.canDodge || target.IsRooted())
-        return 100;
-    if (caster.IsPassiveSkillEquiped(kFrozenOrChilledCantDodge) &&
-        (target.IsChilled() || target.IsFrozen()))
-        return 100;
-    return 100 - std::clamp(target.GetUnitData()->dodge, 0, 100);
-}
-
-int32_t CritChance(const SpellData& spell, const UnitCard& caster, const UnitCard& target) {
-    int32_t chance = SaturatingAdd(caster.GetUnitData()->critChance, spell.additionalCritRate);
-    if (target.IsChilled())
-        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(kIncreasedCritChanceOnChilled));
-    if (target.IsRooted())
-        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(kIncreasedCritOnRooted));
-    return std::clamp(chance, 0, 100);
+    return DamageCalculator::Hit(p).amount;
 }
 
 Text* AddLine(Node& parent, const char* name, float y, float size, Color color) {
@@ -148,18 +69,17 @@ HitPreview HitPreview::Compute(const Spell& spell, UnitCard& target, SpellManage
     if (caster == nullptr || caster->GetUnitData() == nullptr || !data || target.IsEmpty() ||
         target.GetUnitData() == nullptr)
         return out;
-    NoBattleDraws guard(spells);
     out.projectiles = std::max(1, data->projectilesCount);
-    out.critChance = CritChance(*data, *caster, target);
+    out.critChance = std::clamp(SpellComponent::CritThreshold(*data, *caster, &target), 0, 100);
     const Effect effect = EffectOf(*data);
     out.hitChance = effect == Effect::Healing || effect == Effect::Resurrect
                         ? 100
-                        : HitChance(*data, *caster, target);
+                        : SpellComponent::HitChance(*data, caster, target);
     switch (effect) {
         case Effect::Damage:
             out.kind = Kind::Damage;
-            out.amount = DamageOnCopies(spell, *caster, target, spells, false);
-            out.criticalAmount = DamageOnCopies(spell, *caster, target, spells, true);
+            out.amount = Damage(spell, *caster, target, spells, false);
+            out.criticalAmount = Damage(spell, *caster, target, spells, true);
             out.lethal = target.IsAlive() && out.amount >= target.GetUnitData()->currentLife;
             break;
         case Effect::Healing: {

@@ -28,9 +28,8 @@ struct HitPreview {
     int32_t projectiles = 1;
     bool lethal = false;  // even the smaller amount kills
 
-    // Works the preview out with the damage calculator on stand-in copies of the target's
-    // buffs, so that barriers and freezes stay as they are. The battle's random source is
-    // swapped out meanwhile: no hook can draw from it.
+    // Asks the battle's own hit and chance rules on the present state: nothing is drawn and
+    // nothing changes (barriers and freezes stay as they are).
     static HitPreview Compute(const Spell& spell, UnitCard& target, SpellManager* spells);
 };
 

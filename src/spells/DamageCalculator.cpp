@@ -19,7 +19,7 @@ bool HasUnit(const UnitCard* card) {
     return card != nullptr && !card->IsEmpty();
 }
 
-// The unit's buffs. No step removes a buff while walking them (used freezes go afterwards).
+// The unit's buffs. No step removes a buff while walking them (used freezes go on Apply).
 const std::vector<Buff*>& BuffsOf(const UnitCard* card) {
     static const std::vector<Buff*> kNone;
     return HasUnit(card) ? card->GetUnitData()->buffs : kNone;
@@ -72,7 +72,7 @@ int32_t ThroughSkills(UnitCard* card, int32_t value, Hook hook) {
 
 }  // namespace
 
-int32_t DamageCalculator::CalculateDamage(Projectile& projectile) {
+DamageHit DamageCalculator::Hit(const Projectile& projectile) {
     UnitCard* caster = projectile.casterCard;
     UnitCard* target = projectile.targetCard;
     int32_t critDamage = 0;
@@ -88,28 +88,48 @@ int32_t DamageCalculator::CalculateDamage(Projectile& projectile) {
                      projectile.isCritical, critDamage);
 }
 
-int32_t DamageCalculator::CalculateDamage(Buff& buff, bool isCrit) {
+DamageHit DamageCalculator::Hit(const Buff& buff, bool isCrit) {
     UnitCard* caster = buff.GetCasterCard();
     const int32_t critDamage = isCrit && HasUnit(caster) ? caster->GetUnitData()->critDamage : 0;
     return Calculate(buff.GetDamage(), caster, buff.GetOwnerCard(), *buff.GetSpellData(), isCrit,
                      critDamage);
 }
 
-int32_t DamageCalculator::Calculate(int32_t damage, UnitCard* caster, UnitCard* target,
-                                    const SpellData& spell, bool isCritical, int32_t critDamage) {
-    int32_t d = DamageAfterTargetBuffs(damage, target, spell);
+void DamageCalculator::Apply(const DamageHit& hit) {
+    for (auto [barrier, left] : hit.barriersLeft)
+        barrier->SetDamage(left);
+    for (Buff* freeze : hit.freezesUsed)
+        freeze->RemoveBuff();
+}
+
+int32_t DamageCalculator::CalculateDamage(const Projectile& projectile) {
+    const DamageHit hit = Hit(projectile);
+    Apply(hit);
+    return hit.amount;
+}
+
+int32_t DamageCalculator::CalculateDamage(const Buff& buff, bool isCrit) {
+    const DamageHit hit = Hit(buff, isCrit);
+    Apply(hit);
+    return hit.amount;
+}
+
+DamageHit DamageCalculator::Calculate(int32_t damage, UnitCard* caster, UnitCard* target,
+                                      const SpellData& spell, bool isCritical, int32_t critDamage) {
+    DamageHit hit;
+    int32_t d = DamageAfterTargetBuffs(damage, target, spell, hit);
     d = DamageAfterOwnerBuffs(d, caster, spell);
     d = UpdateDamageFromItems(d, caster, target, spell);
     d = DamageAfterArmorAndResistances(d, target, spell);
     if (isCritical)
         d = WithCriticalBonus(d, critDamage);
     d = UpdateDamageFromItemsForGettingAttacked(d, caster, target, spell);
-    return BarrierAbsorbedDamage(d, target, spell);
+    hit.amount = BarrierAbsorbedDamage(d, target, spell, hit);
+    return hit;
 }
 
 int32_t DamageCalculator::DamageAfterTargetBuffs(int32_t damage, UnitCard* targetCard,
-                                                 const SpellData& spellData) {
-    std::vector<Buff*> usedFreezes;
+                                                 const SpellData& spellData, DamageHit& hit) {
     for (Buff* buff : BuffsOf(targetCard)) {
         const int32_t b = buff->GetDamage();
         switch (buff->GetSpellData()->buffCategory) {
@@ -131,15 +151,13 @@ int32_t DamageCalculator::DamageAfterTargetBuffs(int32_t damage, UnitCard* targe
             case BuffCategory::Freeze:
                 if (spellData.spellType == SpellType::DoubleDamageOnFrozen) {
                     damage = SaturatingMul(damage, 2);
-                    usedFreezes.push_back(buff);
+                    hit.freezesUsed.push_back(buff);
                 }
                 break;
             default:
                 break;
         }
     }
-    for (Buff* freeze : usedFreezes)
-        freeze->RemoveBuff();
     return damage;
 }
 
@@ -199,7 +217,7 @@ int32_t DamageCalculator::UpdateDamageFromItemsForGettingAttacked(int32_t damage
 }
 
 int32_t DamageCalculator::BarrierAbsorbedDamage(int32_t damage, UnitCard* targetCard,
-                                                const SpellData& spellData) {
+                                                const SpellData& spellData, DamageHit& hit) {
     const bool absorbable = spellData.spellType == SpellType::Damage ||
                             spellData.spellType == SpellType::DamageAndDebuff ||
                             IsDamageOverTime(spellData.buffCategory);
@@ -212,7 +230,7 @@ int32_t DamageCalculator::BarrierAbsorbedDamage(int32_t damage, UnitCard* target
         if (b <= 0)
             continue;
         const int32_t left = SaturatingSub(b, damage);
-        buff->SetDamage(left);
+        hit.barriersLeft.emplace_back(buff, left);
         damage = left <= 0 ? SaturatingSub(damage, b) : 0;
     }
     return damage;

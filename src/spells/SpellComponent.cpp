@@ -1,5 +1,7 @@
 #include "spells/SpellComponent.h"
 
+#include <algorithm>
+
 #include "battle/BattleLog.h"
 #include "battle/BattleManager.h"
 #include "battle/UnitCard.h"
@@ -72,20 +74,44 @@ void SpellComponent::OnSpellCollisionEnd(Projectile& projectile) {
         projectile.targetCard->OnDamageSpellCollisionEndActions(projectile);
 }
 
+bool SpellComponent::DodgeIsRolled(const SpellData& spell, const UnitCard& target) {
+    return spell.canDodge && !target.IsRooted();
+}
+
+bool SpellComponent::DodgeIsCancelled(const UnitCard* caster, const UnitCard& target) {
+    return caster != nullptr && caster->IsPassiveSkillEquiped(kFrozenOrChilledCantDodge) &&
+           (target.IsChilled() || target.IsFrozen());
+}
+
+int32_t SpellComponent::HitChance(const SpellData& spell, const UnitCard* caster,
+                                  const UnitCard& target) {
+    if (!DodgeIsRolled(spell, target) || DodgeIsCancelled(caster, target))
+        return 100;
+    return 100 - std::clamp(target.GetUnitData()->dodge, 0, 100);
+}
+
+int32_t SpellComponent::CritThreshold(const SpellData& spell, const UnitCard& caster,
+                                      const UnitCard* target) {
+    int32_t chance = SaturatingAdd(caster.GetUnitData()->critChance, spell.additionalCritRate);
+    if (target != nullptr && target->IsChilled())
+        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(kIncreasedCritChanceOnChilled));
+    if (target != nullptr && target->IsRooted())
+        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(kIncreasedCritOnRooted));
+    return chance;
+}
+
 bool SpellComponent::IsMiss(Projectile& projectile) {
     UnitCard* target = projectile.targetCard;
     UnitCard* caster = projectile.casterCard;
     if (target == nullptr || target->IsEmpty() || target->GetUnitData()->currentLife <= 0)
         return false;
     bool dodged = false;
-    if (projectile.spellData->canDodge && !target->IsRooted()) {
+    if (DodgeIsRolled(*projectile.spellData, *target)) {
         const int32_t r = BattleRandom(*projectile.spellManager).Percent();
         dodged = r < target->GetUnitData()->dodge;
     }
-    if (caster != nullptr && caster->IsPassiveSkillEquiped(kFrozenOrChilledCantDodge) &&
-        (target->IsChilled() || target->IsFrozen())) {
+    if (DodgeIsCancelled(caster, *target))
         dodged = false;
-    }
     // Only passive skills answer a dodge check.
     for (PassiveSkill* skill : target->GetPassiveSkills()) {
         if (dodged)
@@ -97,15 +123,9 @@ bool SpellComponent::IsMiss(Projectile& projectile) {
 }
 
 bool SpellComponent::IsCritical(Projectile& projectile) {
-    UnitCard* caster = projectile.casterCard;
-    UnitCard* target = projectile.targetCard;
-    int32_t chance =
-        SaturatingAdd(caster->GetUnitData()->critChance, projectile.spellData->additionalCritRate);
-    if (target != nullptr && target->IsChilled())
-        chance = SaturatingAdd(chance, caster->GetPassiveSkillValue(kIncreasedCritChanceOnChilled));
-    if (target != nullptr && target->IsRooted())
-        chance = SaturatingAdd(chance, caster->GetPassiveSkillValue(kIncreasedCritOnRooted));
-    return BattleRandom(*projectile.spellManager).Percent() < chance;
+    const int32_t threshold =
+        CritThreshold(*projectile.spellData, *projectile.casterCard, projectile.targetCard);
+    return BattleRandom(*projectile.spellManager).Percent() < threshold;
 }
 
 int32_t SpellComponent::GetSpellDamagePercentage(const UnitCard& unitCard,

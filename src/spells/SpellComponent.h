@@ -25,6 +25,17 @@ class SpellComponent {
     // Every call rolls again and runs the target's counterattack hooks again.
     static bool IsMiss(Projectile& projectile);
     static bool IsCritical(Projectile& projectile);
+    // The chance rules the rolls above use, asked without a draw (the target preview too).
+    // A dodge is rolled unless the spell cannot be dodged or the target is rooted; a caster
+    // may make a rolled dodge fail.
+    static bool DodgeIsRolled(const SpellData& spell, const UnitCard& target);
+    static bool DodgeIsCancelled(const UnitCard* caster, const UnitCard& target);
+    // Percent, 0 to 100, that the spell hits.
+    static int32_t HitChance(const SpellData& spell, const UnitCard* caster,
+                             const UnitCard& target);
+    // The critical threshold a percent roll must fall under (not clamped).
+    static int32_t CritThreshold(const SpellData& spell, const UnitCard& caster,
+                                 const UnitCard* target);
     // spellDamagePercentage percent of the unit's damage, rounded half to even.
     static int32_t GetSpellDamagePercentage(const UnitCard& unitCard, const SpellData& spellData);
 

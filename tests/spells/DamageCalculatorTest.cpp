@@ -142,6 +142,30 @@ TEST_F(Calculator, DoubleDamageOnFrozenUsesTheFreezeUp) {
     EXPECT_EQ(Hit(HitSpell(DamageType::None, SpellType::DoubleDamageOnFrozen), 10), 10);
 }
 
+// The hit is worked out without a change; applying it is the step that spends.
+TEST_F(Calculator, AHitChangesNothingUntilItIsApplied) {
+    Buff* freeze = Give(target, BuffCategory::Freeze, 1);
+    Buff* barrier = Give(target, BuffCategory::Barrier, 30);
+    barrier->SetDamage(15);
+    ProjectilePtr shatter =
+        rig.Shot(caster, target, HitSpell(DamageType::None, SpellType::DoubleDamageOnFrozen), 10);
+    ProjectilePtr strike = rig.Shot(caster, target, HitSpell(DamageType::None), 20);
+    const DamageHit doubled = DamageCalculator::Hit(*shatter);
+    const DamageHit absorbed = DamageCalculator::Hit(*strike);
+    EXPECT_EQ(doubled.amount, 20);
+    EXPECT_EQ(doubled.freezesUsed, std::vector<Buff*>{freeze});
+    EXPECT_EQ(absorbed.amount, 5);
+    ASSERT_EQ(absorbed.barriersLeft.size(), 1u);
+    EXPECT_EQ(absorbed.barriersLeft[0], std::make_pair(barrier, -5));
+    EXPECT_TRUE(target.IsFrozen());
+    EXPECT_EQ(barrier->GetDamage(), 15);
+    EXPECT_EQ(DamageCalculator::Hit(*strike).amount, 5) << "asking again gives the same";
+    DamageCalculator::Apply(doubled);
+    DamageCalculator::Apply(absorbed);
+    EXPECT_FALSE(target.IsFrozen());
+    EXPECT_EQ(barrier->GetDamage(), -5);
+}
+
 TEST_F(Calculator, CasterBonusesMatchTheSpellsType) {
     struct Case {
         BuffCategory category;
