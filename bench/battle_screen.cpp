@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -112,7 +113,8 @@ size_t CountNodes(const Node& n) {
 }
 
 // One frame as the window runs it: routines, behaviours and layout, then the software render.
-// Argument 0 turns the painter's plain-copy and prepared-copy paths off, for comparison.
+// Arguments: the painter's plain-copy and prepared-copy paths on (1) or off (0), and repainting
+// only what changed (1) or the whole frame (0), for comparison.
 void BM_BattleScreenFrame(benchmark::State& state) {
     BusyBattle battle;
     FontLibrary fonts;
@@ -122,16 +124,28 @@ void BM_BattleScreenFrame(benchmark::State& state) {
         return;
     }
     renderer.Painter().SetFastPaths(state.range(0) != 0);
+    renderer.SetPartialRepaint(state.range(1) != 0);
     int frame = 0;
+    double repainted = 0;
+    const double whole = static_cast<double>(renderer.Surface()->w * renderer.Surface()->h);
     for (auto _ : state) {
         battle.Step(frame++);
         renderer.Render(battle.engine->CurrentScene()->Root());
         benchmark::ClobberMemory();
+        for (const SDL_Rect& r : renderer.Repainted())
+            repainted += static_cast<double>(r.w) * static_cast<double>(r.h) / whole;
     }
     state.counters["nodes"] =
         static_cast<double>(CountNodes(battle.engine->CurrentScene()->Root()));
+    state.counters["repainted"] = repainted / std::max(1, frame);
+    state.counters["layer"] = static_cast<double>(renderer.LayerCalls());
 }
-BENCHMARK(BM_BattleScreenFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BattleScreenFrame)
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 // The same frames without drawing: what the battle's own logic and layout cost.
 void BM_BattleScreenUpdateOnly(benchmark::State& state) {

@@ -195,5 +195,28 @@ void BM_HomeToGuildScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeToGuildScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A home screen frame once the guild is made and nothing moves: the frame loop's update, then
+// the software render at 1920x1080. Argument 0 repaints the whole frame every time.
+void BM_HomeFrameAtRest(benchmark::State& state) {
+    Game game(FreshFolder("home-rest"));
+    FontLibrary fonts;
+    SoftwareRenderer renderer(&game.resources, fonts);
+    if (!game.Run(kNewcomer) || !renderer.Ready()) {
+        state.SkipWithError("no guild or no software renderer");
+        return;
+    }
+    renderer.SetPartialRepaint(state.range(0) != 0);
+    for (int i = 0; i < 60; ++i) {  // past the opening fades and the prepared copies
+        game.engine->Frame(Engine::kFrameStep);
+        renderer.Render(game.engine->CurrentScene()->Root());
+    }
+    for (auto _ : state) {
+        game.engine->Frame(Engine::kFrameStep);
+        renderer.Render(game.engine->CurrentScene()->Root());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_HomeFrameAtRest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace gh

@@ -24,8 +24,8 @@ TEST(PixelBlend, VectorPathMatchesThePlainPathOnEveryAlpha) {
                 std::vector<uint32_t> plain = fast;
                 BlendSpan(fast.data(), length, blend);
                 BlendSpanScalar(plain.data(), length, blend);
-                ASSERT_EQ(fast, plain) << "alpha " << a << " length " << length << " via "
-                                       << BlendSpanPath();
+                ASSERT_EQ(fast, plain)
+                    << "alpha " << a << " length " << length << " via " << BlendSpanPath();
             }
         }
     }

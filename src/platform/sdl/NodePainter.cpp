@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 #include "platform/Resources.h"
-#include "platform/sdl/PixelBlend.h"
 
 namespace gh {
 
@@ -57,6 +59,16 @@ SDL_FRect Fitted(SDL_FRect dst, int w, int h) {
     const float fw = static_cast<float>(w) * s;
     const float fh = static_cast<float>(h) * s;
     return {dst.x + (dst.w - fw) * 0.5f, dst.y + (dst.h - fh) * 0.5f, fw, fh};
+}
+
+// Names a texture by what it shows.
+uint64_t Named(std::string_view what, std::initializer_list<int> numbers) {
+    uint64_t h = std::hash<std::string_view>{}(what);
+    for (int n : numbers) {
+        h = (h ^ static_cast<uint32_t>(n)) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
+    return h;
 }
 
 bool FullyOpaque(SDL_Surface* s) {
@@ -112,13 +124,20 @@ void NodePainter::ClearScaled() {
 }
 
 void NodePainter::Draw(const Node& root, const CanvasMapping& mapping) {
+    Record(root, mapping);
+    list_.Execute(renderer_, target_, 0, list_.Ops().size(), nullptr);
+    FinishFrame();
+}
+
+void NodePainter::Record(const Node& root, const CanvasMapping& mapping) {
     // A new target size makes every prepared scaled copy the wrong size.
     if (mapping.scale != map_.scale || mapping.offsetX != map_.offsetX ||
         mapping.offsetY != map_.offsetY)
         ClearScaled();
     map_ = mapping;
     ++frame_;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    list_.Clear();
+    drawBlend_ = SDL_BLENDMODE_BLEND;
     const SDL_Rect canvas = map_.CanvasPixels();
     DrawNode(root, 1.0f, canvas);
     // Lifted nodes come last, lowest layer first, unclipped by the lists they sit in.
@@ -127,14 +146,16 @@ void NodePainter::Draw(const Node& root, const CanvasMapping& mapping) {
         if ((*it)->ActiveInHierarchy())
             DrawNode(**it, 1.0f, canvas, *it);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void NodePainter::FinishFrame() {
     EvictTexts();
     EvictScaled(0);
 }
 
 void NodePainter::SetClip(const SDL_Rect& clip) {
     clip_ = clip;
-    SDL_RenderSetClipRect(renderer_, &clip);
+    list_.SetClip(clip);
 }
 
 void NodePainter::DrawNode(const Node& node, float alpha, const SDL_Rect& clip,
@@ -229,10 +250,8 @@ void NodePainter::DrawFilled(const std::string& path, const Sprite* sprite, SDL_
         return;
     if (DrawPrepared(path, *sprite, src, part, c, mirrored))
         return;
-    SDL_SetTextureColorMod(sprite->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(sprite->texture, c.a);
-    SDL_RenderCopyExF(renderer_, sprite->texture, &src, &part, 0.0, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    list_.Copy(sprite->texture, sprite->content, src, part, c,
+               mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 // The software renderer blends pixel by pixel and scales or mirrors through temporary surfaces
@@ -253,6 +272,7 @@ bool NodePainter::DrawPrepared(const std::string& path, const Sprite& sprite, co
     const bool white = c.r == 255 && c.g == 255 && c.b == 255;
     const bool reshaped = r.w != src.w || r.h != src.h || mirrored;
     SDL_Texture* texture = sprite.texture;
+    uint64_t content = sprite.content;
     if (reshaped || !white) {
         if (!reshaped && !opaque)
             return false;  // the general path is already a single unscaled blit
@@ -263,34 +283,32 @@ bool NodePainter::DrawPrepared(const std::string& path, const Sprite& sprite, co
             return false;
         // Opaque pictures get their tint baked in too; others are tinted as they blend.
         const SDL_Color tint = opaque ? c : SDL_Color{255, 255, 255, 255};
-        texture = GetScaled(path, sprite, src, r.w, r.h, mirrored, tint);
-        if (texture == nullptr)
+        const ScaledTexture* scaled = GetScaled(path, sprite, src, r.w, r.h, mirrored, tint);
+        if (scaled == nullptr)
             return false;
+        texture = scaled->texture;
+        content = scaled->content;
     } else if (!opaque) {
         return false;
     }
     const SDL_Color mod = opaque ? SDL_Color{255, 255, 255, 255} : c;
-    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(texture, mod.a);
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect* from = texture == sprite.texture ? &src : nullptr;
-    SDL_RenderCopy(renderer_, texture, from, &r);
-    if (texture == sprite.texture)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    list_.Exact(texture, content, from, r, mod, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
 }
 
 // The picture part scaled the way the software renderer scales it, then mirrored and tinted.
 // Made only for a draw repeated on the next frame, so that animated sizes or tints do not make
 // a copy every frame.
-SDL_Texture* NodePainter::GetScaled(const std::string& path, const Sprite& sprite,
-                                    const SDL_Rect& src, int w, int h, bool mirrored,
-                                    SDL_Color tint) {
+const NodePainter::ScaledTexture* NodePainter::GetScaled(const std::string& path,
+                                                         const Sprite& sprite, const SDL_Rect& src,
+                                                         int w, int h, bool mirrored,
+                                                         SDL_Color tint) {
     const Uint32 rgb = (Uint32{tint.r} << 16) | (Uint32{tint.g} << 8) | tint.b;
     ScaledKey key{path, src.x, src.y, src.w, src.h, w, h, mirrored, rgb};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     if (pixels > kScaledMaxPixels)
@@ -335,9 +353,11 @@ SDL_Texture* NodePainter::GetScaled(const std::string& path, const Sprite& sprit
         SDL_FreeSurface(out);
     if (texture == nullptr)
         return nullptr;
-    scaled_.emplace(std::move(key), ScaledTexture{texture, pixels, frame_});
+    const uint64_t content =
+        Named(path, {src.x, src.y, src.w, src.h, w, h, mirrored ? 1 : 0, static_cast<int>(rgb)});
     scaledPixels_ += pixels;
-    return texture;
+    return &scaled_.emplace(std::move(key), ScaledTexture{texture, pixels, frame_, content})
+                .first->second;
 }
 
 // Frees copies not drawn for a while, then the least recently drawn until `room` more fits.
@@ -363,6 +383,9 @@ void NodePainter::EvictScaled(size_t room) {
         auto oldest = std::min_element(
             scaled_.begin(), scaled_.end(),
             [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        // Made room for mid-frame: this frame's calls may still hold its copies.
+        if (room > 0 && oldest->second.lastUsed == frame_)
+            break;
         scaledPixels_ -= oldest->second.pixels;
         SDL_DestroyTexture(oldest->second.texture);
         scaled_.erase(oldest);
@@ -419,12 +442,8 @@ void NodePainter::DrawRadial(const Sprite* sprite, SDL_FRect dst, SDL_Color colo
     if (indices.empty())
         return;
     SDL_Texture* texture = sprite != nullptr ? sprite->texture : nullptr;
-    if (texture != nullptr) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    list_.Geometry(texture, sprite != nullptr ? sprite->content : 0, vertices, indices,
+                   texture != nullptr ? SDL_BLENDMODE_BLEND : drawBlend_);
 }
 
 void NodePainter::DrawRect(const SDL_FRect& r, Color color, float alpha) {
@@ -437,12 +456,12 @@ void NodePainter::FillRect(const SDL_FRect& r, SDL_Color c) {
     if (c.a != 255 && BlendFill(r, c))
         return;
     // Opaque fills skip blending, which the software renderer does pixel by pixel.
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &r);
+    drawBlend_ = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    list_.Fill(r, c, drawBlend_);
 }
 
-// The software renderer's own blend with the same integer rounding, several pixels at a time.
+// The software renderer's own blend with the same integer rounding, written straight into its
+// surface.
 bool NodePainter::BlendFill(const SDL_FRect& r, SDL_Color c) {
     if (!fastPaths_ || target_ == nullptr || SDL_MUSTLOCK(target_) ||
         target_->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -454,14 +473,8 @@ bool NodePainter::BlendFill(const SDL_FRect& r, SDL_Color c) {
     const SDL_Rect bounds{0, 0, target_->w, target_->h};
     SDL_Rect area{};
     if (!SDL_IntersectRect(&whole, &clip_, &area) || !SDL_IntersectRect(&area, &bounds, &area))
-        return true;             // nothing visible
-    SDL_RenderFlush(renderer_);  // earlier draws land first
-    const FillBlend blend = FillBlend::Of(c.r, c.g, c.b, c.a);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
-        BlendSpan(row + area.x, area.w, blend);
-    }
+        return true;  // nothing visible
+    list_.Blend(area, c);
     return true;
 }
 
@@ -536,11 +549,9 @@ void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_
     else if (style.valign == TextVAlign::Bottom)
         y = area.y + area.h - h;
     const SDL_Color c = ToSdl(style.color, alpha);
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture, c.a);
     // Whole pixels keep glyphs sharp.
     const SDL_Rect dst{PixelInt(std::round(x)), PixelInt(std::round(y)), t->w, t->h};
-    SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
+    list_.Exact(t->texture, t->content, nullptr, dst, c, SDL_BLENDMODE_BLEND);
 }
 
 const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
@@ -569,7 +580,8 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
     if (surface == nullptr)
         return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    TextTexture entry{texture, surface->w, surface->h, frame_};
+    TextTexture entry{texture, surface->w, surface->h, frame_,
+                      Named(text, {static_cast<int>(style.face), pixelSize, wrapWidth, alignKey})};
     SDL_FreeSurface(surface);
     if (texture == nullptr)
         return nullptr;
@@ -626,6 +638,7 @@ const NodePainter::Sprite& NodePainter::GetSprite(const std::string& path) {
                     sprite.w = surface->w;
                     sprite.h = surface->h;
                     sprite.opaque = FullyOpaque(surface);
+                    sprite.content = Named(path, {});
                     if (software_ && sprite.texture != nullptr)
                         sprite.pixels = surface;
                     else
@@ -649,6 +662,7 @@ const NodePainter::Sprite& NodePainter::GetSprite(const std::string& path) {
         sprite.texture = Placeholder();
         sprite.w = sprite.h = 16;
         sprite.placeholder = true;
+        sprite.content = Named("placeholder", {});
     }
     return sprites_.emplace(path, sprite).first->second;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/Widgets.h"
 #include "platform/sdl/CanvasMapping.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/Fonts.h"
 
 namespace gh {
@@ -18,7 +19,8 @@ class Resources;
 
 // Draws a node tree onto an SDL renderer, reading the tree only: images with tint, fill and
 // mirroring, texts, controls, scroll-list clipping, in draw order. Keeps the textures of
-// pictures and texts it made for that renderer.
+// pictures and texts it made for that renderer. A frame is first written down as a list of
+// drawing calls, which a caller may compare with the last frame's and draw in parts.
 class NodePainter {
   public:
     NodePainter(SDL_Renderer* renderer, const Resources* resources, FontLibrary& fonts);
@@ -28,6 +30,11 @@ class NodePainter {
 
     // Draws the active part of the subtree; the caller clears and presents.
     void Draw(const Node& root, const CanvasMapping& mapping);
+    // Draw in steps: write the frame's calls down, draw them (all or in parts), then free
+    // what the frame no longer uses.
+    void Record(const Node& root, const CanvasMapping& mapping);
+    const DrawList& List() const { return list_; }
+    void FinishFrame();
     // Drops every cached texture (pictures are read again on the next draw).
     void ClearCaches();
     // Plain copies for opaque pictures and prepared scaled copies on software renderers; off,
@@ -37,6 +44,7 @@ class NodePainter {
     // The memory surface a software renderer draws into (ARGB8888): translucent fills are
     // blended straight into it.
     void SetTarget(SDL_Surface* target) { target_ = target; }
+    SDL_Surface* Target() const { return target_; }
 
     size_t CachedScaledCount() const { return scaled_.size(); }
 
@@ -57,6 +65,7 @@ class NodePainter {
         int h = 0;
         bool placeholder = false;
         bool opaque = false;            // every pixel fully opaque
+        uint64_t content = 0;           // names what it shows, for the frame's call keys
         SDL_Surface* pixels = nullptr;  // ARGB8888, kept for scaled copies (software only)
     };
     // path, source x, y, w, h, target w, h, mirrored, baked tint (0xRRGGBB)
@@ -65,6 +74,7 @@ class NodePainter {
         SDL_Texture* texture = nullptr;
         size_t pixels = 0;
         uint64_t lastUsed = 0;
+        uint64_t content = 0;
     };
     using TextKey = std::tuple<int, int, int, int, std::string>;  // face, px, wrap, align, text
     struct TextTexture {
@@ -72,6 +82,7 @@ class NodePainter {
         int w = 0;
         int h = 0;
         uint64_t lastUsed = 0;
+        uint64_t content = 0;
     };
     struct TextStyle {
         FontFace face = FontFace::Sans;
@@ -90,8 +101,9 @@ class NodePainter {
                     float alpha, float fill, FillMethod method, bool mirrored);
     bool DrawPrepared(const std::string& path, const Sprite& sprite, const SDL_Rect& src,
                       const SDL_FRect& dst, SDL_Color color, bool mirrored);
-    SDL_Texture* GetScaled(const std::string& path, const Sprite& sprite, const SDL_Rect& src,
-                           int w, int h, bool mirrored, SDL_Color tint);
+    const ScaledTexture* GetScaled(const std::string& path, const Sprite& sprite,
+                                   const SDL_Rect& src, int w, int h, bool mirrored,
+                                   SDL_Color tint);
     void EvictScaled(size_t room);
     void ClearScaled();
     void DrawRadial(const Sprite* sprite, SDL_FRect dst, SDL_Color color, float fill,
@@ -125,6 +137,8 @@ class NodePainter {
     bool fastPaths_ = true;
     SDL_Surface* target_ = nullptr;
     SDL_Rect clip_{};
+    DrawList list_;
+    SDL_BlendMode drawBlend_ = SDL_BLENDMODE_BLEND;  // the renderer's, as the calls leave it
     SDL_Texture* placeholder_ = nullptr;
     uint64_t frame_ = 0;
 };
