@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Utf8.h"
+
 namespace gh {
 
 RecordReader::RecordReader(const nlohmann::json& object, std::string file, std::string path)
@@ -33,11 +35,31 @@ const nlohmann::json& RecordReader::Field(const char* field) {
     return *it;
 }
 
+size_t RecordReader::MaxCharacters(std::string_view field) {
+    auto endsWith = [&](std::string_view tail) {
+        return field.size() >= tail.size() && field.substr(field.size() - tail.size()) == tail;
+    };
+    const bool prose =
+        field == "text" || field == "description" || endsWith("Text") || endsWith("Description");
+    return prose ? kMaxProseCharacters : kMaxNameCharacters;
+}
+
+void RecordReader::CheckLength(const char* field, const std::string& value) const {
+    const size_t bound = MaxCharacters(field);
+    // Bytes first: a text of more bytes than four times the bound is too long whatever it holds.
+    if (value.size() > 4 * bound || CountCharacters(value) > bound) {
+        Fail(field, "text longer than " + std::to_string(bound) + " characters (" +
+                        std::to_string(CountCharacters(value)) + ")");
+    }
+}
+
 std::string RecordReader::String(const char* field) {
     const auto& v = Field(field);
     if (!v.is_string())
         Fail(field, "expected a string");
-    return v.get<std::string>();
+    const auto& value = v.get_ref<const std::string&>();
+    CheckLength(field, value);
+    return value;
 }
 
 std::string RecordReader::String(const char* field, const std::string& fallback) {
@@ -97,6 +119,7 @@ std::vector<std::string> RecordReader::Strings(const char* field) {
     for (const auto& e : v) {
         if (!e.is_string())
             Fail(field, "expected a list of strings");
+        CheckLength(field, e.get_ref<const std::string&>());
         out.push_back(e.get<std::string>());
     }
     return out;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,13 @@ class RecordReader {
         return out;
     }
 
+    // Longest authored texts, in characters: prose (descriptions and shown texts, fields named
+    // "...Text" or "...Description") and everything else (names, ids, picture paths). Far above
+    // what the screens show, far below what would stall the font library.
+    static constexpr size_t kMaxProseCharacters = 2000;
+    static constexpr size_t kMaxNameCharacters = 200;
+    static size_t MaxCharacters(std::string_view field);
+
     RecordReader Object(const char* field);
     // Optional array of objects; each element reader must be finished by the caller.
     std::vector<RecordReader> Objects(const char* field);
@@ -58,6 +66,7 @@ class RecordReader {
 
   private:
     const nlohmann::json& Field(const char* field);
+    void CheckLength(const char* field, const std::string& value) const;
     std::string FieldPath(const std::string& field) const;
     template <class E>
     E ParseEnum(const char* field, const std::string& name) const {

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -33,6 +35,9 @@ bool FlushFolder(const fs::path& folder) {
 }  // namespace
 
 FileDataFolder::FileDataFolder(fs::path folder) : folder_(std::move(folder)) {
+    // Past a file-size limit the system would kill the game; ignored, the write fails with
+    // EFBIG instead and the save is reported as failed.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::error_code ec;
     fs::create_directories(folder_, ec);
 }
@@ -65,6 +70,8 @@ bool FileDataFolder::Write(const std::string& name, const Bytes& data) {
     bool ok = true;
     while (written < data.size()) {
         const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             ok = false;
             break;

@@ -1,5 +1,6 @@
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -105,13 +106,17 @@ DateTime DateTime::Date() const {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
+    // Saturate in floating point first: a huge step must stop at the calendar's ends instead of
+    // overflowing the tick count.
     const double delta = std::round(seconds * static_cast<double>(kTicksPerSecond));
-    int64_t t = ticks + static_cast<int64_t>(delta);
-    if (t < 0)
-        t = 0;
-    if (t > kMaxTicks)
-        t = kMaxTicks;
-    return {t, kind};
+    if (std::isnan(delta))
+        return *this;
+    const double room = static_cast<double>(kMaxTicks - ticks);
+    if (delta >= room)
+        return {kMaxTicks, kind};
+    if (delta <= -static_cast<double>(ticks))
+        return {0, kind};
+    return {std::clamp<int64_t>(ticks + static_cast<int64_t>(delta), 0, kMaxTicks), kind};
 }
 
 std::string DateTime::ToIso() const {

@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
+
 #include "platform/Input.h"
 
 namespace gh {
@@ -94,8 +96,12 @@ void Engine::Frame(double deltaSeconds) {
 }
 
 void Engine::Advance(double seconds) {
-    // Whole frames, so that waits end on the same frame whatever the caller's step.
-    const auto frames = static_cast<int64_t>(seconds / kFrameStep + 0.5);
+    // Whole frames, so that waits end on the same frame whatever the caller's step. A step that
+    // is not a number or lies outside what a caller may ask for runs no frame or the most.
+    if (!(seconds > 0.0))
+        return;
+    const auto frames =
+        static_cast<int64_t>(std::min(seconds, kMaxAdvanceSeconds) / kFrameStep + 0.5);
     for (int64_t i = 0; i < frames; ++i)
         Frame(kFrameStep);
 }

@@ -59,6 +59,8 @@ class Engine {
     // Frames of 1/60 s until `seconds` of game time have passed.
     void Advance(double seconds);
     static constexpr double kFrameStep = 1.0 / 60.0;
+    // The longest single advance: a day of game time, far beyond any wait the rules have.
+    static constexpr double kMaxAdvanceSeconds = 86400.0;
 
     InputDispatcher& Input() { return *input_; }
 

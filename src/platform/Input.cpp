@@ -31,6 +31,13 @@ InputEvent InputEvent::KeyPress(std::string key) {
     return e;
 }
 
+bool IsKnownKeyName(std::string_view name) {
+    if (name.size() == 1)
+        return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
+    return name == "Escape" || name == "Return" || name == "Backspace" || name == "Space" ||
+           name == "Tab";
+}
+
 InputEvent InputEvent::Typed(std::string text) {
     InputEvent e;
     e.kind = Kind::Text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Geometry.h"
 
@@ -22,6 +23,10 @@ struct InputEvent {
     static InputEvent KeyPress(std::string key);
     static InputEvent Typed(std::string text);
 };
+
+// The key names the game reacts to: "Escape", "Return", "Backspace", "Space", "Tab", "A"…"Z",
+// "0"…"9". Scripts may press only these, so that a misspelt key cannot pass unnoticed.
+bool IsKnownKeyName(std::string_view name);
 
 // Turns pointer and key events into clicks, drags, scrolls and typing on the current scene.
 class InputDispatcher {

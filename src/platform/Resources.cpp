@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/JsonText.h"
+
 namespace gh {
 
 namespace fs = std::filesystem;
@@ -86,11 +88,7 @@ nlohmann::json Resources::LoadJson(std::string_view resourcePath) const {
     std::ifstream in(*file, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    try {
-        return nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(shown, std::string("not valid JSON: ") + e.what());
-    }
+    return ParseJsonText(buffer.str(), shown);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension,
@@ -103,7 +101,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     auto add = [&](const fs::directory_entry& e) {
         if (!e.is_regular_file() || e.path().extension() != extension)
             return;
-        const fs::path rel = fs::relative(e.path(), *dir, ec);
+        // Lexically: following a link would name the file by where it points, not where it is.
+        const fs::path rel = e.path().lexically_relative(*dir);
         std::string name = rel.generic_string();
         name.resize(name.size() - extension.size());
         out.push_back(Joined(folder, name));

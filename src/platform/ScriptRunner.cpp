@@ -79,6 +79,34 @@ std::string Quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
+// A control character (other than a tab or the carriage return of a CRLF line) in a script
+// line: its column, counted from 1, or 0 when there is none.
+size_t ControlCharacterColumn(const std::string& raw) {
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const auto c = static_cast<unsigned char>(raw[i]);
+        if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f)
+            return i + 1;
+    }
+    return 0;
+}
+
+// The line as it can be printed: control characters as \xNN.
+std::string Printable(const std::string& raw) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char ch : raw) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t') || c == 0x7f) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 // The text an object shows: its own, or that of the first text below it (a button's label).
 const std::string* ShownText(const Node& node) {
     if (const auto* t = dynamic_cast<const Text*>(&node))
@@ -182,6 +210,14 @@ ScriptResult ScriptRunner::Run(std::istream& script) {
     int number = 0;
     while (std::getline(script, raw)) {
         ++number;
+        if (const size_t column = ControlCharacterColumn(raw); column != 0) {
+            result.ok = false;
+            result.line = number;
+            result.command = Printable(Trimmed(raw));
+            result.reason = "control character " + Printable(std::string(1, raw[column - 1])) +
+                            " at column " + std::to_string(column);
+            return result;
+        }
         Line line;
         line.number = number;
         line.original = Trimmed(raw);
@@ -314,6 +350,9 @@ std::string ScriptRunner::Type(const Line& line) {
 std::string ScriptRunner::Key(const Line& line) {
     if (line.args.empty())
         return "a key name is missing";
+    if (!IsKnownKeyName(line.args))
+        return "unknown key " + Quoted(line.args) +
+               " (keys: Escape, Return, Backspace, Space, Tab, A to Z, 0 to 9)";
     engine_.QueueInput(InputEvent::KeyPress(line.args));
     engine_.Frame(Engine::kFrameStep);
     return {};

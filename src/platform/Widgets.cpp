@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Utf8.h"
+
 namespace gh {
 
 // ---- Text ----
@@ -140,20 +142,11 @@ InputField::InputField(std::string name) : Image(std::move(name)) {
 }
 
 size_t InputField::CountCharacters(const std::string& s) {
-    return static_cast<size_t>(std::count_if(
-        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return gh::CountCharacters(s);
 }
 
 std::string InputField::TruncateCharacters(const std::string& s, size_t count) {
-    size_t chars = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (chars == count)
-                return s.substr(0, i);
-            ++chars;
-        }
-    }
-    return s;
+    return gh::TruncateCharacters(s, count);
 }
 
 void InputField::SetText(const std::string& value) {

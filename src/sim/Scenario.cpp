@@ -3,11 +3,13 @@
 #include <fstream>
 #include <limits>
 #include <set>
+#include <sstream>
 
 #include "content/ContentLibrary.h"
 #include "content/RecordReader.h"
 #include "items/ItemRecordReader.h"
 #include "items/ItemsGenerator.h"
+#include "platform/JsonText.h"
 
 namespace gh {
 
@@ -236,12 +238,9 @@ Scenario LoadScenario(const std::filesystem::path& path, ContentLibrary& content
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ContentError(file, "cannot be read");
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(file, std::string("not valid JSON: ") + e.what());
-    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json json = ParseJsonText(text.str(), file);
     return ReadScenario(json, file, content, items);
 }
 

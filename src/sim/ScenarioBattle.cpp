@@ -1,8 +1,10 @@
 #include "sim/ScenarioBattle.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "items/ItemsGenerator.h"
+#include "platform/JsonText.h"
 #include "platform/Random.h"
 #include "sim/BattleJson.h"
 #include "sim/SimContent.h"
@@ -15,11 +17,9 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ContentError(path.string(), "cannot be read");
-    try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ContentError(path.string(), std::string("not valid JSON: ") + e.what());
-    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseJsonText(text.str(), path.string());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// A short, reproducible stand-in for the fuzzer in every build: each corpus file, then a fixed
+// A short, reproducible stand-in for the fuzzers in every build: each corpus file, then a fixed
 // number of seeded mutations of each (bit flips, overwritten, inserted and removed bytes,
-// cuts and splices), all through the same entry as the fuzzer.
+// cuts and splices), all through the same entry as the fuzzer of that target.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FuzzSaves.h"
+#include "FuzzText.h"
 
 namespace {
 
@@ -48,16 +49,35 @@ Bytes Mutate(const Bytes& in, const std::vector<Bytes>& corpus, std::mt19937& rn
     return b;
 }
 
+using Entry = int (*)(const uint8_t*, size_t);
+
+Entry EntryNamed(const std::string& name) {
+    if (name == "saves")
+        return FuzzSaveBytes;
+    if (name == "scripts")
+        return FuzzScriptBytes;
+    if (name == "scenarios")
+        return FuzzScenarioBytes;
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: fuzz_replay ROUNDS CORPUS-DIR...\n");
+    int first = 1;
+    Entry entry = FuzzSaveBytes;
+    if (argc > 2 && std::string(argv[1]) == "--target") {
+        entry = EntryNamed(argv[2]);
+        first = 3;
+    }
+    if (entry == nullptr || argc < first + 2) {
+        std::fprintf(
+            stderr, "usage: fuzz_replay [--target saves|scripts|scenarios] ROUNDS CORPUS-DIR...\n");
         return 2;
     }
-    const int rounds = std::stoi(argv[1]);
+    const int rounds = std::stoi(argv[first]);
     std::vector<Bytes> corpus;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
             std::ifstream in(entry.path(), std::ios::binary);
             Bytes b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -71,10 +91,10 @@ int main(int argc, char** argv) {
     }
     std::mt19937 rng(0x5A7E5);
     for (const auto& file : corpus) {
-        FuzzSaveBytes(file.data(), file.size());
+        entry(file.data(), file.size());
         for (int r = 0; r < rounds; ++r) {
             const Bytes m = Mutate(file, corpus, rng);
-            FuzzSaveBytes(m.data(), m.size());
+            entry(m.data(), m.size());
         }
     }
     std::printf("fuzz_replay: %zu files, %d mutations each\n", corpus.size(), rounds);

@@ -139,6 +139,10 @@ TEST_F(ScriptFixture, FailureStopsWithLineCommandAndReason) {
             Case{
                 "scene Veiled\nclick under\n", 2,
                 R"(s:2: click under: the object is covered by "Root/veil" where it would be pressed)"},
+            Case{"scene Menu\nkey Esc\n", 2, R"(s:2: key Esc: unknown key "Esc")"},
+            Case{"scene Menu\nkey escape\n", 2, R"(s:2: key escape: unknown key "escape")"},
+            Case{"scene Menu\nwait \x1b[2J1\n", 2,
+                 R"(s:2: wait \x1b[2J1: control character \x1b at column 6)"},
         }) {
         const auto r = Run(c.script);
         EXPECT_FALSE(r.ok) << c.script;
@@ -146,6 +150,21 @@ TEST_F(ScriptFixture, FailureStopsWithLineCommandAndReason) {
         EXPECT_TRUE(r.Message("s").starts_with(c.message)) << r.Message("s");
     }
     EXPECT_NE(engine.CurrentScene()->Name(), "Other");  // nothing ran after a failure
+    // A NUL byte must not cut the message short: it is shown, escaped.
+    using namespace std::string_literals;
+    const auto r = Run("scene Menu\nclick pi\0ck\n"s);
+    EXPECT_EQ(r.Message("s"), R"(s:2: click pi\x00ck: control character \x00 at column 9)");
+}
+
+TEST_F(ScriptFixture, CalendarClockSaturatesAtTheEndOfTime) {
+    for (const char* step : {"+9e11", "+1e12", "+1e300"}) {
+        calendar.Set(DateTime::FromCivil(2026, 1, 5, 8));
+        const auto r = Run(std::string("clock ") + step + "\n");
+        ASSERT_TRUE(r.ok) << step << ": " << r.Message("s");
+        EXPECT_EQ(calendar.Now().ToIso(), "9999-12-31T23:59:59") << step;
+    }
+    EXPECT_FALSE(Run("clock +inf\n").ok);
+    EXPECT_FALSE(Run("clock +-5\n").ok);
 }
 
 TEST_F(ScriptFixture, ALiftedButtonIsReachedAboveTheVeil) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
+#include "platform/Utf8.h"
 
 namespace gh {
 
@@ -558,7 +559,10 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
                                                      const TextStyle& style, int pixelSize,
                                                      int wrapWidth) {
     const int alignKey = wrapWidth > 0 ? static_cast<int>(style.align) : 0;
-    TextKey key{static_cast<int>(style.face), pixelSize, wrapWidth, alignKey, text};
+    // The font library recurses and allocates by the length of what it is handed: no text on a
+    // screen needs more than a long description.
+    const std::string shown(Utf8Prefix(text, kMaxTextBytes));
+    TextKey key{static_cast<int>(style.face), pixelSize, wrapWidth, alignKey, shown};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -572,10 +576,10 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
         TTF_SetFontWrappedAlign(font, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                       : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                         : TTF_WRAPPED_ALIGN_LEFT);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), white,
                                                  static_cast<Uint32>(wrapWidth));
     } else {
-        surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        surface = TTF_RenderUTF8_Blended(font, shown.c_str(), white);
     }
     if (surface == nullptr)
         return nullptr;

@@ -54,6 +54,7 @@ class NodePainter {
 
     // Text textures not drawn for this many frames are freed.
     static constexpr uint64_t kTextKeepFrames = 120;
+    static constexpr size_t kMaxTextBytes = 8192;
     // Prepared scaled copies: at most this many, of at most this many pixels in all.
     static constexpr size_t kScaledMaxCount = 64;
     static constexpr size_t kScaledMaxPixels = 3 * 1920 * 1080;

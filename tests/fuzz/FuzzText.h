@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Runs arbitrary bytes as an automation script against a small engine with two scenes; the
+// runner may refuse any line but must never crash. `dump` lines are dropped, since they write
+// the file their line names.
+int FuzzScriptBytes(const uint8_t* data, size_t size);
+// Reads arbitrary bytes as a scenario file against the shipped content; refusing is fine,
+// anything else escaping is a fault.
+int FuzzScenarioBytes(const uint8_t* data, size_t size);
