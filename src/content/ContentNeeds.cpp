@@ -9,6 +9,7 @@
 #include "content/ContentChecker.h"
 #include "content/ScreenPictures.h"
 #include "items/ItemEnums.h"
+#include "spells/SkillNames.h"
 #include "spells/SpellEnums.h"
 
 namespace gh::contentcheck {
@@ -48,10 +49,6 @@ const char* const kItemSkillKinds[] = {"AllDamage",
                                        "StartBattleBarrier",
                                        "StartTurnAttack",
                                        "StartTurnRandomHeal"};
-const char* const kNamedItemSkills[] = {
-    "LifeLeach",     "ShieldOnHealSpell", "ImmuneToMove", "IncreaseBuffDuration", "ImmuneToChill",
-    "ImmuneToFear",  "ImmuneToFreeze",    "ImmuneToRoot", "ImmuneToStun",         "ImmuneToPoison",
-    "ImmuneToBleed", "ImmuneToBurn",      "ImmuneToCurse"};
 const char* const kPassiveKinds[] = {"AttackRootedOnDamage",
                                      "CastSpellOnFriendlyWhenGotCrit",
                                      "CounterAttack",
@@ -68,9 +65,6 @@ const char* const kPassiveKinds[] = {"AttackRootedOnDamage",
                                      "StartTurnDispellDebuff",
                                      "StartWaveBuffOnSelf",
                                      "StartWaveDebuffAllEnemies"};
-const char* const kNamedPassiveIds[] = {"FrozenOrChilledCantDodge", "IncreasedCritChanceOnChilled",
-                                        "IncreasedCritOnRooted", "PoisonDotCanCrit"};
-const char* const kMagicBarrier = "Magic Barrier";
 
 // What a skill does with its spell: run its first component at once, apply its first buff, or
 // cast it whole. A skill of these kinds (or names) without such a spell does nothing.
@@ -79,7 +73,7 @@ const std::map<std::string, SpellUse> kSkillSpellUse = {
     {"StartBattleBarrier", SpellUse::Buff},
     {"StartTurnAttack", SpellUse::Cast},
     {"StartTurnRandomHeal", SpellUse::Component},
-    {"ShieldOnHealSpell", SpellUse::Buff},
+    {skill::kShieldOnHealSpell, SpellUse::Buff},
     {"AttackRootedOnDamage", SpellUse::Component},
     {"CastSpellOnFriendlyWhenGotCrit", SpellUse::Component},
     {"CounterAttack", SpellUse::Component},
@@ -113,11 +107,11 @@ const std::set<std::string> kNeedsValue = {"AllDamage",
                                            "Renewal",
                                            "ResurectOnDeath",
                                            "FirstTimeResurect",
-                                           "LifeLeach",
+                                           skill::kLifeLeach,
                                            "MoreDamageForNoDebuffs",
                                            "ReducedDamageInFirstPos",
-                                           "IncreasedCritChanceOnChilled",
-                                           "IncreasedCritOnRooted"};
+                                           skill::kIncreasedCritChanceOnChilled,
+                                           skill::kIncreasedCritOnRooted};
 
 const UnitRace kHeroRaces[] = {UnitRace::Elf, UnitRace::Nord, UnitRace::Dwarf};
 const UnitRace kEnemyRaces[] = {UnitRace::Animal, UnitRace::Demon,  UnitRace::Elemental,
@@ -319,7 +313,7 @@ void Checker::CheckSkillCoverage() {
         if (!itemKinds.count(kind))
             Problem("ItemSkills", "", std::string("no item skill of the kind \"") + kind + "\"");
     }
-    for (const char* named : kNamedItemSkills) {
+    for (const char* named : skill::kNamedItemSkills) {
         if (!resources_.HasJson(std::string("ItemSkills/") + named))
             Problem(std::string("ItemSkills/") + named, "", "missing: the rules test this name");
     }
@@ -329,15 +323,15 @@ void Checker::CheckSkillCoverage() {
             Problem("PassiveSkills", "",
                     std::string("no passive skill of the kind \"") + kind + "\"");
     }
-    for (const char* id : kNamedPassiveIds) {
+    for (const char* id : skill::kNamedPassiveIds) {
         bool found = false;
         for (const auto& [name, skill] : passiveSkills_)
             found = found || skill.skillId == id;
         if (!found)
             Problem("PassiveSkills", "", std::string("no passive skill has the id \"") + id + "\"");
     }
-    if (!resources_.HasJson(std::string("PassiveSkills/") + kMagicBarrier))
-        Problem(std::string("PassiveSkills/") + kMagicBarrier, "",
+    if (!resources_.HasJson(std::string("PassiveSkills/") + skill::kMagicBarrier))
+        Problem(std::string("PassiveSkills/") + skill::kMagicBarrier, "",
                 "missing: the rules test this name");
 
     CheckSkillSpells("ItemSkills", itemSkills_);

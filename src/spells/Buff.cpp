@@ -8,12 +8,11 @@
 #include "spells/DamageCalculator.h"
 #include "spells/DamageMath.h"
 #include "spells/Projectile.h"
+#include "spells/SkillNames.h"
 
 namespace gh {
 namespace {
 
-const char* const kIncreaseBuffDuration = "IncreaseBuffDuration";
-const char* const kStartWaveAction = "StartWaveAction";
 constexpr float kIconSize = 44.0f;
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
@@ -45,7 +44,7 @@ void Buff::SetupBuff(Projectile& projectile) {
         buffImage->sprite = spell.spriteName;
     turns = spell.turns;
     if (projectile.casterCard != nullptr &&
-        projectile.casterCard->IsItemSkillEquiped(kIncreaseBuffDuration) && turns > 1) {
+        projectile.casterCard->IsItemSkillEquiped(skill::kIncreaseBuffDuration) && turns > 1) {
         turns += 1;
     }
     ownerCard = projectile.targetCard;
@@ -56,7 +55,7 @@ void Buff::SetupBuff(Projectile& projectile) {
     spellData = projectile.spellData;
     spellManager = projectile.spellManager;
     if (spell.buffPerformTime == BuffPerformTime::EndTurn && ownerCard == casterCard &&
-        projectile.optionalId != kStartWaveAction) {
+        projectile.optionalId != skill::kStartWaveAction) {
         turns += 1;
     }
     SetDamageFromProjectile(projectile);

@@ -10,14 +10,12 @@
 #include "spells/Buff.h"
 #include "spells/DamageCalculator.h"
 #include "spells/Projectile.h"
+#include "spells/SkillNames.h"
 #include "spells/SpellData.h"
 #include "spells/SpellManager.h"
 
 namespace gh {
 namespace {
-
-const char* const kMagicBarrier = "Magic Barrier";
-const char* const kPoisonDotCanCrit = "PoisonDotCanCrit";
 
 const std::vector<UnitCard*>& AllUnitsOf(const SpellManager& manager) {
     static const std::vector<UnitCard*> kNone;
@@ -25,7 +23,7 @@ const std::vector<UnitCard*>& AllUnitsOf(const SpellManager& manager) {
 }
 
 bool HasMagicBarrier(const UnitCard* unit) {
-    return unit->HasPassiveSkill(kMagicBarrier);
+    return unit->HasPassiveSkill(skill::kMagicBarrier);
 }
 
 // The shared check of the control kinds: a miss does nothing, an immune target says so.
@@ -45,13 +43,13 @@ void ApplyUnlessImmune(Projectile& projectile, const char* immunity, Apply apply
 const char* DotImmunity(BuffCategory category) {
     switch (category) {
         case BuffCategory::Poison:
-            return "ImmuneToPoison";
+            return skill::kImmuneToPoison;
         case BuffCategory::Bleed:
-            return "ImmuneToBleed";
+            return skill::kImmuneToBleed;
         case BuffCategory::Burn:
-            return "ImmuneToBurn";
+            return skill::kImmuneToBurn;
         case BuffCategory::Curse:
-            return "ImmuneToCurse";
+            return skill::kImmuneToCurse;
         default:
             return nullptr;
     }
@@ -67,7 +65,7 @@ bool PoisonIsCritical(const Buff& buff) {
     for (UnitCard* card : AllUnitsOf(*manager)) {
         if (card == nullptr || card->IsEmpty() || card->GetSide() == owner->GetSide())
             continue;
-        if (!card->IsPassiveSkillEquiped(kPoisonDotCanCrit))
+        if (!card->IsPassiveSkillEquiped(skill::kPoisonDotCanCrit))
             continue;
         if (BattleRandom(*manager).Percent() >= 50)
             return true;
@@ -119,28 +117,28 @@ bool DotBuff::PerformBuff() {
 }
 
 void ChillBuff::OnSpellCollision(Projectile& projectile) {
-    ApplyUnlessImmune(projectile, "ImmuneToChill", [&] { ApplyCommon(projectile); });
+    ApplyUnlessImmune(projectile, skill::kImmuneToChill, [&] { ApplyCommon(projectile); });
 }
 
 void FreezeBuff::OnSpellCollision(Projectile& projectile) {
-    ApplyUnlessImmune(projectile, "ImmuneToFreeze", [&] { ApplyCommon(projectile); });
+    ApplyUnlessImmune(projectile, skill::kImmuneToFreeze, [&] { ApplyCommon(projectile); });
 }
 
 void RootBuff::OnSpellCollision(Projectile& projectile) {
-    ApplyUnlessImmune(projectile, "ImmuneToRoot", [&] { ApplyCommon(projectile); });
+    ApplyUnlessImmune(projectile, skill::kImmuneToRoot, [&] { ApplyCommon(projectile); });
 }
 
 void StunBuff::OnSpellCollision(Projectile& projectile) {
-    ApplyUnlessImmune(projectile, "ImmuneToStun", [&] { ApplyCommon(projectile); });
+    ApplyUnlessImmune(projectile, skill::kImmuneToStun, [&] { ApplyCommon(projectile); });
 }
 
 void GeneralBuff::OnSpellCollision(Projectile& projectile) {
     const SpellData& spell = *projectile.spellData;
     UnitCard* target = projectile.targetCard;
     const bool immune = (spell.buffCategory == BuffCategory::Freeze &&
-                         target->IsItemSkillEquiped("ImmuneToFreeze")) ||
+                         target->IsItemSkillEquiped(skill::kImmuneToFreeze)) ||
                         (spell.buffCategory == BuffCategory::Chill &&
-                         target->IsItemSkillEquiped("ImmuneToChill")) ||
+                         target->IsItemSkillEquiped(skill::kImmuneToChill)) ||
                         (spell.buffType == BuffType::Debuff && HasMagicBarrier(target));
     if (immune) {
         ShowImmune(projectile);
@@ -150,7 +148,7 @@ void GeneralBuff::OnSpellCollision(Projectile& projectile) {
 }
 
 void FearBuff::OnSpellCollision(Projectile& projectile) {
-    ApplyUnlessImmune(projectile, "ImmuneToFear", [&] {
+    ApplyUnlessImmune(projectile, skill::kImmuneToFear, [&] {
         if (Buff* created = ApplyCommon(projectile))
             created->GetOwnerCard()->AddBuffStatChange(created);
     });
@@ -179,7 +177,7 @@ void StatChangeBuff::OnBuffRemove() {
 }
 
 void ReplaceChillWithFreeze::OnSpellCollision(Projectile& projectile) {
-    ApplyUnlessImmune(projectile, "ImmuneToFreeze", [&] {
+    ApplyUnlessImmune(projectile, skill::kImmuneToFreeze, [&] {
         UnitCard* target = projectile.targetCard;
         std::vector<Buff*> chills;
         for (Buff* b : target->GetUnitData()->buffs) {

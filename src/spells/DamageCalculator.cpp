@@ -8,12 +8,11 @@
 #include "spells/ItemSkill.h"
 #include "spells/PassiveSkill.h"
 #include "spells/Projectile.h"
+#include "spells/SkillNames.h"
 #include "spells/SpellData.h"
 
 namespace gh {
 namespace {
-
-const char* const kIncreasedCritOnRooted = "IncreasedCritOnRooted";
 
 bool HasUnit(const UnitCard* card) {
     return card != nullptr && !card->IsEmpty();
@@ -78,10 +77,10 @@ DamageHit DamageCalculator::Hit(const Projectile& projectile) {
     int32_t critDamage = 0;
     if (projectile.isCritical && HasUnit(caster)) {
         critDamage = caster->GetUnitData()->critDamage;
-        if (caster->IsPassiveSkillEquiped(kIncreasedCritOnRooted) && HasUnit(target) &&
+        if (caster->IsPassiveSkillEquiped(skill::kIncreasedCritOnRooted) && HasUnit(target) &&
             target->IsRooted()) {
-            critDamage = SaturatingAdd(critDamage,
-                                       caster->GetPassiveSkillSecondValue(kIncreasedCritOnRooted));
+            critDamage = SaturatingAdd(
+                critDamage, caster->GetPassiveSkillSecondValue(skill::kIncreasedCritOnRooted));
         }
     }
     return Calculate(projectile.damage, caster, target, *projectile.spellData,

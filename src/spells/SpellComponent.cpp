@@ -11,17 +11,13 @@
 #include "spells/ItemSkill.h"
 #include "spells/PassiveSkill.h"
 #include "spells/Projectile.h"
+#include "spells/SkillNames.h"
 #include "spells/SpellData.h"
 #include "spells/SpellManager.h"
 
 namespace gh {
 
 namespace {
-
-const char* const kFrozenOrChilledCantDodge = "FrozenOrChilledCantDodge";
-const char* const kIncreasedCritChanceOnChilled = "IncreasedCritChanceOnChilled";
-const char* const kIncreasedCritOnRooted = "IncreasedCritOnRooted";
-const char* const kImmuneToMove = "ImmuneToMove";
 
 bool IsDamageSpell(SpellType type) {
     switch (type) {
@@ -79,7 +75,7 @@ bool SpellComponent::DodgeIsRolled(const SpellData& spell, const UnitCard& targe
 }
 
 bool SpellComponent::DodgeIsCancelled(const UnitCard* caster, const UnitCard& target) {
-    return caster != nullptr && caster->IsPassiveSkillEquiped(kFrozenOrChilledCantDodge) &&
+    return caster != nullptr && caster->IsPassiveSkillEquiped(skill::kFrozenOrChilledCantDodge) &&
            (target.IsChilled() || target.IsFrozen());
 }
 
@@ -94,9 +90,10 @@ int32_t SpellComponent::CritThreshold(const SpellData& spell, const UnitCard& ca
                                       const UnitCard* target) {
     int32_t chance = SaturatingAdd(caster.GetUnitData()->critChance, spell.additionalCritRate);
     if (target != nullptr && target->IsChilled())
-        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(kIncreasedCritChanceOnChilled));
+        chance = SaturatingAdd(chance,
+                               caster.GetPassiveSkillValue(skill::kIncreasedCritChanceOnChilled));
     if (target != nullptr && target->IsRooted())
-        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(kIncreasedCritOnRooted));
+        chance = SaturatingAdd(chance, caster.GetPassiveSkillValue(skill::kIncreasedCritOnRooted));
     return chance;
 }
 
@@ -164,7 +161,7 @@ UnitCard* SpellComponent::GetForwardUnit(const Projectile& /*projectile*/,
 
 void SpellComponent::SwitchUnits(Projectile& projectile, UnitCard* unit1, UnitCard* unit2) {
     auto immune = [](const UnitCard* u) {
-        return u->IsItemSkillEquiped(kImmuneToMove) || u->GetPositions().size() > 1;
+        return u->IsItemSkillEquiped(skill::kImmuneToMove) || u->GetPositions().size() > 1;
     };
     for (UnitCard* unit : {unit1, unit2}) {
         if (immune(unit))

@@ -7,13 +7,12 @@
 #include "spells/DamageMath.h"
 #include "spells/ItemSkill.h"
 #include "spells/PassiveSkill.h"
+#include "spells/SkillNames.h"
 #include "spells/Spell.h"
 
 namespace gh {
 
 namespace {
-
-const char* const kIncreaseBuffDuration = "IncreaseBuffDuration";
 
 Text* AddLine(Node& parent, const char* name, float x, float y, float w, float h, float size) {
     auto* text = parent.Add<Text>(name);
@@ -113,7 +112,7 @@ std::string SpellInfoPopup::GetSpellDataDescription(const std::string& descripti
     }
     text = ReplaceAllOccurrences(std::move(text), "%fdmg%", std::to_string(s.flatDamage));
     int32_t turns = s.turns;
-    if (unit != nullptr && turns > 1 && unit->IsItemSkillEquiped(kIncreaseBuffDuration))
+    if (unit != nullptr && turns > 1 && unit->IsItemSkillEquiped(skill::kIncreaseBuffDuration))
         turns += 1;
     text = ReplaceAllOccurrences(std::move(text), "%turns%", std::to_string(turns));
     return ReplaceAllOccurrences(std::move(text), "%bc%", std::to_string(s.chanceToApplyBuff));

@@ -7,6 +7,7 @@
 #include "spells/DamageMath.h"
 #include "spells/ItemSkill.h"
 #include "spells/Projectile.h"
+#include "spells/SkillNames.h"
 #include "spells/SpellData.h"
 #include "spells/SpellManager.h"
 #include "spells/components/SpellComponentKinds.h"
@@ -15,8 +16,6 @@ namespace gh {
 
 namespace {
 
-const char* const kLifeLeach = "LifeLeach";
-const char* const kShieldOnHealSpell = "ShieldOnHealSpell";
 constexpr int32_t kSplashPercent = 25;
 
 // The caster heals h after its healing hooks, shown as a separate text. A caster that died
@@ -30,12 +29,12 @@ void HealCaster(Projectile& p, int32_t h) {
     p.spellManager->CreateCombatText(caster, caster, std::to_string(h), kHealingGreen, false);
 }
 
-// "LifeLeach" heals its val1 percent of the damage dealt; the name need only be present.
+// skill::kLifeLeach heals its val1 percent of the damage dealt; the name need only be present.
 void LifeLeach(Projectile& p, int32_t dealt) {
-    if (!p.casterCard->IsItemSkillEquiped(kLifeLeach))
+    if (!p.casterCard->IsItemSkillEquiped(skill::kLifeLeach))
         return;
     SkillLibrary* library = p.spellManager->skillLibrary;
-    const int32_t v = library != nullptr ? library->ItemSkillRecord(kLifeLeach).val1 : 0;
+    const int32_t v = library != nullptr ? library->ItemSkillRecord(skill::kLifeLeach).val1 : 0;
     HealCaster(p, PercentOf(dealt, v));
 }
 
@@ -77,7 +76,7 @@ void DamageAndHealSpell::OnSpellCollision(Projectile& p) {
         // The shield goes to the unit that was healed here: the caster.
         UnitCard* caster = p.casterCard;
         for (const auto& skill : caster->GetItemSkills()) {
-            if (skill->RecordName() != kShieldOnHealSpell)
+            if (skill->RecordName() != skill::kShieldOnHealSpell)
                 continue;
             ProjectilePtr own = p.spellManager->CreateProjectile(caster, caster, skill->spellData);
             own->optionalId = p.optionalId;

@@ -3,15 +3,14 @@
 #include "spells/DamageCalculator.h"
 #include "spells/ItemSkill.h"
 #include "spells/Projectile.h"
+#include "spells/SkillNames.h"
 #include "spells/SpellData.h"
 #include "spells/SpellManager.h"
 #include "spells/components/SpellComponentKinds.h"
 
 namespace gh {
 
-namespace {
-const char* const kShieldOnHealSpell = "ShieldOnHealSpell";
-}
+namespace {}
 
 void HealSpell::OnSpellCollision(Projectile& p) {
     // The target's counterattack hooks run, but a heal always lands.
@@ -30,7 +29,7 @@ void HealSpell::OnSpellCollision(Projectile& p) {
     p.spellManager->CreateCombatText(p);
     // Each listing of the skill on the caster's items shields the healed unit once more.
     for (const auto& skill : p.casterCard->GetItemSkills()) {
-        if (skill->RecordName() == kShieldOnHealSpell)
+        if (skill->RecordName() == skill::kShieldOnHealSpell)
             skill->ApplyBuffOnTarget(p, p.damage);
     }
 }

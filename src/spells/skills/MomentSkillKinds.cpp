@@ -8,6 +8,7 @@
 #include "spells/Buff.h"
 #include "spells/DamageCalculator.h"
 #include "spells/DamageMath.h"
+#include "spells/SkillNames.h"
 #include "spells/SpellData.h"
 #include "spells/SpellManager.h"
 #include "spells/skills/SkillSupport.h"
@@ -18,8 +19,6 @@ using skills::HoldsUnit;
 using skills::Standing;
 
 namespace {
-
-const char* const kStartWaveAction = "StartWaveAction";
 
 // maxLife × percent ÷ 100, truncated.
 int32_t ShareOfMaxLife(const UnitCard& card, int32_t percent) {
@@ -132,7 +131,7 @@ void StartWaveBuffOnSelf::StartWaveAction(UnitCard* unitCard, SpellManager* spel
     if (!Standing(unitCard) || spellManager == nullptr || !spellData)
         return;
     ProjectilePtr p = spellManager->CreateProjectile(unitCard, unitCard, spellData);
-    p->optionalId = kStartWaveAction;
+    p->optionalId = skill::kStartWaveAction;
     ApplyBuffOnCaster(*p);
 }
 
