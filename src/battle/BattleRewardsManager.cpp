@@ -6,6 +6,7 @@
 #include "battle/ui/RewardWidgets.h"
 #include "heroes/HeroesData.h"
 #include "items/InventoryData.h"
+#include "persistence/SaveTransaction.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -99,6 +100,7 @@ void BattleRewardsManager::RemoveSomeGuildXp(const std::vector<DungeonStageData>
 
 void BattleRewardsManager::ProcessRewards(const Dungeon* dungeon,
                                           const std::vector<DungeonStageData>& dungeonData) {
+    SaveTransaction saving;
     const int32_t h = HeroesInBattle();
     Base base = BaseRewards(dungeonData);
     const DungeonType kind = RecordedKind();

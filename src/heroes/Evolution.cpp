@@ -4,6 +4,7 @@
 
 #include "heroes/HeroesData.h"
 #include "items/InventoryData.h"
+#include "persistence/SaveTransaction.h"
 #include "progression/GlobalData.h"
 
 namespace gh::evolution {
@@ -29,6 +30,7 @@ EvolveResult Evolve(HeroData& hero, const UnitDataTemplate& unit, const ItemData
     if (InventoryData::GetInventoryFreeSlots() < static_cast<int32_t>(active.items.size()))
         return EvolveResult::NoRoomToUnequip;
 
+    SaveTransaction saving;
     auto price = evolutionItem.GetClone();
     price->quantity = unit.evolutionItemAmount;
     if (price->quantity > 0)

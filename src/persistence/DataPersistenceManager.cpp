@@ -1,8 +1,10 @@
 #include "persistence/DataPersistenceManager.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "heroes/HeroesData.h"
@@ -31,6 +33,8 @@ struct State {
     // Each file's bytes as last read or written: a save that would write them again is
     // skipped, so visiting a screen writes nothing when nothing changed.
     std::map<std::string, Bytes, std::less<>> onDisk;
+    int transactions = 0;            // open SaveTransactions
+    std::set<std::string> gathered;  // files saved while one is open
 };
 
 State& S() {
@@ -62,6 +66,7 @@ void ApplyGlobal(GlobalDataSave&& g) {
 void DataPersistenceManager::Use(DataFolder* folder, const CalendarClock* clock) {
     S().folder = folder;
     S().clock = clock;
+    Recover();
 }
 
 void DataPersistenceManager::Install(const Services& services) {
@@ -95,6 +100,14 @@ bool DataPersistenceManager::SaveFileExists(const std::string& fileName) {
     return S().folder && S().folder->Exists(fileName);
 }
 
+void DataPersistenceManager::SaveFailed(const std::string& file) {
+    State& s = S();
+    s.onDisk.erase(file);
+    if (s.saveFailing.insert(file).second)
+        s.notices.push_back("The game could not be saved to \"" + file +
+                            "\". The progress saved before is kept; recent changes may be lost.");
+}
+
 bool DataPersistenceManager::Save(const char* file, const std::vector<uint8_t>& bytes) {
     State& s = S();
     if (!s.folder || s.blocked.count(file))
@@ -107,29 +120,158 @@ bool DataPersistenceManager::Save(const char* file, const std::vector<uint8_t>& 
         s.onDisk[file] = bytes;
         return true;
     }
-    s.onDisk.erase(file);
-    if (s.saveFailing.insert(file).second)
-        s.notices.push_back("The game could not be saved to \"" + std::string(file) +
-                            "\". The progress saved before is kept; recent changes may be lost.");
+    SaveFailed(file);
     return false;
 }
 
-bool DataPersistenceManager::SaveGlobalData() {
-    return Save(kGlobalFile, save::EncodeGlobal(GlobalRecord()));
+namespace {
+
+// A store saved before its first use would write its empty start over the player's file, so
+// the heroes and the inventory are taken through their loading accessors.
+Bytes Encode(std::string_view file) {
+    if (file == DataPersistenceManager::kGlobalFile)
+        return save::EncodeGlobal(GlobalRecord());
+    if (file == DataPersistenceManager::kHeroesFile) {
+        HeroesDataSave h;
+        h.heroesData = HeroesData::GetHeroesData();
+        h.heroesDataForHire = HeroesData::heroesDataForHire;
+        return save::EncodeHeroes(h);
+    }
+    InventoryDataSave i;
+    i.itemsData = InventoryData::GetItemsData();
+    return save::EncodeInventory(i);
 }
 
-// A store saved before its first use would write its empty start over the player's file.
+constexpr std::string_view kJournalHeader = "grimhollow save journal 1";
+constexpr std::string_view kJournalEnd = "end";
+
+std::string NewName(std::string_view file) {
+    return std::string(file) + ".new";
+}
+
+}  // namespace
+
+bool DataPersistenceManager::SaveStore(const char* file) {
+    State& s = S();
+    if (s.transactions > 0) {
+        s.gathered.insert(file);
+        return true;
+    }
+    return Save(file, Encode(file));
+}
+
+bool DataPersistenceManager::SaveGlobalData() {
+    return SaveStore(kGlobalFile);
+}
+
 bool DataPersistenceManager::SaveHeroes() {
-    HeroesDataSave h;
-    h.heroesData = HeroesData::GetHeroesData();
-    h.heroesDataForHire = HeroesData::heroesDataForHire;
-    return Save(kHeroesFile, save::EncodeHeroes(h));
+    return SaveStore(kHeroesFile);
 }
 
 bool DataPersistenceManager::SaveInventoryData() {
-    InventoryDataSave i;
-    i.itemsData = InventoryData::GetItemsData();
-    return Save(kItemsFile, save::EncodeInventory(i));
+    return SaveStore(kItemsFile);
+}
+
+void DataPersistenceManager::BeginTransaction() {
+    ++S().transactions;
+}
+
+bool DataPersistenceManager::EndTransaction() {
+    State& s = S();
+    if (s.transactions == 0 || --s.transactions > 0)
+        return true;
+    const std::set<std::string> gathered = std::exchange(s.gathered, {});
+    if (!s.folder)
+        return gathered.empty();
+    bool ok = true;
+    std::vector<std::pair<const char*, Bytes>> changed;
+    for (const char* file : {kHeroesFile, kGlobalFile, kItemsFile}) {
+        if (!gathered.count(file))
+            continue;
+        if (s.blocked.count(file)) {
+            ok = false;
+            continue;
+        }
+        Bytes bytes = Encode(file);
+        const auto it = s.onDisk.find(file);
+        if (it == s.onDisk.end() || it->second != bytes || !s.folder->Exists(file))
+            changed.emplace_back(file, std::move(bytes));
+    }
+    if (changed.size() == 1)
+        return Save(changed[0].first, changed[0].second) && ok;
+    return (changed.empty() || WriteTogether(changed)) && ok;
+}
+
+// The new files are written beside the old ones first; the journal that lists them is the
+// moment the change happens; then they take the old ones' places and the journal goes. A
+// crash before the journal leaves the old files, after it Recover() completes the change.
+bool DataPersistenceManager::WriteTogether(
+    const std::vector<std::pair<const char*, Bytes>>& files) {
+    State& s = S();
+    std::string journal = std::string(kJournalHeader) + "\n";
+    bool ok = true;
+    for (const auto& [file, bytes] : files) {
+        ok = ok && s.folder->Write(NewName(file), bytes);
+        journal += std::string(file) + "\n";
+    }
+    journal += std::string(kJournalEnd) + "\n";
+    ok = ok && s.folder->Write(kJournalFile, Bytes(journal.begin(), journal.end()));
+    if (!ok) {
+        for (const auto& [file, bytes] : files) {
+            s.folder->Delete(NewName(file));
+            SaveFailed(file);
+        }
+        return false;
+    }
+    for (const auto& [file, bytes] : files) {
+        if (!s.folder->Rename(NewName(file), file)) {
+            // The journal stays: the next start puts the rest in place.
+            SaveFailed(file);
+            return false;
+        }
+        s.saveFailing.erase(file);
+        s.onDisk[file] = bytes;
+    }
+    s.folder->Delete(kJournalFile);
+    return true;
+}
+
+void DataPersistenceManager::Recover() {
+    State& s = S();
+    if (!s.folder)
+        return;
+    std::vector<std::string> listed;
+    bool complete = false;
+    if (const auto journal = s.folder->Read(kJournalFile)) {
+        const std::string text(journal->begin(), journal->end());
+        size_t at = 0;
+        std::vector<std::string> lines;
+        while (at < text.size()) {
+            const size_t end = text.find('\n', at);
+            if (end == std::string::npos)
+                break;
+            lines.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        complete = lines.size() >= 2 && lines.front() == kJournalHeader &&
+                   lines.back() == kJournalEnd && at == text.size();
+        for (size_t i = 1; complete && i + 1 < lines.size(); ++i) {
+            const std::string& file = lines[i];
+            complete = file == kGlobalFile || file == kHeroesFile || file == kItemsFile;
+            listed.push_back(file);
+        }
+    }
+    // Only the files the game itself names are ever touched, whatever the journal says.
+    for (const char* file : {kHeroesFile, kGlobalFile, kItemsFile}) {
+        const std::string fresh = NewName(file);
+        if (!s.folder->Exists(fresh))
+            continue;
+        const bool wanted =
+            complete && std::find(listed.begin(), listed.end(), file) != listed.end();
+        if (!wanted || !s.folder->Rename(fresh, file))
+            s.folder->Delete(fresh);
+    }
+    s.folder->Delete(kJournalFile);
 }
 
 void DataPersistenceManager::KeepAside(const std::string& file, const std::string& why) {

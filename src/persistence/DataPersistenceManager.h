@@ -19,6 +19,8 @@ class DataPersistenceManager {
     static constexpr const char* kGlobalFile = "global.dat";
     static constexpr const char* kHeroesFile = "heroes.dat";
     static constexpr const char* kItemsFile = "items.dat";
+    // Lists the files of a change of several files while they are being put in place.
+    static constexpr const char* kJournalFile = "saves.journal";
 
     // Points the stores' load and save hooks and the home screen's update and notice hooks
     // here.
@@ -47,6 +49,16 @@ class DataPersistenceManager {
     // no error.
     static void DeleteSave();
 
+    // Finishes a change of several files that a crash interrupted: completes it when its
+    // journal was written, otherwise removes its new files. Runs when a folder is attached,
+    // before anything is loaded.
+    static void Recover();
+
+    // SaveTransaction's side: saves made while one is open are gathered and written by the
+    // outermost one's end.
+    static void BeginTransaction();
+    static bool EndTransaction();
+
     // Messages for the player about files that could not be read or written, oldest first;
     // the home screen shows them when it starts.
     static std::vector<std::string> TakeNotices();
@@ -55,6 +67,10 @@ class DataPersistenceManager {
     template <class Record, class Decode, class Apply>
     static bool Load(const char* file, Decode decode, Apply apply);
     static bool Save(const char* file, const std::vector<uint8_t>& bytes);
+    static bool SaveStore(const char* file);
+    static bool WriteTogether(
+        const std::vector<std::pair<const char*, std::vector<uint8_t>>>& files);
+    static void SaveFailed(const std::string& file);
     static void KeepAside(const std::string& file, const std::string& why);
 };
 

@@ -1,4 +1,5 @@
 #include "persistence/VersionManager.h"
+#include "persistence/SaveTransaction.h"
 
 #include <algorithm>
 
@@ -53,6 +54,8 @@ void VersionManager::Use(LootContent* content, RandomSource* random) {
 }
 
 void VersionManager::UpdateGame() {
+    // Half a migration on disk would be migrated again at the next start.
+    SaveTransaction saving;
     const int32_t version = GlobalData::gameVersion;
     if (version < 112)
         Update1();

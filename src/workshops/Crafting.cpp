@@ -1,4 +1,5 @@
 #include "workshops/Crafting.h"
+#include "persistence/SaveTransaction.h"
 
 #include <algorithm>
 #include <map>
@@ -107,6 +108,7 @@ void AddAttributes(ItemData& craftedItemData, const CraftingRecipe& recipe, Rand
 }
 
 std::shared_ptr<ItemData> CraftRecipe(const CraftingRecipe& recipe, RandomSource& random) {
+    SaveTransaction saving;
     EachLine(recipe, [](const CraftingRecipeReagent& line) {
         auto taken = line.GetItemData()->GetClone();
         taken->quantity = line.amount;

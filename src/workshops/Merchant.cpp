@@ -1,4 +1,5 @@
 #include "workshops/Merchant.h"
+#include "persistence/SaveTransaction.h"
 
 #include <cstdio>
 
@@ -139,6 +140,7 @@ bool MerchantStock::Buy(MerchantSlotData& slot) {
         GlobalData::ShowWarningPopup(kNotEnoughSpaceText);
         return false;
     }
+    SaveTransaction saving;
     if (!GlobalData::RemoveGold(slot.cost))
         return false;
     InventoryData::AddItem(slot.itemData, true);

@@ -4,6 +4,7 @@
 #include "heroes/RecruitList.h"
 #include "heroes/ui/HeroListItem.h"
 #include "heroes/ui/HeroesListManager.h"
+#include "persistence/SaveTransaction.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -71,6 +72,7 @@ bool HeroesList::GenerateNewHeroes() {
                                      e.what());
         return false;
     }
+    SaveTransaction saving;
     HeroesData::SetHeroesDataForHire(std::move(recruits));
     ShowRecruits();
     GlobalData::nextHeroesForHireUpdate = RecruitList::NextRenewal(GetServices().calendar->Now());
@@ -80,6 +82,7 @@ bool HeroesList::GenerateNewHeroes() {
 }
 
 void HeroesList::GenerateNewHeroesClick() {
+    SaveTransaction saving;
     if (!GlobalData::RemoveGold(GlobalSettings::recruitsUpdatePrice))
         return;
     if (!GenerateNewHeroes())

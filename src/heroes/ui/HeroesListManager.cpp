@@ -5,6 +5,7 @@
 #include "heroes/ui/HeroesList.h"
 #include "heroes/ui/HeroesSelectManager.h"
 #include "items/InventoryData.h"
+#include "persistence/SaveTransaction.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
@@ -50,6 +51,7 @@ void HeroesListManager::HireHero(const HeroPtr& heroData) {
         GlobalData::ShowWarningPopup(kGuildFull);
         return;
     }
+    SaveTransaction saving;
     if (!GlobalData::RemoveGold(heroData->cost))
         return;
     HeroesData::HireHero(heroData);
@@ -78,6 +80,7 @@ void HeroesListManager::ReleaseHero() {
         GlobalData::ShowWarningPopup(kNoRoomToUnequip);
         return;
     }
+    SaveTransaction saving;
     hero->activeTemplateData->UnequipAllItems();
     HeroesData::ReleaseHero(hero);
     if (heroesList != nullptr)
