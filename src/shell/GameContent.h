@@ -2,6 +2,7 @@
 
 #include "content/ContentLibrary.h"
 #include "dungeons/DungeonLibrary.h"
+#include "workshops/CraftingRecipe.h"
 
 namespace gh {
 
@@ -16,6 +17,9 @@ struct GameContent {
 
     ContentLibrary library;
     DungeonLibrary dungeons;
+    // Every recipe, read when the crafting screen first opens; filled by that screen.
+    std::vector<RecipePtr> recipes;
+    bool recipesLoaded = false;
 };
 
 }  // namespace gh

@@ -15,6 +15,7 @@
 #include "shell/Placeholders.h"
 #include "shell/TutorialManager.h"
 #include "ui/TopRightBar.h"
+#include "workshops/ui/CraftingScene.h"
 
 namespace gh {
 
@@ -30,7 +31,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("HomeScene", BuildHomeScene);
     engine.RegisterScene("HeroesScene", with(BuildHeroesScene));
     engine.RegisterScene("InventoryScene", with(BuildInventoryScene));
-    engine.RegisterScene("CraftingScene", Placeholder("Crafting"));
+    engine.RegisterScene("CraftingScene", with(BuildCraftingScene));
     engine.RegisterScene("DungeonSelectScene", with(BuildDungeonSelectScene));
     engine.RegisterScene("GuildPassScene", with(BuildGuildPassScene));
     engine.RegisterScene("MerchantScene", Placeholder("Merchant"));

@@ -23,6 +23,18 @@ enum class CraftingTabType : int32_t {
     Bag = 5,
 };
 
+template <>
+struct EnumTable<CraftingTabType> {
+    static constexpr EnumEntry<CraftingTabType> entries[] = {
+        {CraftingTabType::Weapon, "Weapon"},
+        {CraftingTabType::Armor, "Armor"},
+        {CraftingTabType::Accessory, "Accessory"},
+        {CraftingTabType::CraftingReagent, "CraftingReagent"},
+        {CraftingTabType::InProgress, "InProgress"},
+        {CraftingTabType::Bag, "Bag"},
+    };
+};
+
 // One line of a recipe: a reagent or tool and how many units one crafted unit needs (or, for
 // the result line, how many one craft yields).
 struct CraftingRecipeReagent {

@@ -206,6 +206,36 @@ void InventoryWithBag(int32_t stacks) {
     }
 }
 
+std::shared_ptr<ItemData> Reagent(const std::string& name, const std::string& folder,
+                                  int32_t quantity, int32_t stackSize = 20,
+                                  ItemQuality quality = ItemQuality::Common) {
+    auto item = Item(ItemType::CraftingReagent, quality, name, folder + "/" + name, quantity);
+    item->stackSize = stackSize;
+    return item;
+}
+
+// Copper ore, pine logs and smithing hammers for two apprentice axes (4 ore, 2 logs and a
+// hammer each), and 18 copper ingots in a stack of 20.
+void Workshop() {
+    auto hammer = Reagent("Smithing Hammer", "Items/Tools", 3, 10);
+    hammer->description = "Tool";
+    InventoryData::itemsData = {
+        Reagent("Copper Ore", "Items/Reagents", 10), Reagent("Pine Log", "Items/Reagents", 6),
+        hammer, Reagent("Copper Ingot", "Items/Reagents", 18, 20, ItemQuality::Uncommon)};
+}
+
+// The workshop's reagents in an inventory with no free slot.
+void WorkshopFull() {
+    Workshop();
+    while (static_cast<int32_t>(InventoryData::itemsData.size()) <
+           InventoryData::GetInventorySize()) {
+        auto sword = Item(ItemType::Weapon, ItemQuality::Common, "Rusty Sword",
+                          "Items/Weapon/Sword/Common/1");
+        sword->weaponType = WeaponType::Sword;
+        InventoryData::itemsData.push_back(sword);
+    }
+}
+
 struct SaveSet {
     std::function<void()> fill;
     bool withGlobal = false;  // the others start without a guild, as a newcomer does
@@ -226,6 +256,8 @@ int main(int argc, char** argv) {
         {"inventory-39", {[] { InventoryWithBag(39); }, true}},
         {"inventory-40", {[] { InventoryWithBag(40); }, true}},
         {"inventory-full", {[] { InventoryWithBag(48); }, true}},
+        {"workshop", {Workshop}},
+        {"workshop-full", {WorkshopFull}},
     };
     if (argc != 3 || !sets.count(argv[1])) {
         std::fprintf(stderr, "usage: script_saves SET DIR\n");
