@@ -16,6 +16,7 @@
 #include "shell/TutorialManager.h"
 #include "ui/TopRightBar.h"
 #include "workshops/ui/CraftingScene.h"
+#include "workshops/ui/MerchantScene.h"
 
 namespace gh {
 
@@ -34,7 +35,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("CraftingScene", with(BuildCraftingScene));
     engine.RegisterScene("DungeonSelectScene", with(BuildDungeonSelectScene));
     engine.RegisterScene("GuildPassScene", with(BuildGuildPassScene));
-    engine.RegisterScene("MerchantScene", Placeholder("Merchant"));
+    engine.RegisterScene("MerchantScene", with(BuildMerchantScene));
     engine.RegisterScene("EnchantScene", Placeholder("Enchanting"));
     engine.RegisterScene("QuestsScene", Placeholder("Quests"));
     engine.RegisterScene("NewsScene", Placeholder("News"));

@@ -15,6 +15,7 @@
 #include "platform/Resources.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SoftwareRenderer.h"
+#include "progression/GlobalData.h"
 #include "shell/ShellFixture.h"
 #include "support/BattleEngine.h"
 
@@ -116,6 +117,9 @@ struct SceneRepaint : ShellFixture {
 };
 
 TEST_F(SceneRepaint, EverySceneMatchesFullRepaints) {
+    // A merchant stocked until next year draws nothing from the scripted source.
+    GlobalData::merchantSlotsData = {{std::make_shared<ItemData>(), 10, false}};
+    GlobalData::nextMerchantUpdate = DateTime::FromCivil(2099, 1, 1);
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
         RepaintPair pair(resources, fonts, w, h);
         ASSERT_TRUE(pair.Ready());

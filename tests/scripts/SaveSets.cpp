@@ -236,6 +236,37 @@ void WorkshopFull() {
     }
 }
 
+// A merchant stock of four reagents and four weapons renewing at 15:00, 1400 gold.
+void Merchant() {
+    GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    GlobalData::guildName = "Ravens";
+    GlobalData::gold = 1400;
+    GlobalData::nextMerchantUpdate = *DateTime::Parse("2026-05-04T15:00:00");
+    const struct {
+        std::shared_ptr<ItemData> item;
+        int32_t cost;
+    } offers[] = {
+        {Reagent("Copper Ore", "Items/Reagents", 3), 300},
+        {Reagent("Iron Ingot", "Items/Reagents", 1, 20, ItemQuality::Uncommon), 1500},
+        {Reagent("Pine Log", "Items/Reagents", 2), 200},
+        {Reagent("Linen Cloth", "Items/Reagents", 1, 20, ItemQuality::Uncommon), 400},
+        {Item(ItemType::Weapon, ItemQuality::Rare, "Sword", "Items/Weapon/Sword/Rare/1"), 300},
+        {Item(ItemType::Weapon, ItemQuality::Common, "Axe", "Items/Weapon/Axe/Common/1"), 60},
+        {Item(ItemType::Weapon, ItemQuality::Epic, "Bow", "Items/Weapon/Bow/Epic/1"), 2000},
+        {Item(ItemType::Weapon, ItemQuality::Uncommon, "Mace", "Items/Weapon/Mace/Uncommon/1"), 90},
+    };
+    for (const auto& offer : offers) {
+        offer.item->level = offer.item->type == ItemType::Weapon ? 7 : 1;
+        GlobalData::merchantSlotsData.emplace_back(offer.item, offer.cost, false);
+    }
+}
+
+// The merchant's stock with an inventory that has no free slot.
+void MerchantFull() {
+    Merchant();
+    WorkshopFull();
+}
+
 struct SaveSet {
     std::function<void()> fill;
     bool withGlobal = false;  // the others start without a guild, as a newcomer does
@@ -258,6 +289,8 @@ int main(int argc, char** argv) {
         {"inventory-full", {[] { InventoryWithBag(48); }, true}},
         {"workshop", {Workshop}},
         {"workshop-full", {WorkshopFull}},
+        {"merchant", {Merchant, true}},
+        {"merchant-full", {MerchantFull, true}},
     };
     if (argc != 3 || !sets.count(argv[1])) {
         std::fprintf(stderr, "usage: script_saves SET DIR\n");

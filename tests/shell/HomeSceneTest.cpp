@@ -113,6 +113,9 @@ TEST_F(HomeScene, EveryButtonLeadsToItsScene) {
         {"GoToNewsScene", "NewsScene"},
     };
     GlobalData::guildName = "Ravens";
+    // A merchant with stock until next year draws nothing on the visit.
+    GlobalData::merchantSlotsData = {{std::make_shared<ItemData>(), 10, false}};
+    GlobalData::nextMerchantUpdate = DateTime::FromCivil(2099, 1, 1);
     for (const auto& [button, scene] : buttons) {
         Load("HomeScene");
         Click(button);

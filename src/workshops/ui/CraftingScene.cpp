@@ -6,10 +6,10 @@
 #include "items/InventoryData.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "progression/ui/WarningHost.h"
 #include "shell/GameContent.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
-#include "progression/ui/WarningHost.h"
 #include "workshops/ui/CraftingManager.h"
 #include "workshops/ui/WorkshopViews.h"
 

@@ -1,8 +1,8 @@
 #include "workshops/ui/WorkshopViews.h"
 
 #include "items/InventoryData.h"
-#include "platform/Widgets.h"
 #include "items/ui/ItemDataTile.h"
+#include "platform/Widgets.h"
 #include "ui/Ui.h"
 
 namespace gh {
@@ -52,6 +52,10 @@ Node& BuildWorkshopInventory(Node& canvas, Rect frame) {
     grid.cellSize = {kCell, kCell};
     grid.spacing = 16;
     grid.paddingLeft = 8;
+    Text& empty = ui::AddText(panel, "emptyInventoryText", "The inventory is empty.", ui::kBody,
+                              TextAlign::Center);
+    empty.SetFrame(16, 120, frame.w - 32, 64);
+    empty.color = ui::kSecondary;
     panel.AddBehaviour<InventoryGrid>();
     return panel;
 }
@@ -66,6 +70,8 @@ void RefreshWorkshopInventory(Node& inventory) {
         if (item)
             AddWorkshopItemView(*list->Content(), *item, std::string());
     }
+    if (auto* empty = inventory.Find("emptyInventoryText"))
+        empty->SetActive(items.empty());
     if (auto* size = inventory.FindAs<Text>("inventorySizeInfo"))
         size->text =
             std::to_string(items.size()) + "/" + std::to_string(InventoryData::GetInventorySize());
