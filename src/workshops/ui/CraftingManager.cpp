@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/EnumNames.h"
+#include "items/ui/Item.h"
 #include "platform/DateTime.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -104,12 +105,10 @@ void CraftingManager::FilterRecipes(CraftingReagentType group) {
 
 void CraftingManager::FillLines(Node& container, const std::vector<RecipeLineCount>& lines) {
     for (const auto& line : lines) {
-        Node& view = addItemView(container, *line.item,
+        Item& view = addItemView(container, line.item,
                                  std::to_string(line.have) + "/" + std::to_string(line.amount));
-        if (line.missing) {
-            if (auto* filter = view.Find("disabledItemFilter"))
-                filter->SetActive(true);
-        }
+        if (line.missing)
+            view.DisableItem();
     }
 }
 
@@ -123,7 +122,7 @@ void CraftingManager::DisplayCraftingRecipe(const RecipePtr& recipe) {
 
     const ItemData& result = *recipe->GetResultItemData();
     const bool several = !recipe->MakesItem() && recipe->GetResultAmount() > 1;
-    addItemView(*resultItemContainer, result,
+    addItemView(*resultItemContainer, recipe->GetResultItemData(),
                 several ? std::to_string(recipe->GetResultAmount()) : std::string());
     resultItemName->text = result.itemName;
     resultItemQuality->text = EnumName(result.quality);
@@ -211,7 +210,7 @@ void CraftingManager::RemoveFromQueue() {
         AfterQueueEmptied();
 }
 
-void CraftingManager::AddToRecentlyCraftedItems(const ItemData& item) {
+void CraftingManager::AddToRecentlyCraftedItems(const std::shared_ptr<ItemData>& item) {
     Node& row = *recentlyCraftedItemsContainer;
     std::vector<Node*> shown;
     for (const auto& child : row.Children()) {
@@ -243,7 +242,7 @@ void CraftingManager::Update() {
         if (step.refusal != CraftRefusal::None)
             GlobalData::ShowWarningPopup(RefusalText(step.refusal));
         if (step.made)
-            AddToRecentlyCraftedItems(*step.made);
+            AddToRecentlyCraftedItems(step.made);
     }
     if (changed) {
         if (activeCraftingRecipe)

@@ -10,6 +10,7 @@
 namespace gh {
 
 class Button;
+class Item;
 class Node;
 class ScrollList;
 class Slider;
@@ -63,7 +64,9 @@ class CraftingManager : public Behaviour {
     // Builds one list entry for a recipe; clicking it must call DisplayCraftingRecipe.
     std::function<Node&(Node& list, const RecipePtr& recipe)> addListItem;
     // Builds an item view into a container; `count` ("3/5") replaces its quantity when set.
-    std::function<Node&(Node& parent, const ItemData& item, const std::string& count)> addItemView;
+    std::function<Item&(Node& parent, const std::shared_ptr<ItemData>& item,
+                        const std::string& count)>
+        addItemView;
     // Refreshes the inventory view beside the panel after the inventory changed.
     std::function<void()> inventoryChanged;
 
@@ -81,7 +84,7 @@ class CraftingManager : public Behaviour {
     void AddToQueue();
     void CanncelButtonListener() { RemoveFromQueue(); }
     void RemoveFromQueue();
-    void AddToRecentlyCraftedItems(const ItemData& item);
+    void AddToRecentlyCraftedItems(const std::shared_ptr<ItemData>& item);
 
     // Sorted by result level; recipes of one level keep their name order.
     static void SortRecipes(std::vector<RecipePtr>& recipes);

@@ -4,6 +4,8 @@
 
 #include "content/EnumNames.h"
 #include "items/InventoryData.h"
+#include "items/ui/InventoryManager.h"
+#include "items/ui/Item.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "progression/ui/WarningHost.h"
@@ -136,12 +138,14 @@ void BuildRecipeList(Image& canvas, CraftingManager& manager) {
         row.color = ui::kPanel;
         row.Find("label")->SetActive(false);
         row.AddListener([&manager, recipe] { manager.DisplayCraftingRecipe(recipe); });
-        Node& item = AddWorkshopItemView(row, *recipe->GetResultItemData(),
+        Item& item = AddWorkshopItemView(row, recipe->GetResultItemData(),
                                          recipe->GetResultAmount() > 1
                                              ? std::to_string(recipe->GetResultAmount())
                                              : std::string(),
-                                         "item");
-        item.SetFrame(16, 16, kSmallTile, kSmallTile);
+                                         kSmallTile);
+        item.GetNode()->SetName("item");
+        item.GetNode()->SetFrame(16, 16, kSmallTile, kSmallTile);
+        item.clickable = false;  // the row takes the tap
         Text& name = ui::AddText(row, "itemName", recipe->GetResultItemData()->itemName, ui::kBody);
         name.Stretch(kSmallTile + 40, 0, 16, 0);
         name.wrap = true;
@@ -273,23 +277,24 @@ void BuildCraftingScene(Scene& scene, GameContent& content) {
     auto* controller = canvas.Add<Node>(CraftingManager::kName);
     controller->SetSize({0, 0});
     auto* manager = controller->AddBehaviour<CraftingManager>(Recipes(content));
-    manager->addItemView = [manager](Node& parent, const ItemData& item,
-                                     const std::string& count) -> Node& {
-        Node& view = AddWorkshopItemView(parent, item, count);
+    manager->addItemView = [manager](Node& parent, const std::shared_ptr<ItemData>& item,
+                                     const std::string& count) -> Item& {
         const bool recent = &parent == manager->recentlyCraftedItemsContainer;
         const bool result = &parent == manager->resultItemContainer;
-        const float size = recent ? kRecentTile : result ? 128 : kSmallTile;
-        view.SetSize({size, size});
-        return view;
+        return AddWorkshopItemView(parent, item, count,
+                                   recent   ? kRecentTile
+                                   : result ? Item::kSize
+                                            : kSmallTile);
     };
 
     BuildTabs(canvas, *manager);
     BuildRecipeList(canvas, *manager);
     BuildRecipePanel(canvas, *manager);
     BuildRecentRow(canvas, *manager);
-    Node& inventory = BuildWorkshopInventory(
-        canvas, {1280, kTop, 1920 - 1280 - ui::kMargin, 1080 - kTop - ui::kMargin});
-    manager->inventoryChanged = [&inventory] { RefreshWorkshopInventory(inventory); };
+    InventoryManager& inventory = BuildWorkshopInventory(
+        canvas, {1280, kTop, 1920 - 1280 - ui::kMargin, 1080 - kTop - ui::kMargin}, content.library,
+        InventoryManagerLocation::Crafting);
+    manager->inventoryChanged = [&inventory] { inventory.FilterInventory(); };
 }
 
 }  // namespace gh

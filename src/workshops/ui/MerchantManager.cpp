@@ -1,5 +1,6 @@
 #include "workshops/ui/MerchantManager.h"
 
+#include "items/ui/Item.h"
 #include "platform/Engine.h"
 #include "platform/Services.h"
 #include "platform/Widgets.h"
@@ -11,9 +12,7 @@ namespace gh {
 
 void MerchantSlot::SetupMerchantSlot(MerchantSlotData& slot) {
     merchantSlotData = &slot;
-    merchantItem =
-        &AddWorkshopItemView(*itemContainer, *slot.itemData, std::string(), "merchantItem");
-    merchantItem->Stretch();
+    merchantItem = &AddWorkshopItemView(*itemContainer, slot.itemData, std::string(), Item::kSize);
     if (auto* name = GetNode()->FindAs<Text>("itemName"))
         name->text = slot.itemData->itemName;
     costText->text = std::to_string(slot.cost);
@@ -25,10 +24,8 @@ void MerchantSlot::ShowBought() {
     buyBottn->SetActive(false);
     if (auto* sold = GetNode()->Find("soldText"))
         sold->SetActive(true);
-    if (merchantItem) {
-        if (auto* filter = merchantItem->Find("disabledItemFilter"))
-            filter->SetActive(true);
-    }
+    if (merchantItem)
+        merchantItem->DisableItem();
 }
 
 void MerchantSlot::BuyItemClick() {

@@ -13,6 +13,7 @@
 namespace gh {
 
 class Button;
+class Item;
 class Node;
 class Resources;
 class Text;
@@ -22,7 +23,7 @@ class MerchantSlot : public Behaviour {
   public:
     MerchantSlotData* merchantSlotData = nullptr;
     Node* itemContainer = nullptr;
-    Node* merchantItem = nullptr;
+    Item* merchantItem = nullptr;
     Text* costText = nullptr;
     Button* buyBottn = nullptr;
     std::function<void()> bought;  // the screen refreshes its inventory

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/RecordReader.h"
+#include "items/ui/InventoryManager.h"
 #include "platform/Scene.h"
 #include "progression/GlobalSettings.h"
 #include "progression/ui/WarningHost.h"
@@ -99,9 +100,10 @@ void BuildMerchantScene(Scene& scene, GameContent& content) {
         return slot;
     };
 
-    Node& inventory = BuildWorkshopInventory(
-        canvas, {kInventoryX, kTop, 1920 - ui::kMargin - kInventoryX, 1080 - kTop - ui::kMargin});
-    manager->inventoryChanged = [&inventory] { RefreshWorkshopInventory(inventory); };
+    InventoryManager& inventory = BuildWorkshopInventory(
+        canvas, {kInventoryX, kTop, 1920 - ui::kMargin - kInventoryX, 1080 - kTop - ui::kMargin},
+        content.library, InventoryManagerLocation::Merchant);
+    manager->inventoryChanged = [&inventory] { inventory.FilterInventory(); };
 }
 
 }  // namespace gh

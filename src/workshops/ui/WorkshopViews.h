@@ -1,21 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "items/ui/InventoryTypes.h"
 #include "platform/Geometry.h"
 
 namespace gh {
 
+class ContentLibrary;
+class InventoryManager;
+class Item;
 class Node;
 struct ItemData;
 
-// An item view for the workshop screens: the shared tile with a grey filter
-// ("disabledItemFilter", hidden) and, when `count` is set, that text in place of the quantity.
-Node& AddWorkshopItemView(Node& parent, const ItemData& item, const std::string& count,
-                          const std::string& name = "Item");
+// An item view for the workshop screens; `count` ("3/5") stands in its big quantity frame.
+Item& AddWorkshopItemView(Node& parent, const std::shared_ptr<ItemData>& item,
+                          const std::string& count, float size);
 
-// The inventory beside a workshop: a titled grid of the stacks with the slot count.
-Node& BuildWorkshopInventory(Node& canvas, Rect frame);
-void RefreshWorkshopInventory(Node& inventory);
+// The inventory beside a workshop: a titled panel holding the shared inventory view.
+InventoryManager& BuildWorkshopInventory(Node& canvas, Rect frame, ContentLibrary& library,
+                                         InventoryManagerLocation location);
 
 }  // namespace gh
