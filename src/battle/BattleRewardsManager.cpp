@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "battle/ui/ItemTile.h"
 #include "battle/ui/RewardWidgets.h"
 #include "heroes/HeroesData.h"
 #include "items/InventoryData.h"
+#include "items/ui/Item.h"
 #include "persistence/SaveTransaction.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
@@ -259,7 +259,7 @@ void BattleRewardsManager::GrantItem(const ItemPtr& item, bool clone) {
     InventoryData::AddItem(item, clone);
     if (rewardsContainer == nullptr)
         return;
-    Node* tile = ItemTile::Create(*rewardsContainer, *item);
+    Node* tile = Item::Create(*rewardsContainer, item).GetNode();
     if (!fits) {
         MarkLeftBehind(*tile);
         ++leftBehind;

@@ -4,7 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/UnitCard.h"
-#include "battle/ui/ItemTile.h"
+#include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "spells/PassiveSkill.h"
 #include "spells/Spell.h"
@@ -124,7 +124,7 @@ void UnitBattleInfo::ShowGear(UnitCard& unit) {
             area->AddChild(std::move(frame));
         }
         if (ItemPtr item = GetItemDataEquipedByType(unit.GetItems(), type))
-            ItemTile::Create(*area, *item, kGearScale);
+            Item::Create(*area, item, kGearScale).isBattleItem = true;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "items/GemsGenerator.h"
 #include "items/ItemsGenerator.h"
 #include "items/LootContent.h"
+#include "items/ui/InventoryManager.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -135,6 +136,8 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     rewards->craftingReagentLootDrops = battle.ReagentPool();
     rewards->playBackgroundMusic = [engine] { PlayMusic(*engine, kBackgroundMusic); };
     BuildRewardWidgets(*manager->wonPanel, *rewards);
+    // Reward and gear tiles open their details through the battle's inventory controller.
+    InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);
     AddLeaveButton(*manager->deadPanel, *rewards);
     for (Node* finished : {manager->wonPanel, manager->deadPanel}) {
         AddReviewButtons(

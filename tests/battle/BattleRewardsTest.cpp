@@ -167,8 +167,8 @@ TEST(BattleRewards, NormalLevelTenWithFourHeroes) {
     EXPECT_EQ(bench.random.Remaining(), 0u);
     EXPECT_EQ(bench.asked,
               (std::vector<std::string>{"item 10 3", "item 10 3", "item 10 3", "key 3"}));
-    EXPECT_EQ(bench.Shown(), (std::vector<std::string>{"rewardXp 60", "rewardGold 60", "itemTile",
-                                                       "itemTile", "itemTile", "itemTile"}));
+    EXPECT_EQ(bench.Shown(), (std::vector<std::string>{"rewardXp 60", "rewardGold 60", "Item",
+                                                       "Item", "Item", "Item"}));
     EXPECT_EQ(bench.Inventory(),
               (std::vector<std::string>{"Sword x1", "Sword x1", "Sword x1", "Key x1"}));
     EXPECT_EQ(GlobalData::gold, 160);
@@ -247,7 +247,7 @@ TEST(BattleRewards, ReagentsDrawQualityThenPickThenQuantity) {
     bench.rewards->GenerateRandomReagents(13, pool, false);
     EXPECT_EQ(bench.random.Remaining(), 0u);
     EXPECT_EQ(bench.Inventory(), (std::vector<std::string>{"Iron Ore x3", "Silk x2"}));
-    EXPECT_EQ(bench.Shown(), (std::vector<std::string>{"itemTile", "itemTile"}));
+    EXPECT_EQ(bench.Shown(), (std::vector<std::string>{"Item", "Item"}));
     // The pool's own records are copied, never handed out.
     EXPECT_EQ(pool[1].itemData->quantity, 1);
 }

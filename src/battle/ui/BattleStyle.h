@@ -23,7 +23,4 @@ inline const Color kPanelSeeThrough = Color::Hex("#25212df2");
 inline const Color kVeil{0.0f, 0.0f, 0.0f, 0.6f};
 inline const Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
-// The frame colour of an item of that quality.
-Color QualityColor(ItemQuality quality);
-
 }  // namespace gh::battleui

@@ -6,7 +6,7 @@
 
 #include "battle/BattleRewardsManager.h"
 #include "battle/ui/BattleStyle.h"
-#include "battle/ui/ItemTile.h"
+#include "items/ui/Item.h"
 #include "platform/Widgets.h"
 
 namespace gh {
@@ -18,13 +18,13 @@ using namespace battleui;
 // Ten tiles a row: two amounts and up to twelve items fit in two rows.
 constexpr int kColumns = 10;
 constexpr float kGap = 16.0f;
-constexpr float kRowsHeight = ItemTile::kSize * 2 + kGap;
+constexpr float kRowsHeight = Item::kSize * 2 + kGap;
 
 // A tile-sized widget: its mark on top (a picture, or a word where there is none), the amount
 // below.
 Node* AddAmountTemplate(Node& parent, const char* name, const char* picture, const char* word) {
     auto* tile = parent.Add<Image>(name);
-    tile->SetSize({ItemTile::kSize, ItemTile::kSize});
+    tile->SetSize({Item::kSize, Item::kSize});
     tile->color = kRaised;
     tile->outline = kBorder;
     tile->outlineWidth = 2;
@@ -36,14 +36,14 @@ Node* AddAmountTemplate(Node& parent, const char* name, const char* picture, con
         icon->pointerTarget = false;
     } else {
         auto* mark = tile->Add<Text>("icon", word);
-        mark->SetFrame(0, 8, ItemTile::kSize, 64);
+        mark->SetFrame(0, 8, Item::kSize, 64);
         mark->align = TextAlign::Center;
         mark->font = FontFace::SansBold;
         mark->fontSize = kHeading;
         mark->color = kAccent;
     }
     auto* amount = tile->Add<Text>("amount", "0");
-    amount->SetFrame(4, 76, ItemTile::kSize - 8, 44);
+    amount->SetFrame(4, 76, Item::kSize - 8, 44);
     amount->align = TextAlign::Center;
     amount->font = FontFace::SansBold;
     amount->fontSize = kBody;
@@ -76,7 +76,7 @@ float ContentBottom(const Node& box, const Node* except) {
 
 LayoutGroup* MakeContainer(Node& wonPanel) {
     auto* container = wonPanel.Add<LayoutGroup>("rewardsContainer", LayoutKind::Grid);
-    const float width = ItemTile::kSize * kColumns + kGap * (kColumns - 1);
+    const float width = Item::kSize * kColumns + kGap * (kColumns - 1);
     container->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
     container->SetPosition({0, -40});
     container->SetSize({width, kRowsHeight});
@@ -123,7 +123,7 @@ void FitRewardsContainer(Node& container) {
     const auto shown = static_cast<int>(container.ActiveChildCount());
     const int across = std::clamp(shown, 1, kColumns);
     container.SetSize(
-        {ItemTile::kSize * static_cast<float>(across) + kGap * static_cast<float>(across - 1),
+        {Item::kSize * static_cast<float>(across) + kGap * static_cast<float>(across - 1),
          kRowsHeight});
 }
 
@@ -132,7 +132,7 @@ void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager) {
     const bool made = container == nullptr;
     if (made) {
         container = MakeContainer(wonPanel);
-        container->cellSize = {ItemTile::kSize, ItemTile::kSize};
+        container->cellSize = {Item::kSize, Item::kSize};
         container->columns = kColumns;
         container->spacing = kGap;
     }

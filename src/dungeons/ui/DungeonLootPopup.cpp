@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "items/ItemRecordReader.h"
-#include "items/ui/ItemDataTile.h"
+#include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "shell/GameContent.h"
@@ -49,7 +49,7 @@ void DungeonLootPopup::ShowTiles(const std::vector<CraftingReagent>& reagents) {
     ui::ClearChildren(*lootContainer);
     for (const auto& reagent : reagents) {
         if (reagent.itemData)
-            AddItemTile(*lootContainer, *reagent.itemData);
+            Item::Create(*lootContainer, reagent.itemData);
     }
     emptyText->SetActive(reagents.empty());
     GetNode()->SetActive(true);

@@ -325,12 +325,19 @@ void InventoryManager::CombineGems() {
     FilterInventory();
 }
 
-InventoryManager& InventoryManager::Build(Node& parent, ContentLibrary& library,
-                                          InventoryManagerLocation location) {
+InventoryManager& InventoryManager::AddController(Node& parent, ContentLibrary& library,
+                                                  InventoryManagerLocation location) {
     auto* root = parent.Add<Node>(kName);
     root->Stretch();
     auto* manager = root->AddBehaviour<InventoryManager>(library);
     manager->inventoryManagerLocation = location;
+    return *manager;
+}
+
+InventoryManager& InventoryManager::Build(Node& parent, ContentLibrary& library,
+                                          InventoryManagerLocation location) {
+    InventoryManager* manager = &AddController(parent, library, location);
+    Node* root = manager->GetNode();
 
     auto& tabList = *root->Add<ScrollList>("tabs", false);
     tabList.SetAnchors({0, 0}, {1, 0}, {0, 0});

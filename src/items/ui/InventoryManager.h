@@ -101,6 +101,10 @@ class InventoryManager : public Behaviour {
     void AutoSellItems();
     void CombineGems();
 
+    // A controller without tabs or grid, for a screen that shows items one by one (the
+    // battle's rewards): the details its views open act for that location.
+    static InventoryManager& AddController(Node& parent, ContentLibrary& library,
+                                           InventoryManagerLocation location);
     // The tabs and the grid under `parent` (stretched over it), carrying a new controller.
     static InventoryManager& Build(Node& parent, ContentLibrary& library,
                                    InventoryManagerLocation location);

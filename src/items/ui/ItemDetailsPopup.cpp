@@ -176,6 +176,13 @@ void ItemDetailsPopup::SetupHeroButtons(const std::shared_ptr<ItemData>& data) {
     }
 }
 
+bool ItemDetailsPopup::OnKey(const std::string& key) {
+    if (key != "Escape" || !GetNode()->ActiveSelf())
+        return false;
+    ClosePopup();
+    return true;
+}
+
 void ItemDetailsPopup::ClosePopup() {
     GetNode()->Destroy();
 }
@@ -270,7 +277,10 @@ void ItemDetailsPopup::PlaceRune() {
 ItemDetailsPopup& ItemDetailsPopup::Show(Node& canvas, Item& view, InventoryManager* manager) {
     Image& panel = AddPopup(canvas, "ItemDetailsPopup", kPanelSize, "", true);
     Node& root = *panel.Parent();
-    root.SetDrawOrder(150);
+    // Above every layer of the screens it opens on, the battle's won panel included.
+    root.SetDrawOrder(4000);
+    // First among the canvas's children, so that its Escape comes before a screen's own.
+    root.SetSiblingIndex(0);
     auto* self = root.AddBehaviour<ItemDetailsPopup>();
     self->inventoryManager = manager;
     PopupOf(panel).onClose = [self] { self->ClosePopup(); };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "items/ItemData.h"
 #include "items/ui/InventoryTypes.h"
@@ -48,6 +49,7 @@ class ItemDetailsPopup : public Behaviour {
 
     void SetupPopup(Item& view);
     void ClosePopup();
+    bool OnKey(const std::string& key) override;
     void LockButtonClick();
     void LockButtonUpdate();
     void SellItem();
