@@ -8,6 +8,7 @@
 #include "items/InventoryRules.h"
 #include "items/ui/Item.h"
 #include "items/ui/ItemDetailsPopup.h"
+#include "persistence/SaveTransaction.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
@@ -231,6 +232,7 @@ void InventoryManager::EquipBagInSlot(int32_t slotId) {
     for (auto& slot : GlobalData::inventoryBags) {
         if (slot.slotId != slotId || slot.bagItemData)
             continue;
+        SaveTransaction saving;  // the bag moves from the inventory into the global file
         slot.bagItemData = bag;
         InventoryData::RemoveItem(bag);
         CancelBagSelection();
@@ -249,6 +251,7 @@ void InventoryManager::ReplaceBag(const std::shared_ptr<ItemData>& bagItemData) 
         ShowWarningPopup("Can't replace bag. Not enough free inventory slots");
         return;
     }
+    SaveTransaction saving;
     // The new bag leaves first, so that a full inventory has its slot for the old one.
     InventoryData::RemoveItem(newBag);
     InventoryData::AddItem(bagItemData, true);
@@ -269,6 +272,7 @@ void InventoryManager::UnequipBag(const std::shared_ptr<ItemData>& bagItemData) 
         ShowWarningPopup("Can't unequip bag. Not enough free inventory slots");
         return;
     }
+    SaveTransaction saving;
     InventoryData::AddItem(bagItemData, true);
     for (auto& slot : GlobalData::inventoryBags) {
         if (slot.bagItemData == bagItemData)
@@ -314,14 +318,19 @@ void InventoryManager::ItemAutoSellQualityToggle() {
 void InventoryManager::AutoSellItems() {
     if (itemQualitiesToSell.empty())
         return;
-    const int32_t value = RemoveAutoSoldItems(itemQualitiesToSell);
-    GlobalData::AddGold(value);
+    {
+        SaveTransaction saving;
+        GlobalData::AddGold(RemoveAutoSoldItems(itemQualitiesToSell));
+    }
     HideAutoSellPopup();
     FilterInventory();
 }
 
 void InventoryManager::CombineGems() {
-    gh::CombineGems();
+    {
+        SaveTransaction saving;  // every step of the combining lands in one write
+        gh::CombineGems();
+    }
     FilterInventory();
 }
 

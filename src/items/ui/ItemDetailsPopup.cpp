@@ -11,6 +11,7 @@
 #include "items/ui/Item.h"
 #include "items/ui/ItemLook.h"
 #include "items/ui/ItemStat.h"
+#include "persistence/SaveTransaction.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "spells/SpellInfoPopup.h"
@@ -210,8 +211,11 @@ void ItemDetailsPopup::SellItem() {
         ClosePopup();
         return;
     }
-    GlobalData::AddGold(sellValuePrice);
-    InventoryData::RemoveItem(data);
+    {
+        SaveTransaction saving;  // the gold and the stack change together
+        GlobalData::AddGold(sellValuePrice);
+        InventoryData::RemoveItem(data);
+    }
     if (Location() == InventoryManagerLocation::Battle) {
         item->GetNode()->SetActive(false);
         item->GetNode()->Destroy();
@@ -236,6 +240,7 @@ void ItemDetailsPopup::EquipItem() {
         return;
     }
     if (auto hero = inventoryManager->heroTemplateData) {
+        SaveTransaction saving;  // the item moves between two files
         hero->EquipItem(data);
         AfterEquipmentChange();
     }
@@ -252,6 +257,7 @@ void ItemDetailsPopup::UnequipItem() {
     if (data->type == ItemType::Bag) {
         inventoryManager->UnequipBag(data);
     } else if (auto hero = inventoryManager->heroTemplateData) {
+        SaveTransaction saving;
         hero->UnequipItem(data);
         AfterEquipmentChange();
     }
