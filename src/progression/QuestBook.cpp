@@ -197,6 +197,15 @@ bool RenewPeriod(const Period& period, DateTime now, Draw draw) {
 
 }  // namespace
 
+bool QuestBook::NeedsRenewal(const QuestsData& q, DateTime now) {
+    auto due = [now](const std::vector<QuestData>& quests, DateTime next,
+                     DateTime (*nextUpdate)(DateTime)) {
+        return quests.empty() || now >= next || next > nextUpdate(now);
+    };
+    return due(q.dailyQuestsData, q.nextDailyQuestsUpdate, NextDailyUpdate) ||
+           due(q.weeklyQuestsData, q.nextWeeklyQuestsUpdate, NextWeeklyUpdate);
+}
+
 QuestBook::Renewal QuestBook::Renew(DateTime now) {
     if (!GlobalData::questsData)
         GlobalData::questsData = std::make_shared<QuestsData>(now);

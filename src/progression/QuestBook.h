@@ -45,6 +45,8 @@ class QuestBook {
         bool daily = false;
         bool weekly = false;
     };
+    // Whether Renew would change anything: a period due, empty, or timed by a clock set back.
+    static bool NeedsRenewal(const QuestsData& quests, DateTime now);
     // Draws a new set for every period that is due (or empty) and saves; returns what changed.
     Renewal Renew(DateTime now);
 

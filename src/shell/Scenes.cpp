@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "progression/GlobalData.h"
 #include "progression/ui/GuildPassManager.h"
+#include "progression/ui/QuestManager.h"
 #include "shell/GameBattle.h"
 #include "shell/GameContent.h"
 #include "shell/HomeScene.h"
@@ -37,7 +38,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("GuildPassScene", with(BuildGuildPassScene));
     engine.RegisterScene("MerchantScene", with(BuildMerchantScene));
     engine.RegisterScene("EnchantScene", Placeholder("Enchanting"));
-    engine.RegisterScene("QuestsScene", Placeholder("Quests"));
+    engine.RegisterScene("QuestsScene", with(BuildQuestsScene));
     engine.RegisterScene("NewsScene", Placeholder("News"));
     RegisterGameBattleScene(engine, content);
 }

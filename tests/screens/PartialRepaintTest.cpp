@@ -120,6 +120,7 @@ TEST_F(SceneRepaint, EverySceneMatchesFullRepaints) {
     // A merchant stocked until next year draws nothing from the scripted source.
     GlobalData::merchantSlotsData = {{std::make_shared<ItemData>(), 10, false}};
     GlobalData::nextMerchantUpdate = DateTime::FromCivil(2099, 1, 1);
+    QuestsDrawn();
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
         RepaintPair pair(resources, fonts, w, h);
         ASSERT_TRUE(pair.Ready());

@@ -267,6 +267,52 @@ void MerchantFull() {
     WorkshopFull();
 }
 
+QuestData Quest(QuestType type, const std::string& title, const std::string& description,
+                int32_t done, int32_t required) {
+    QuestData quest(type, title, description, required);
+    quest.amountDone = done;
+    return quest;
+}
+
+// A named guild on Monday afternoon with today's five quests complete and the week's first
+// three short of done: claiming all five dailies completes the weekly count.
+void QuestsReady() {
+    GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    GlobalData::guildName = "Ravens";
+    auto& q = *GlobalData::questsData;
+    q.nextDailyQuestsUpdate = *DateTime::Parse("2026-03-03T00:00:00");
+    q.nextWeeklyQuestsUpdate = *DateTime::Parse("2026-03-09T00:00:00");
+    QuestData kill = Quest(QuestType::Kill, "Kill Orcs", "Reward: Rune", 20, 20);
+    kill.SetKillQuestType(UnitRace::Orc);
+    auto rune = Item(ItemType::Rune, ItemQuality::Epic, "Rune of Embers", "Items/Runes/Epic Rune");
+    rune->stackSize = 20;
+    kill.SetItemDataReward(rune);
+    QuestData cast = Quest(QuestType::Cast, "Cast Cold spells", "Reward: Evolution Scroll", 10, 10);
+    cast.SetCastQuestType(DamageType::Cold);
+    auto scroll = Item(ItemType::CraftingReagent, ItemQuality::Rare, "Nord Evolution Scroll",
+                       "Items/Scrolls/Nord Evolution Scroll");
+    scroll->stackSize = 20;
+    cast.SetItemDataReward(scroll);
+    QuestData craft = Quest(QuestType::Craft, "Craft items", "Reward: Crafting Reagent", 5, 5);
+    auto ingot = Item(ItemType::CraftingReagent, ItemQuality::Uncommon, "Iron Ingot",
+                      "Items/Reagents/Iron Ingot");
+    ingot->stackSize = 20;
+    craft.SetItemDataReward(ingot);
+    QuestData raid = Quest(QuestType::EnterRaid, "Enter a Raid", "Reward: Key", 1, 1);
+    raid.SetItemDataReward(RaidKey(ItemQuality::Rare, 1));
+    QuestData levelUp = Quest(QuestType::LevelUp, "Level up a Hero", "Reward: Gold", 5, 5);
+    levelUp.SetGoldReward(500);
+    q.dailyQuestsData = {kill, cast, craft, raid, levelUp};
+    q.weeklyQuestsData = {
+        Quest(QuestType::DailyQuests, "Complete daily quests", "Reward: Legendary item", 15, 20),
+        Quest(QuestType::EvolveHero, "Evolve Heroe", "Reward: Legendary item", 2, 5),
+        Quest(QuestType::ClearRaid, "Clear Raid", "Reward: Legendary item", 0, 5),
+        Quest(QuestType::EnchantItem, "Enchant Item", "Reward: Legendary item", 5, 5),
+        Quest(QuestType::RerollItem, "Reroll Item", "Reward: Legendary item", 10, 10)};
+    for (auto& quest : q.weeklyQuestsData)
+        quest.SetRandomItemReward();
+}
+
 struct SaveSet {
     std::function<void()> fill;
     bool withGlobal = false;  // the others start without a guild, as a newcomer does
@@ -282,6 +328,7 @@ int main(int argc, char** argv) {
         {"full-inventory", {FullInventory}},
         {"battle-ready", {BattleReady, true}},
         {"evolve-ready", {EvolveReady, true}},
+        {"quests-ready", {QuestsReady, true}},
         {"guild-pass", {GuildPass, true}},
         {"inventory-37", {[] { InventoryWithBag(37); }, true}},
         {"inventory-39", {[] { InventoryWithBag(39); }, true}},

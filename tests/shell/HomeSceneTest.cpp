@@ -116,6 +116,7 @@ TEST_F(HomeScene, EveryButtonLeadsToItsScene) {
     // A merchant with stock until next year draws nothing on the visit.
     GlobalData::merchantSlotsData = {{std::make_shared<ItemData>(), 10, false}};
     GlobalData::nextMerchantUpdate = DateTime::FromCivil(2099, 1, 1);
+    QuestsDrawn();
     for (const auto& [button, scene] : buttons) {
         Load("HomeScene");
         Click(button);

@@ -72,6 +72,13 @@ struct ShellFixture : ::testing::Test {
         engine.Frame(Engine::kFrameStep);
         engine.Frame(Engine::kFrameStep);
     }
+    // Today's and this week's quests as drawn already, so that the quests screen draws nothing.
+    void QuestsDrawn() {
+        auto& quests = *GlobalData::questsData;
+        quests.dailyQuestsData = {QuestData(QuestType::Craft, "Craft items", "", 5)};
+        quests.weeklyQuestsData = {QuestData(QuestType::ClearRaid, "Clear Raid", "", 5)};
+        quests.nextDailyQuestsUpdate = quests.nextWeeklyQuestsUpdate = calendar.Now().AddHours(1);
+    }
     // By name or by path ("guildNamePopup/guildName"), shown or not.
     Node* Find(const std::string& path) { return FindObjectByPath(engine, path, true).node; }
     template <class T>
