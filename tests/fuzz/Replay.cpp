@@ -58,6 +58,8 @@ Entry EntryNamed(const std::string& name) {
         return FuzzScriptBytes;
     if (name == "scenarios")
         return FuzzScenarioBytes;
+    if (name == "content")
+        return FuzzContentBytes;
     return nullptr;
 }
 
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
     }
     if (entry == nullptr || argc < first + 2) {
         std::fprintf(
-            stderr, "usage: fuzz_replay [--target saves|scripts|scenarios] ROUNDS CORPUS-DIR...\n");
+            stderr,
+            "usage: fuzz_replay [--target saves|scripts|scenarios|content] ROUNDS CORPUS-DIR...\n");
         return 2;
     }
     const int rounds = std::stoi(argv[first]);
