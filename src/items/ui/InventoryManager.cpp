@@ -20,7 +20,7 @@ namespace gh {
 
 namespace {
 
-constexpr float kTabWidth = 156;
+constexpr float kTabWidth = 160;  // "Accessories" fits at the small size
 constexpr float kTabHeight = 96;
 
 const char* TabLabel(InventoryTabType tab) {

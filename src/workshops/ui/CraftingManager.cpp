@@ -222,6 +222,8 @@ void CraftingManager::AddToRecentlyCraftedItems(const std::shared_ptr<ItemData>&
         shown.front()->Destroy();
     }
     addItemView(row, item, std::string());
+    if (recentEmptyText)
+        recentEmptyText->SetActive(false);
 }
 
 void CraftingManager::Update() {

@@ -56,6 +56,7 @@ class CraftingManager : public Behaviour {
     Text* activeRecipeItemsLeft = nullptr;
     Text* quantityField = nullptr;
     Node* recentlyCraftedItemsContainer = nullptr;
+    Node* recentEmptyText = nullptr;  // until the first unit is made
     Node* craftingReagentsMenu = nullptr;
     Button* inProgressTab = nullptr;
     Slider* inProgressBusy = nullptr;

@@ -265,6 +265,10 @@ void BuildRecentRow(Image& canvas, CraftingManager& manager) {
     row->SetFrame(kPanelX, 1080 - ui::kMargin - kRecentTile, kPanelW, kRecentTile);
     row->spacing = 12;
     manager.recentlyCraftedItemsContainer = row;
+    Text& none = ui::AddText(canvas, "recentEmptyText", "Finished items appear here.", ui::kSmall);
+    none.SetFrame(kPanelX, 1080 - ui::kMargin - kRecentTile, kPanelW, kRecentTile);
+    none.color = ui::kSecondary;
+    manager.recentEmptyText = &none;
 }
 
 }  // namespace
