@@ -40,6 +40,12 @@ TEST(SdlWindow, ClicksInAScaledWindowReachTheCanvasButton) {
     window.Run(nullptr);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(engine.FrameCount(), 1);
+    // No GPU here: the frame was drawn in memory and copied into the window.
+    EXPECT_FALSE(window.Accelerated());
+    SDL_Surface* shown = SDL_GetWindowSurface(window.Handle());
+    ASSERT_NE(shown, nullptr);
+    const Uint32 centre = static_cast<Uint32*>(shown->pixels)[360 * (shown->pitch / 4) + 640];
+    EXPECT_NE(centre & 0xffffffu, 0u);
 }
 
 }  // namespace

@@ -1,12 +1,26 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/System.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace gh {
+
+namespace {
+
+bool HasAcceleratedRenderer() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 SdlWindow::SdlWindow(Engine& engine, const Resources* resources, FontLibrary& fonts)
     : engine_(engine), resources_(resources), fonts_(fonts) {}
@@ -30,20 +44,23 @@ std::string SdlWindow::Open(const std::string& title, int width, int height) {
     if (window_ == nullptr)
         return std::string("cannot open a window: ") + SDL_GetError();
     SDL_SetWindowMinimumSize(window_, 480, 270);
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr)
+    if (HasAcceleratedRenderer())
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ != nullptr)
+        painter_ = std::make_unique<NodePainter>(renderer_, resources_, fonts_);
+    else if (SDL_GetWindowSurface(window_) == nullptr)
         return std::string("cannot draw into the window: ") + SDL_GetError();
-    painter_ = std::make_unique<NodePainter>(renderer_, resources_, fonts_);
     SDL_StopTextInput();
     return {};
 }
 
 CanvasMapping SdlWindow::Mapping(float& pixelsPerPoint) const {
     int pw = 0, ph = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (renderer_ != nullptr)
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    else
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
     pixelsPerPoint = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     return CanvasMapping::Fit(pw, ph);
@@ -58,12 +75,18 @@ void SdlWindow::PumpEvents(bool& quit) {
             quit = true;
             continue;
         }
+        if (e.type == SDL_WINDOWEVENT)
+            copyWhole_ = true;
         if (auto event = TranslateEvent(e, mapping, pixelsPerPoint, lastPointer_))
             engine_.QueueInput(*event);
     }
 }
 
 void SdlWindow::Present() {
+    if (renderer_ == nullptr) {
+        PresentSoftware();
+        return;
+    }
     float pixelsPerPoint = 1.0f;
     const CanvasMapping mapping = Mapping(pixelsPerPoint);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -71,6 +94,33 @@ void SdlWindow::Present() {
     if (Scene* scene = engine_.CurrentScene())
         painter_->Draw(scene->Root(), mapping);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::PresentSoftware() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    Scene* scene = engine_.CurrentScene();
+    if (screen == nullptr || scene == nullptr)
+        return;
+    if (software_ == nullptr || software_->Surface()->w != screen->w ||
+        software_->Surface()->h != screen->h) {
+        software_ = std::make_unique<SoftwareRenderer>(resources_, fonts_, screen->w, screen->h);
+        copyWhole_ = true;
+    }
+    if (!software_->Ready())
+        return;
+    software_->Render(scene->Root());
+    SDL_Surface* frame = software_->Surface();
+    std::vector<SDL_Rect> parts = software_->Repainted();
+    if (copyWhole_)
+        parts.assign(1, SDL_Rect{0, 0, frame->w, frame->h});
+    copyWhole_ = false;
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    for (SDL_Rect part : parts) {
+        SDL_Rect to = part;
+        SDL_BlitSurface(frame, &part, screen, &to);
+    }
+    if (!parts.empty())
+        SDL_UpdateWindowSurfaceRects(window_, parts.data(), static_cast<int>(parts.size()));
 }
 
 void SdlWindow::Run(System* system) {
