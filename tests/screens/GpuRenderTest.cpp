@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/NodePainter.h"
 #include "platform/sdl/SoftwareRenderer.h"
+#include "progression/GlobalData.h"
 #include "shell/ShellFixture.h"
 
 namespace gh::test {
@@ -157,6 +159,10 @@ struct GpuScreens : ShellFixture {
 // Every scene drawn through the accelerated renderer and the software one: the same picture
 // up to the GPU's own filtering and rounding at the edges of scaled pictures and shapes.
 TEST_F(GpuScreens, EverySceneLooksAsInTheSoftwareRenderer) {
+    // A merchant stocked until next year and quests drawn draw nothing from the scripted source.
+    GlobalData::merchantSlotsData = {{std::make_shared<ItemData>(), 10, false}};
+    GlobalData::nextMerchantUpdate = DateTime::FromCivil(2099, 1, 1);
+    QuestsDrawn();
     PrivateDisplay display;
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
         GpuTarget gpu(w, h);
