@@ -144,6 +144,7 @@ Bytes Encode(std::string_view file) {
 
 constexpr std::string_view kJournalHeader = "grimhollow save journal 1";
 constexpr std::string_view kJournalEnd = "end";
+constexpr uint64_t kMaxJournalBytes = 4096;
 
 std::string NewName(std::string_view file) {
     return std::string(file) + ".new";
@@ -242,7 +243,12 @@ void DataPersistenceManager::Recover() {
         return;
     std::vector<std::string> listed;
     bool complete = false;
-    if (const auto journal = s.folder->Read(kJournalFile)) {
+    // A journal lists three names at most; anything larger is not one and is not read.
+    const auto journalSize = s.folder->Size(kJournalFile);
+    const auto journal = journalSize && *journalSize <= kMaxJournalBytes
+                             ? s.folder->Read(kJournalFile)
+                             : std::nullopt;
+    if (journal) {
         const std::string text(journal->begin(), journal->end());
         size_t at = 0;
         std::vector<std::string> lines;
@@ -299,6 +305,12 @@ bool DataPersistenceManager::Load(const char* file, Decode decode, Apply apply) 
     State& s = S();
     if (!s.folder || !s.folder->Exists(file))
         return true;
+    // A file larger than any save is set aside unread: reading it could take the game down.
+    if (const auto size = s.folder->Size(file); size && *size > save::kMaxSaveBytes) {
+        s.onDisk.erase(file);
+        KeepAside(file, save::FileTooLarge(*size).ToString());
+        return false;
+    }
     auto bytes = s.folder->Read(file);
     if (!bytes) {
         KeepAside(file, "it cannot be read");

@@ -26,6 +26,12 @@ struct DecodeError {
     std::string ToString() const;
 };
 
+// The largest file the game reads; a larger one is refused as damaged before it is read.
+// The largest state the rules allow is far below it (SaveLimitsTest measures it).
+inline constexpr size_t kMaxSaveBytes = size_t{16} << 20;
+// The refusal of a file over kMaxSaveBytes.
+DecodeError FileTooLarge(uint64_t size);
+
 template <class T>
 struct Decoded {
     std::optional<T> record;

@@ -4,11 +4,13 @@
 #include <new>
 
 #include "content/EnumNames.h"
+#include "persistence/IdTable.h"
 #include "persistence/SaveCodec.h"
 #include "persistence/SaveMembers.h"
 #include "persistence/SaveSchema.h"
 #include "persistence/SaveStream.h"
 #include "persistence/nrbf/Wire.h"
+#include "platform/Utf8.h"
 
 namespace gh::save {
 
@@ -27,6 +29,11 @@ using stream::ValueKind;
 
 // Every record and list element read counts; shared lists cannot multiply the work beyond it.
 constexpr size_t kWorkBudget = size_t{1} << 22;
+// The records built may take this many bytes per byte of the file, and some more. A file the
+// game writes builds less than its own size (SaveLimitsTest); a crafted one whose records all
+// lack their members would build some thirty times its size without it.
+constexpr size_t kBuiltPerByte = 4;
+constexpr size_t kBuiltBase = size_t{8} << 20;
 
 // Where a value sits, for the error message alone: a member of a record, or a record.
 struct Where {
@@ -47,9 +54,14 @@ constexpr uint16_t SpecIndex() {
     });
 }
 
+constexpr uint32_t kNoHolder = UINT32_MAX;
+
 class Decoder {
   public:
-    explicit Decoder(const Stream& s) : s_(s), checked_(s.layouts.size(), 0) {}
+    explicit Decoder(const Stream& s)
+        : s_(s),
+          built_(kBuiltPerByte * s.bytes.size() + kBuiltBase),
+          checked_(s.layouts.size(), 0) {}
 
     template <class T>
     T Root() {
@@ -70,9 +82,11 @@ class Decoder {
         throw StreamFailure{s_.Get(at).offset, std::move(message)};
     }
 
-    void Spend() {
-        if (++work_ > kWorkBudget)
+    // One step of work, building `bytes` of records.
+    void Spend(size_t bytes = 0) {
+        if (++work_ > kWorkBudget || bytes > built_)
             Fail(s_.root, "the file holds more than any save can");
+        built_ -= bytes;
     }
 
     // Checked once per layout: every member the record knows has the record's type.
@@ -81,16 +95,14 @@ class Decoder {
             return;
         const stream::Layout& layout = s_.layouts[layoutIndex];
         const RecordSpec& spec = Records()[layout.spec];
-        for (size_t f = 0; f < spec.fields.size(); ++f) {
-            for (uint32_t i = 0; i < layout.count; ++i) {
-                const stream::MemberType& t = s_.members[layout.members + i];
-                if (t.slot != static_cast<int16_t>(f))
-                    continue;
-                if (!Fits(spec.fields[f], t))
-                    Fail(object, std::string(spec.name) + "." + std::string(spec.fields[f].name) +
-                                     " has the wrong type in the file");
-                break;
-            }
+        for (uint32_t i = 0; i < layout.count; ++i) {
+            const stream::MemberType& t = s_.members[layout.members + i];
+            if (t.field < 0)
+                continue;
+            const FieldSpec& field = spec.fields[static_cast<size_t>(t.field)];
+            if (!Fits(field, t))
+                Fail(object, std::string(spec.name) + "." + std::string(field.name) +
+                                 " has the wrong type in the file");
         }
         checked_[layoutIndex] = 1;
     }
@@ -116,12 +128,36 @@ class Decoder {
         return false;
     }
 
+    // What a value that is not the expected one is, for the error message.
+    std::string Found(const Value& v) const {
+        if (!v.IsObject())
+            return "a plain value";
+        const Object& o = s_.Get(v.at);
+        if (o.kind == ObjectKind::String)
+            return "a string";
+        if (o.kind == ObjectKind::Array)
+            return "an array";
+        const std::string_view name = s_.LayoutOf(o).name;
+        return (name.find_first_of("AEIOU") == 0 ? "an " : "a ") + std::string(name);
+    }
+    // The value is placed at its own record, or at its holder's when it is none.
+    [[noreturn]] void NotA(const Value& v, std::string_view expected, const Where& where,
+                           uint32_t holder = kNoHolder) const {
+        std::string message =
+            where.Text() + " is " + Found(v) + ", not the expected " + std::string(expected);
+        if (v.IsObject())
+            Fail(v.at, std::move(message));
+        if (holder != kNoHolder)
+            Fail(holder, std::move(message));
+        throw StreamFailure{0, std::move(message)};
+    }
+
     const Object& ClassNamed(const Value& v, std::string_view name, const Where& where) {
         if (!v.IsObject())
-            throw StreamFailure{0, where.Text() + " is not a " + std::string(name)};
+            NotA(v, name, where);
         const Object& o = s_.Get(v.at);
         if (o.kind != ObjectKind::Class || s_.LayoutOf(o).name != name)
-            Fail(v.at, where.Text() + " is not a " + std::string(name));
+            NotA(v, name, where);
         return o;
     }
 
@@ -130,11 +166,11 @@ class Decoder {
     uint32_t Open(const Value& v, const Where& where) {
         constexpr std::string_view name = Record<T>::name;
         if (!v.IsObject())
-            throw StreamFailure{0, where.Text() + " is not a " + std::string(name)};
+            NotA(v, name, where);
         const Object& o = s_.Get(v.at);
         if (o.kind != ObjectKind::Class || s_.LayoutOf(o).role != stream::Role::Record ||
             s_.LayoutOf(o).spec != SpecIndex<T>())
-            Fail(v.at, where.Text() + " is not a " + std::string(name));
+            NotA(v, name, where);
         Check(o.layout, v.at);
         return v.at;
     }
@@ -145,10 +181,11 @@ class Decoder {
 
     template <class T>
     void Read(uint32_t object, T& record) {
-        Spend();
+        Spend(sizeof(T));
         size_t field = 0;
         ForEachMember<T>([&](const auto& m) {
             const Where where{Record<T>::name, m.name};
+            limit_ = m.limit;
             ReadField(Field(object, field++), object, where, record.*m.field);
             if constexpr (std::is_same_v<T, HeroData>) {
                 // Everything that shows or fights with a hero goes through its active class.
@@ -184,8 +221,14 @@ class Decoder {
             return;
         }
         if (!v.IsObject() || s_.Get(v.at).kind != ObjectKind::String)
-            Fail(holder, where.Text() + " is not a string");
-        out = s_.Text(s_.Get(v.at));
+            NotA(v, "string", where, holder);
+        const std::string_view text = s_.Text(s_.Get(v.at));
+        // Longer texts than any screen shows are cut, never handed on whole.
+        if (text.size() > limit_)
+            out = TruncateCharacters(text, limit_);
+        else
+            out = text;
+        Spend(out.capacity() > std::string().capacity() ? out.capacity() : 0);
     }
     template <class E>
     requires std::is_enum_v<E>
@@ -225,6 +268,7 @@ class Decoder {
                                 : std::is_same_v<X, int32_t>   ? stream::Layout::kInt32s
                                                                : SpecIndex<Target<X>>();
         ForEachItem(v, holder, where, element, id, [&](const Value& item) {
+            Spend(sizeof(X));
             if constexpr (std::is_same_v<X, int32_t>) {
                 out.push_back(s_.Int32(item));
             } else if constexpr (std::is_same_v<X, std::string>) {
@@ -245,14 +289,12 @@ class Decoder {
                      uint16_t id, F each) {
         if (v.IsNull())
             return;
-        if (!v.IsObject())
-            Fail(holder, where.Text() + " is not a list");
-        const Object& list = s_.Get(v.at);
-        if (list.kind != ObjectKind::Class || s_.LayoutOf(list).role != stream::Role::List ||
-            s_.LayoutOf(list).spec != id)
-            Fail(v.at, where.Text() + " is not a list of " + std::string(element));
-        const Value& items = s_.ValueOf(list, 0);
-        const Value& count = s_.ValueOf(list, 1);
+        const Object* list = v.IsObject() ? &s_.Get(v.at) : nullptr;
+        if (!list || list->kind != ObjectKind::Class ||
+            s_.LayoutOf(*list).role != stream::Role::List || s_.LayoutOf(*list).spec != id)
+            NotA(v, "list of " + std::string(element), where, holder);
+        const Value& items = s_.ValueOf(*list, 0);
+        const Value& count = s_.ValueOf(*list, 1);
         if (items.kind == ValueKind::Missing || count.kind == ValueKind::Missing ||
             !count.Is(kInt32))
             Fail(v.at, where.Text() + " is a list without its items or count");
@@ -298,16 +340,16 @@ class Decoder {
             return nullptr;
         constexpr uint16_t spec = SpecIndex<T>();
         if (v.IsObject()) {
-            if (shared_.empty())
-                shared_.resize(s_.objects.size());
-            const Seen& seen = shared_[v.at];
-            if (seen.record && seen.spec == spec)
-                return std::static_pointer_cast<T>(seen.record);
+            if (const uint32_t seen = seenAt_.Find(v.at); seen != 0 && seen_[seen - 1].spec == spec)
+                return std::static_pointer_cast<T>(seen_[seen - 1].record);
         }
         const uint32_t object = Open<T>(v, where);
+        Spend(2 * sizeof(void*) + 8 + sizeof(Seen));  // the shared pointer's block, the entry
         auto record = std::make_shared<T>();
         Read(object, *record);
-        shared_[object] = {record, spec};
+        // A file object read as two records (of different types) is refused by Open.
+        if (seenAt_.FindOrAdd(object, static_cast<uint32_t>(seen_.size() + 1)) == 0)
+            seen_.push_back({record, spec});
         return record;
     }
 
@@ -318,8 +360,12 @@ class Decoder {
 
     const Stream& s_;
     size_t work_ = 0;
+    size_t built_;                    // bytes of records still allowed
+    size_t limit_ = kNameCharacters;  // of the texts of the member being read
     std::vector<uint8_t> checked_;
-    std::vector<Seen> shared_;
+    // The shared records built so far, by their object in the file.
+    IdTable<uint64_t, uint32_t, NumberHash> seenAt_;
+    std::vector<Seen> seen_;
 };
 
 template <class T>
@@ -337,6 +383,8 @@ Decoded<T> DecodeStream(const Stream& s) {
 
 template <class T>
 Decoded<T> DecodeBytes(std::span<const uint8_t> bytes) {
+    if (bytes.size() > kMaxSaveBytes)
+        return {std::nullopt, FileTooLarge(bytes.size())};
     std::optional<Stream> s;
     try {
         s = ReadStream(bytes);
@@ -349,6 +397,11 @@ Decoded<T> DecodeBytes(std::span<const uint8_t> bytes) {
 }
 
 }  // namespace
+
+DecodeError FileTooLarge(uint64_t size) {
+    return {0, "the file is larger than any save (" + std::to_string(size) + " bytes, at most " +
+                   std::to_string(kMaxSaveBytes) + ")"};
+}
 
 Decoded<GlobalDataSave> DecodeGlobal(const Stream& s) {
     return DecodeStream<GlobalDataSave>(s);

@@ -125,6 +125,10 @@ class Dumper {
 }  // namespace
 
 std::optional<ordered_json> DumpSave(std::span<const uint8_t> bytes, DecodeError& error) {
+    if (bytes.size() > kMaxSaveBytes) {
+        error = FileTooLarge(bytes.size());
+        return std::nullopt;
+    }
     std::optional<Stream> read;
     try {
         read = ReadStream(bytes);

@@ -26,13 +26,23 @@ namespace gh::save {
 inline constexpr std::string_view kLibrary =
     "Grimhollow, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+// Longest texts a save may carry, in characters; a longer one is cut when read. Names, ids
+// and picture paths as in the content; descriptions a few screens long; the names a player
+// types as the rules allow them.
+inline constexpr size_t kNameCharacters = 200;
+inline constexpr size_t kProseCharacters = 2000;
+inline constexpr size_t kPlayerNameCharacters = 20;
+
 template <class Owner, class Field>
 struct Member {
     std::string_view name;
     Field Owner::*field;
+    size_t limit = kNameCharacters;  // texts: per text, also each text of a list
 };
 template <class Owner, class Field>
 Member(std::string_view, Field Owner::*) -> Member<Owner, Field>;
+template <class Owner, class Field>
+Member(std::string_view, Field Owner::*, size_t) -> Member<Owner, Field>;
 
 // A member of the global file, which mirrors a field of the GlobalData store.
 template <class Field>
@@ -40,9 +50,12 @@ struct GlobalMember {
     std::string_view name;
     Field GlobalDataSave::*field;
     Field* store;
+    size_t limit = kNameCharacters;
 };
 template <class Field>
 GlobalMember(std::string_view, Field GlobalDataSave::*, Field*) -> GlobalMember<Field>;
+template <class Field>
+GlobalMember(std::string_view, Field GlobalDataSave::*, Field*, size_t) -> GlobalMember<Field>;
 
 template <class T>
 struct Record;
@@ -96,7 +109,7 @@ template <> struct Record<ItemData> {
         Member{"sellValue", &ItemData::sellValue},
         Member{"weaponType", &ItemData::weaponType},
         Member{"itemSkills", &ItemData::itemSkills},
-        Member{"description", &ItemData::description},
+        Member{"description", &ItemData::description, kProseCharacters},
         Member{"stackSize", &ItemData::stackSize},
         Member{"bagSize", &ItemData::bagSize},
         Member{"isLocked", &ItemData::isLocked},
@@ -125,7 +138,7 @@ template <> struct Record<QuestData> {
     static constexpr auto members = std::tuple{
         Member{"type", &QuestData::type},
         Member{"title", &QuestData::title},
-        Member{"description", &QuestData::description},
+        Member{"description", &QuestData::description, kProseCharacters},
         Member{"amountRequired", &QuestData::amountRequired},
         Member{"amountDone", &QuestData::amountDone},
         Member{"claimed", &QuestData::claimed},
@@ -172,7 +185,7 @@ template <> struct Record<HeroData> {
         Member{"activeTemplateData", &HeroData::activeTemplateData},
         Member{"cost", &HeroData::cost},
         Member{"battleSlotId", &HeroData::battleSlotId},
-        Member{"customName", &HeroData::customName},
+        Member{"customName", &HeroData::customName, kPlayerNameCharacters},
         Member{"teamPresets", &HeroData::teamPresets}};
 };
 
@@ -209,7 +222,7 @@ template <> struct Record<GlobalDataSave> {
         GlobalMember{"questsData", &G::questsData, &GlobalData::questsData},
         GlobalMember{"isBetaTester", &G::isBetaTester, &GlobalData::isBetaTester},
         GlobalMember{"guildLevel", &G::guildLevel, &GlobalData::guildLevel},
-        GlobalMember{"guildName", &G::guildName, &GlobalData::guildName},
+        GlobalMember{"guildName", &G::guildName, &GlobalData::guildName, kPlayerNameCharacters},
         GlobalMember{"guildXp", &G::guildXp, &GlobalData::guildXp},
         GlobalMember{"guildRewardsTaken", &G::guildRewardsTaken, &GlobalData::guildRewardsTaken},
         GlobalMember{"gameVersion", &G::gameVersion, &GlobalData::gameVersion},

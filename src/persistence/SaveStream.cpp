@@ -89,10 +89,11 @@ class Reader {
   public:
     explicit Reader(std::span<const uint8_t> bytes) {
         s_.bytes = bytes;
-        // A save's records average well over 16 bytes each, its values over 4.
-        ids_.Reserve(bytes.size() / 16);
-        s_.objects.reserve(bytes.size() / 16);
-        s_.values.reserve(bytes.size() / 4);
+        // What a save the game writes needs about, so that most files never grow the tables;
+        // a file of a few long texts is not given tables many times its size.
+        ids_.Reserve(bytes.size() / 64);
+        s_.objects.reserve(bytes.size() / 64);
+        s_.values.reserve(bytes.size() / 16);
     }
 
     Stream Run() {
@@ -303,16 +304,22 @@ class Reader {
         }
     }
 
-    // Which save record the class is, and where each of its members' values is kept.
+    // Which save record the class is, and where each of its members' values is kept: only
+    // the members its record wants and the file has take a place in every object.
     void Classify(Layout& layout, bool system, size_t at) {
-        const MemberType* members = s_.members.data() + layout.members;
-        auto keep = [&](std::string_view name, int16_t slot) {
+        layout.wanted = static_cast<uint32_t>(s_.slots.size());
+        auto keep = [&](std::string_view name, int16_t field) {
+            int16_t slot = -1;
             for (uint32_t i = 0; i < layout.count; ++i) {
-                if (members[i].name == name) {
-                    s_.members[layout.members + i].slot = slot;
-                    return;
+                MemberType& m = s_.members[layout.members + i];
+                if (m.name == name) {
+                    slot = static_cast<int16_t>(layout.slots++);
+                    m.slot = slot;
+                    m.field = field;
+                    break;
                 }
             }
+            s_.slots.push_back(slot);
         };
         if (system) {
             const std::string_view element = ListElement(layout.name);
@@ -326,7 +333,6 @@ class Reader {
             else
                 Fail(at, "class '" + std::string(layout.name) + "' is not a known record");
             layout.role = Role::List;
-            layout.slots = 2;
             keep("_items", 0);
             keep("_size", 1);
             return;
@@ -337,15 +343,13 @@ class Reader {
                 continue;
             layout.role = Role::Record;
             layout.spec = static_cast<uint16_t>(r);
-            layout.slots = static_cast<uint32_t>(records[r].fields.size());
-            for (size_t f = records[r].fields.size(); f-- > 0;)
+            for (size_t f = 0; f < records[r].fields.size(); ++f)
                 keep(records[r].fields[f].name, static_cast<int16_t>(f));
             return;
         }
         if (!FindEnum(layout.name))
             Fail(at, "class '" + std::string(layout.name) + "' is not a known record");
         layout.role = Role::Enum;
-        layout.slots = 1;
         keep("value__", 0);
     }
 

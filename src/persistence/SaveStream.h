@@ -14,10 +14,6 @@
 // value is read, checked and dropped. Used by the save reader and the dump, never kept.
 namespace gh::save {
 
-// The largest file the game reads; a larger one is refused as damaged before it is read.
-// The largest state the rules allow is far below (see SaveLimitsTest).
-inline constexpr size_t kMaxSaveBytes = size_t{16} << 20;
-
 struct StreamFailure {
     size_t offset;
     std::string message;
@@ -50,7 +46,8 @@ struct Layout {
     static constexpr uint16_t kInt32s = 0xFFFD;
     uint32_t members = 0;  // first of its members in Stream::members
     uint32_t count = 0;    // members in the file
-    uint32_t slots = 0;    // values kept per object
+    uint32_t slots = 0;    // values kept per object: the wanted members the file has
+    uint32_t wanted = 0;   // first of its wanted members' slots in Stream::slots
     uint8_t checked = 0;   // Record: 1 once its member types were found right
 };
 
@@ -59,7 +56,8 @@ struct MemberType {
     std::string_view className;  // SystemClass and Class
     uint8_t binary = 0;
     uint8_t primitive = 0;
-    int16_t slot = -1;  // where its value is kept, or -1
+    int16_t slot = -1;   // where its value is kept, or -1
+    int16_t field = -1;  // which wanted member it is (a record's field), or -1
 };
 
 struct Object {
@@ -83,6 +81,9 @@ struct Stream {
     std::vector<stream::Value> values;
     std::vector<stream::Layout> layouts;
     std::vector<stream::MemberType> members;
+    // Per layout, per member its role wants (a record's fields, a list's items and size, an
+    // enumeration's value): the slot of its value, or -1 when the file lacks it.
+    std::vector<int16_t> slots;
     uint32_t root = 0;
 
     const stream::Object& Get(uint32_t index) const { return objects[index]; }
@@ -90,9 +91,12 @@ struct Stream {
         return {reinterpret_cast<const char*>(bytes.data() + o.first), o.count};
     }
     const stream::Layout& LayoutOf(const stream::Object& o) const { return layouts[o.layout]; }
-    // The kept value of a class or array; slot must be below the object's count.
-    const stream::Value& ValueOf(const stream::Object& o, size_t slot) const {
-        return values[o.first + slot];
+    // The value of a class's wanted member (a record's field by its number, a list's items
+    // 0 and size 1, an enumeration's value 0); Missing when the file's class lacks it.
+    const stream::Value& ValueOf(const stream::Object& o, size_t wanted) const {
+        static constexpr stream::Value kMissing{};
+        const int16_t slot = slots[LayoutOf(o).wanted + wanted];
+        return slot < 0 ? kMissing : values[o.first + static_cast<uint32_t>(slot)];
     }
     uint64_t Bits(const stream::Value& v, int size) const;
     int32_t Int32(const stream::Value& v) const { return static_cast<int32_t>(Bits(v, 4)); }

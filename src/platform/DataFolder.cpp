@@ -50,10 +50,30 @@ bool FileDataFolder::Exists(const std::string& name) const {
 std::optional<Bytes> FileDataFolder::Read(const std::string& name) const {
     if (!Exists(name))
         return std::nullopt;
-    std::ifstream in(folder_ / name, std::ios::binary);
+    std::ifstream in(folder_ / name, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one piece of the size the file has: growing a buffer as it fills would hold
+    // twice the file at its worst.
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    Bytes bytes(size > 0 ? static_cast<size_t>(size) : 0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (in)  // whatever the file grew by meanwhile
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in),
+                     std::istreambuf_iterator<char>());
+    return bytes;
+}
+
+std::optional<uint64_t> FileDataFolder::Size(const std::string& name) const {
+    if (!Exists(name))
+        return std::nullopt;
+    std::error_code ec;
+    const uint64_t size = fs::file_size(folder_ / name, ec);
+    if (ec)
+        return std::nullopt;
+    return size;
 }
 
 bool FileDataFolder::Write(const std::string& name, const Bytes& data) {

@@ -19,6 +19,11 @@ class DataFolder {
     virtual ~DataFolder() = default;
     virtual bool Exists(const std::string& name) const = 0;
     virtual std::optional<Bytes> Read(const std::string& name) const = 0;
+    // The file's size in bytes without reading it; none when it does not exist.
+    virtual std::optional<uint64_t> Size(const std::string& name) const {
+        const auto bytes = Read(name);
+        return bytes ? std::optional<uint64_t>(bytes->size()) : std::nullopt;
+    }
     // False when the file could not be written; the previous content is kept.
     virtual bool Write(const std::string& name, const Bytes& data) = 0;
     virtual bool Delete(const std::string& name) = 0;
@@ -33,6 +38,7 @@ class FileDataFolder final : public DataFolder {
     const std::filesystem::path& Path() const { return folder_; }
     bool Exists(const std::string& name) const override;
     std::optional<Bytes> Read(const std::string& name) const override;
+    std::optional<uint64_t> Size(const std::string& name) const override;
     bool Write(const std::string& name, const Bytes& data) override;
     bool Delete(const std::string& name) override;
     bool Rename(const std::string& from, const std::string& to) override;

@@ -1,7 +1,8 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
+#include "persistence/SaveCodec.h"
 #include "persistence/SaveDump.h"
 #include "tools/Tool.h"
 
@@ -33,10 +34,20 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "grimhollow-tools save: cannot open %s\n", file.c_str());
         return 1;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
     save::DecodeError error;
-    const auto json = save::DumpSave(bytes, error);
+    std::optional<nlohmann::ordered_json> json;
+    if (!ec && size > save::kMaxSaveBytes) {
+        error = save::FileTooLarge(size);
+    } else {
+        // One byte more than the file had, or than any save, shows a file that grew meanwhile
+        // or has no size (a pipe); what is larger than a save is refused without being read.
+        std::vector<uint8_t> bytes(ec ? save::kMaxSaveBytes + 1 : static_cast<size_t>(size) + 1);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+        json = save::DumpSave(bytes, error);
+    }
     if (!json) {
         std::fprintf(stderr, "%s: damaged at byte offset %zu: %s\n", file.c_str(), error.offset,
                      error.message.c_str());

@@ -117,7 +117,7 @@ TEST(SaveCodec, RefusesFilesThatAreNotTheKnownRecords) {
              doc.layouts[root.layout].members[0].type = nrbf::TypeSpec::Object();
              root.values[0] = nrbf::Value::Ref(doc.root);
          }),
-         "is not a list of ItemData"},
+         "InventoryDataSave.itemsData is an InventoryDataSave, not the expected list of ItemData"},
         {"count beyond the array", InventoryWith([](nrbf::Document& doc) {
              nrbf::Object& list = doc.objects[doc.objects[doc.root].values[0].object];
              list.values[1] = nrbf::Value::Int32(9);

@@ -5,6 +5,7 @@
 #include "heroes/ui/TeamListItem.h"
 #include "heroes/ui/TeamSlots.h"
 #include "items/InventoryData.h"
+#include "persistence/SaveTransaction.h"
 #include "progression/GlobalData.h"
 #include "ui/Ui.h"
 
@@ -105,6 +106,7 @@ void HeroesSelectManager::RemoveTeamPreset(TeamListItem& row) {
 }
 
 void HeroesSelectManager::BuyTeamPreset(TeamListItem& row) {
+    SaveTransaction saving;  // the gold and the preset in one write
     if (!GlobalData::RemoveGold(row.GetUnlockCostValue()))
         return;
     GlobalData::availableTeamPresets += 1;
