@@ -5,6 +5,7 @@
 #include "content/RecordReader.h"
 #include "items/InventoryData.h"
 #include "items/ItemRecordReader.h"
+#include "persistence/SaveTransaction.h"
 #include "platform/Numbers.h"
 #include "platform/Resources.h"
 #include "progression/GlobalData.h"
@@ -121,6 +122,8 @@ ClaimResult Claim(const GuildPass& track, int32_t level) {
     if (GlobalData::guildLevel < level)
         return ClaimResult::NotReached;
 
+    // The item and the claim that records it reach their files together, or neither does.
+    SaveTransaction saving;
     const GuildPassSlotReward& reward = track.rewards[static_cast<size_t>(level - 1)];
     switch (reward.rewardType) {
         case GuildPassSlotRewardType::Gold:

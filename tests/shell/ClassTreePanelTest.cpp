@@ -73,7 +73,7 @@ TEST_F(ClassTreeScreen, EvolvingWithoutRoomForTheEquipmentIsRefused) {
     Load("HeroesScene");
     ASSERT_TRUE(Click("changeClassButton"));
     ASSERT_TRUE(Click("ClassTreeUnit#2"));  // the warrior
-    EXPECT_EQ(TextOf("evolutionItem/quantity"), "3/3");
+    EXPECT_EQ(TextOf("evolutionItem/bigQuantityFrame"), "3/3");
     const int saves = heroSaves;
     ASSERT_TRUE(Click("evolveButton"));
     EXPECT_EQ(LastWarning(), "Not enough inventory space to unequip Hero items");

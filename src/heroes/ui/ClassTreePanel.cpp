@@ -10,7 +10,7 @@
 #include "heroes/ui/HeroesList.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "items/ItemRecordReader.h"
-#include "items/ui/ItemDataTile.h"
+#include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "shell/GameContent.h"
@@ -296,15 +296,14 @@ void ClassTreePanel::ConfirmClassChange(const HeroPtr& hero, const UnitTemplateP
     confirmQuestion->text = "Evolve " + heroNameText->text + " into " + ClassName(*cls) + "?";
     const int32_t count = evolution::CountEvolutionItems(*item);
     ui::ClearChildren(*evolutionItem);
-    Button& tile = AddItemTile(*evolutionItem, *item);
-    auto* quantity = tile.FindAs<Text>("quantity");
-    quantity->text = std::to_string(count) + "/" + std::to_string(cls->evolutionItemAmount);
-    quantity->SetActive(true);
+    Item& view = Item::Create(*evolutionItem, item);
+    view.clickable = false;
+    view.SetQuantityString(std::to_string(count) + "/" + std::to_string(cls->evolutionItemAmount));
     evolutionItemName->text = item->itemName;
     if (count < cls->evolutionItemAmount) {
         evolveButton->interactable = false;
-        tile.interactable = false;  // greyed out
-        quantity->color = ui::kRed;
+        view.DisableItem();
+        view.bigQuantityFrame->color = ui::kRed;
     }
     classChangeConfirmPanel->SetActive(true);
 }

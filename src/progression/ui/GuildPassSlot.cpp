@@ -1,6 +1,6 @@
 #include "progression/ui/GuildPassSlot.h"
 
-#include "items/ui/ItemDataTile.h"
+#include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "progression/ui/GuildPassManager.h"
@@ -66,10 +66,8 @@ void GuildPassSlot::ShowReward(const GuildPassSlotReward& reward) {
         return;
     auto shown = authored->GetClone();
     shown->quantity = reward.amount;
-    Button& tile = AddItemTile(*itemContainer, *shown);
-    tile.Stretch();
-    if (showItemDetails)
-        tile.AddListener([&tile, shown] { showItemDetails(tile, *shown); });
+    Item& view = Item::Create(*itemContainer, shown);
+    view.GetNode()->Stretch();
     rewardText->text = shown->itemName;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/Behaviour.h"
 #include "progression/GuildPass.h"
@@ -31,10 +30,6 @@ class GuildPassSlot : public Behaviour {
     Image* heroSlotsIcon = nullptr;
     Image* goldIcon = nullptr;
     Image* inventoryBagIcon = nullptr;
-
-    // Shows an item reward's details when the item view exists; until then the tile is only
-    // shown.
-    static inline std::function<void(Node& tile, const ItemData& item)> showItemDetails;
 
     void SetupSlot(const GuildPass& track, int32_t level, GuildPassManager& manager);
     // Frames, button and marks for the claim state as it stands.
