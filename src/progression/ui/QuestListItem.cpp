@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/EnumNames.h"
-#include "items/ui/ItemDataTile.h"
+#include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "progression/QuestsData.h"
 #include "progression/ui/QuestManager.h"
@@ -149,11 +149,8 @@ void QuestListItem::ShowReward(Text& amount, Node& item, Image& goldIcon, Image&
     randomIcon.SetActive(q.rewardType == QuestRewardType::RandomItem);
     ui::ClearChildren(item);
     item.SetActive(q.rewardType == QuestRewardType::Item && q.itemData);
-    if (q.rewardType == QuestRewardType::Item && q.itemData) {
-        Button& tile = AddItemTile(item, *q.itemData);
-        tile.SetSize({128 * kItemScale, 128 * kItemScale});
-        tile.pointerTarget = false;
-    }
+    if (q.rewardType == QuestRewardType::Item && q.itemData)
+        Item::Create(item, q.itemData, kItemScale);
 }
 
 void QuestListItem::SetupQuestListItem(QuestData& quest, QuestManager& manager) {

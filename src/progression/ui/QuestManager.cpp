@@ -1,5 +1,6 @@
 #include "progression/ui/QuestManager.h"
 
+#include "persistence/SaveTransaction.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
@@ -212,17 +213,21 @@ void QuestManager::DisplayQuests() {
                *claimWeeklyRewardButton, *weeklyChestTaken, q.weeklyQuestsRewardClaimed);
 }
 
+// A claim writes the inventory and the global file as one.
 void QuestManager::ClaimQuest(QuestData& quest) {
+    SaveTransaction saving;
     if (Book().ClaimQuest(quest))
         DisplayQuests();
 }
 
 void QuestManager::ClaimMainDailyRewards() {
+    SaveTransaction saving;
     if (Book().ClaimMainDailyRewards())
         DisplayQuests();
 }
 
 void QuestManager::ClaimMainWeeklyRewards() {
+    SaveTransaction saving;
     if (Book().ClaimMainWeeklyRewards())
         DisplayQuests();
 }
