@@ -17,6 +17,7 @@
 #include "shell/TutorialManager.h"
 #include "ui/TopRightBar.h"
 #include "workshops/ui/CraftingScene.h"
+#include "workshops/ui/EnchantScene.h"
 #include "workshops/ui/MerchantScene.h"
 
 namespace gh {
@@ -37,7 +38,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("DungeonSelectScene", with(BuildDungeonSelectScene));
     engine.RegisterScene("GuildPassScene", with(BuildGuildPassScene));
     engine.RegisterScene("MerchantScene", with(BuildMerchantScene));
-    engine.RegisterScene("EnchantScene", Placeholder("Enchanting"));
+    engine.RegisterScene("EnchantScene", with(BuildEnchantScene));
     engine.RegisterScene("QuestsScene", with(BuildQuestsScene));
     engine.RegisterScene("NewsScene", Placeholder("News"));
     RegisterGameBattleScene(engine, content);

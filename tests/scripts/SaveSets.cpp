@@ -10,6 +10,7 @@
 
 #include "heroes/HeroData.h"
 #include "heroes/HeroesData.h"
+#include "items/GemsGenerator.h"
 #include "items/InventoryData.h"
 #include "persistence/DataPersistenceManager.h"
 #include "platform/DataFolder.h"
@@ -313,6 +314,71 @@ void QuestsReady() {
         quest.SetRandomItemReward();
 }
 
+std::shared_ptr<ItemData> Gem(GemColor color, ItemQuality quality, ItemAttribute attribute,
+                              int32_t quantity) {
+    auto gem =
+        Item(ItemType::Gem, quality, GemsGenerator::GemName(color),
+             "Items/Gems/" + EnumName(color) + std::to_string(QualityNumber(quality)), quantity);
+    gem->level = 0;
+    gem->stackSize = 20;
+    gem->attributes = {{attribute, GemsGenerator::GemValue(attribute, quality)}};
+    return gem;
+}
+
+std::shared_ptr<ItemData> Rune(const std::string& skill, const std::string& name,
+                               ItemQuality quality, const std::string& target, int32_t quantity) {
+    auto rune =
+        Item(ItemType::Rune, quality, name, "Items/Runes/" + EnumName(quality) + " Rune", quantity);
+    rune->level = 0;
+    rune->stackSize = 20;
+    rune->itemSkills = {skill};
+    rune->description = "Enchant " + target + " with Rune and give it's passive ability";
+    return rune;
+}
+
+// A mage wearing a rare staff (two empty sockets) and a robe, 3500 gold, and an inventory
+// with a socketed epic sword, a vest, runes for weapons and for anything, emeralds, a ruby and
+// one kit of each kind.
+void Enchanting() {
+    GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    GlobalData::guildName = "Ravens";
+    GlobalData::gold = 3500;
+    HeroPtr mage = Hero("Elf Mage");
+    mage->battleSlotId = 3;
+    auto staff =
+        Item(ItemType::Weapon, ItemQuality::Rare, "Oak Staff", "Items/Weapon/Staff/Rare/1");
+    staff->weaponType = WeaponType::Staff;
+    staff->attributes = {
+        {ItemAttribute::Damage, 12}, {ItemAttribute::CriticalChance, 3}, {ItemAttribute::Speed, 2}};
+    staff->socketsData = {{GemColor::Green, std::nullopt}, {GemColor::Blue, std::nullopt}};
+    auto robe = Item(ItemType::Armor, ItemQuality::Common, "Cloth Robe", "Items/Armor/4110");
+    robe->attributes = {{ItemAttribute::Armor, 8}, {ItemAttribute::Health, 20}};
+    mage->activeTemplateData->items = {staff, robe};
+    HeroesData::heroesData = {mage};
+
+    auto sword =
+        Item(ItemType::Weapon, ItemQuality::Epic, "Iron Sword", "Items/Weapon/Sword/Epic/1");
+    sword->weaponType = WeaponType::Sword;
+    sword->level = 8;
+    sword->attributes = {{ItemAttribute::Damage, 20}, {ItemAttribute::Dodge, 2}};
+    sword->socketsData = {{GemColor::Green, std::nullopt},
+                          {GemColor::Red, ItemStatData(ItemAttribute::FireResistance, 6)}};
+    auto vest = Item(ItemType::Armor, ItemQuality::Uncommon, "Leather Vest", "Items/Armor/4111");
+    vest->attributes = {{ItemAttribute::Armor, 5}};
+    auto rerollKit = Reagent("Reroll Kit", "Items/Kits", 1, 20, ItemQuality::Rare);
+    auto enchantKit = Reagent("Enchant Kit", "Items/Kits", 1, 20, ItemQuality::Epic);
+    InventoryData::itemsData = {
+        sword,
+        vest,
+        Rune("Ember", "Rune of Embers", ItemQuality::Rare, "Weapon", 3),
+        Rune("Fury", "Rune of Fury", ItemQuality::Epic, "any item", 1),
+        Gem(GemColor::Green, ItemQuality::Uncommon, ItemAttribute::Damage, 1),
+        Gem(GemColor::Red, ItemQuality::Epic, ItemAttribute::ColdResistance, 1),
+        Gem(GemColor::Green, ItemQuality::Rare, ItemAttribute::CriticalChance, 2),
+        rerollKit,
+        enchantKit};
+}
+
 struct SaveSet {
     std::function<void()> fill;
     bool withGlobal = false;  // the others start without a guild, as a newcomer does
@@ -338,6 +404,13 @@ int main(int argc, char** argv) {
         {"workshop-full", {WorkshopFull}},
         {"merchant", {Merchant, true}},
         {"merchant-full", {MerchantFull, true}},
+        {"enchanting", {Enchanting, true}},
+        {"enchanting-1000",
+         {[] {
+              Enchanting();
+              GlobalData::gold = 1000;
+          },
+          true}},
     };
     if (argc != 3 || !sets.count(argv[1])) {
         std::fprintf(stderr, "usage: script_saves SET DIR\n");

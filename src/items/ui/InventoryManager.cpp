@@ -357,7 +357,9 @@ InventoryManager& InventoryManager::Build(Node& parent, ContentLibrary& library,
     for (const auto& entry : EnumTable<InventoryTabType>::entries) {
         Button& tab = ui::AddTextButton(*tabList.Content(), "InventoryTab", TabLabel(entry.value));
         tab.SetSize({kTabWidth, kTabHeight});
-        tab.FindAs<Text>("label")->fontSize = ui::kSmall;
+        Text& label = *tab.FindAs<Text>("label");
+        label.fontSize = ui::kSmall;
+        label.Stretch(4, 0, 4, 0);  // "Accessories" needs the room
         Image& focus = ui::AddIcon(tab, "tabFocus", "");
         focus.SetAnchors({0, 1}, {1, 1}, {0.5f, 1});
         focus.SetSize({-16, 6});
