@@ -173,15 +173,44 @@ void BattleRewardsManager::ProcessRewards(const Dungeon* dungeon,
     if (raid)
         GlobalData::UpdateQuest(QuestType::ClearRaid);
 
+    std::vector<std::pair<std::string, int32_t>> levelled;
     for (int32_t slot = 0; slot < 4; ++slot) {
-        if (HeroPtr hero = HeroesData::GetHeroBySlotId(slot); hero && hero->activeTemplateData)
-            hero->activeTemplateData->AddExperience(experience);
+        HeroPtr hero = HeroesData::GetHeroBySlotId(slot);
+        if (!hero || !hero->activeTemplateData)
+            continue;
+        HeroTemplateData& record = *hero->activeTemplateData;
+        const int32_t before = record.level;
+        record.AddExperience(experience);
+        if (record.level > before)
+            levelled.emplace_back(NameOf(*hero), record.level);
+    }
+    if (levelUpText != nullptr) {
+        levelUpText->text = LevelUpLine(levelled);
+        levelUpText->SetActive(!levelled.empty());
     }
     GlobalData::AddGuildExperience(experience);
     GlobalData::AddGold(gold);
     if (kind == DungeonType::Infinite)
         GlobalData::IncreaseInfiniteDungeonRank();
     HeroesData::SaveHeroes();
+}
+
+std::string BattleRewardsManager::NameOf(const HeroData& hero) const {
+    if (heroName)
+        return heroName(hero);
+    if (!hero.customName.empty())
+        return hero.customName;
+    return hero.activeTemplateData ? hero.activeTemplateData->unitDataTemplateName : "";
+}
+
+std::string BattleRewardsManager::LevelUpLine(
+    const std::vector<std::pair<std::string, int32_t>>& heroes) {
+    std::string line;
+    for (const auto& [name, level] : heroes) {
+        line += line.empty() ? "Level up: " : ", ";
+        line += name + " (" + std::to_string(level) + ")";
+    }
+    return line;
 }
 
 void BattleRewardsManager::GenerateRandomReagents(

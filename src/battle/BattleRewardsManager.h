@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "dungeons/Dungeon.h"
@@ -12,9 +14,11 @@
 
 namespace gh {
 
+class HeroData;
 class LayoutGroup;
 class Node;
 class RandomSource;
+class Text;
 
 // Where the rewards get their loot; the game binds the item and gem generators, tests stand
 // in for them.
@@ -69,8 +73,16 @@ class BattleRewardsManager : public Behaviour {
     std::function<void()> playBackgroundMusic;
     // Rewards shown on the panel that a full inventory could not take.
     int32_t leftBehind = 0;
+    // The won panel's line naming the heroes that reached a new level, and how a hero is
+    // named there (the game gives the roster's display name).
+    Text* levelUpText = nullptr;
+    std::function<std::string(const HeroData& hero)> heroName;
+
+    // "Level up: " and each hero with its new level, or empty when nobody levelled up.
+    static std::string LevelUpLine(const std::vector<std::pair<std::string, int32_t>>& heroes);
 
   private:
+    std::string NameOf(const HeroData& hero) const;
     void ShowAmount(const Node* widgetTemplate, int32_t amount);
     void GrantItem(const ItemPtr& item, bool clone);
     bool Roll(int32_t threshold);

@@ -11,6 +11,7 @@
 #include "content/SkillLoader.h"
 #include "dungeons/DungeonBattleHooks.h"
 #include "dungeons/ui/DungeonLootPopup.h"
+#include "heroes/ui/HeroView.h"
 #include "items/GemsGenerator.h"
 #include "items/ItemsGenerator.h"
 #include "items/LootContent.h"
@@ -135,6 +136,9 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     rewards->loot = GameLoot(battle);
     rewards->craftingReagentLootDrops = battle.ReagentPool();
     rewards->playBackgroundMusic = [engine] { PlayMusic(*engine, kBackgroundMusic); };
+    rewards->heroName = [&library = battle.game.library](const HeroData& hero) {
+        return hero_view::DisplayName(hero, hero_view::ActiveTemplate(library, hero).get());
+    };
     BuildRewardWidgets(*manager->wonPanel, *rewards);
     // Reward and gear tiles open their details through the battle's inventory controller.
     InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);

@@ -178,6 +178,32 @@ TEST(BattleRewards, NormalLevelTenWithFourHeroes) {
     EXPECT_EQ(bench.heroSaves, 1);
 }
 
+TEST(BattleRewards, TheWonPanelNamesTheHeroesThatLevelledUp) {
+    RewardsBench bench;
+    bench.Random(DungeonDifficulty::Normal, 10);
+    auto& heroes = HeroesData::heroesData;
+    heroes[0]->activeTemplateData->SetLevel(10);  // nothing left to reach
+    heroes[1]->customName = "Brand";
+    heroes[1]->activeTemplateData->SetLevel(3);  // 40 + 60 passes 82
+    heroes[2]->activeTemplateData->unitDataTemplateName = "Nord Squire";
+    heroes[2]->activeTemplateData->SetLevel(1);
+    heroes[3]->activeTemplateData->SetLevel(9);
+    heroes[3]->activeTemplateData->exp1 = HeroTemplateData::GetExpByLevel(8);  // far from 9
+    bench.random = ScriptedRandom{2, 50, 99, 99};
+    bench.rewards->ProcessRewards(nullptr, {Wave(4, 10)});
+    const Text& line = *bench.rewards->levelUpText;
+    EXPECT_TRUE(line.ActiveSelf());
+    // 0 + 60 passes 14 and 40, short of 82.
+    EXPECT_EQ(line.text, "Level up: Brand (4), Nord Squire (3)");
+    EXPECT_EQ(heroes[3]->activeTemplateData->level, 9);
+
+    bench.random = ScriptedRandom{2, 50, 99, 99};
+    for (const HeroPtr& hero : heroes)
+        hero->activeTemplateData->SetLevel(10);
+    bench.rewards->ProcessRewards(nullptr, {Wave(4, 10)});
+    EXPECT_FALSE(line.ActiveSelf());
+}
+
 TEST(BattleRewards, EmptyEntriesCountAsLevelOne) {
     RewardsBench bench;
     bench.Random(DungeonDifficulty::Hard, 7);

@@ -21,10 +21,10 @@ struct BattleResultScreens : ShellFixture {
     }
     ~BattleResultScreens() override { engine.GetServices().random = &random; }
 
-    void Hero(const std::string& unit, int slot) {
+    void Hero(const std::string& unit, int slot, int32_t level = 10) {
         ContentLibrary library(resources);
         auto t = library.GetUnitTemplate(unit);
-        auto hero = std::make_shared<HeroData>(t, 10, std::vector<UnitTemplatePtr>{t}, draws);
+        auto hero = std::make_shared<HeroData>(t, level, std::vector<UnitTemplatePtr>{t}, draws);
         hero->battleSlotId = slot;
         HeroesData::heroesData.push_back(hero);
     }
@@ -51,8 +51,10 @@ TEST_F(BattleResultScreens, StatisticsLogAndRewards) {
     GlobalData::randomDungeonDifficulty = DungeonDifficulty::Master;
     Hero("Nord Paladin", 3);
     Hero("Elf Mage", 2);
-    Hero("Dwarf Gunner", 1);
-    Hero("Nord Priest", 0);
+    // Two of them reach a new level: the won panel names them.
+    Hero("Dwarf Gunner", 1, 2);
+    Hero("Nord Priest", 0, 1);
+    HeroesData::heroesData.back()->customName = "Brünhild the Unbowed";
     Load("BattleScene");
     engine.Advance(BattleManager::kStageTitleSeconds + 0.1);
     BattleManager& battle = Battle();
@@ -105,6 +107,7 @@ TEST_F(BattleResultScreens, StatisticsLogAndRewards) {
     while (InventoryData::GetInventoryFreeSlots() > 3)
         InventoryData::itemsData.push_back(std::make_shared<ItemData>());
     battle.ShowWinScreen();
+    EXPECT_EQ(TextOf("levelUpText"), "Level up: Brünhild the Unbowed (6), Dwarf Gunner (6)");
     Check("battle-won");
     // The lost and pause panels with their ways out, drawn in turn.
     battle.wonPanel->SetActive(false);

@@ -207,6 +207,46 @@ void InventoryWithBag(int32_t stacks) {
     }
 }
 
+// Two squires wearing a sword of Damage 10, Brand's with a socketed Damage 3 gem (level 3, 60
+// experience), Rhea's with a Damage 9 gem; in the inventory a sword of Damage 15, a level-12
+// sword, an axe and a ring.
+void HeroGear() {
+    GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
+    GlobalData::guildName = "Ravens";
+    GlobalData::gold = 100;
+    auto sword = [](const std::string& name, int32_t damage) {
+        auto s = Item(ItemType::Weapon, ItemQuality::Rare, name, "Items/Weapon/Sword/Rare/1");
+        s->weaponType = WeaponType::Sword;
+        s->attributes = {{ItemAttribute::Damage, damage}};
+        return s;
+    };
+    auto worn = [&](int32_t gem) {
+        auto s = sword("Old Blade", 10);
+        s->quality = ItemQuality::Common;
+        s->imagePath = "Items/Weapon/Sword/Common/1";
+        s->socketsData = {ItemSocketData(GemColor::Red, ItemStatData{ItemAttribute::Damage, gem})};
+        return s;
+    };
+    HeroPtr brand = Hero("Nord Squire");
+    brand->customName = "Brand";
+    brand->activeTemplateData->SetLevel(3);
+    brand->activeTemplateData->exp1 = 60;
+    brand->activeTemplateData->items = {worn(3)};
+    HeroPtr rhea = Hero("Nord Squire");
+    rhea->customName = "Rhea";
+    rhea->activeTemplateData->items = {worn(9)};
+    HeroesData::heroesData = {brand, rhea};
+    auto high = sword("Knight Sword", 20);
+    high->level = 12;
+    auto axe = Item(ItemType::Weapon, ItemQuality::Epic, "War Axe", "Items/Weapon/Axe/Epic/1");
+    axe->weaponType = WeaponType::Axe;
+    axe->attributes = {{ItemAttribute::Damage, 12}};
+    auto ring =
+        Item(ItemType::Accessory, ItemQuality::Legendary, "Gold Ring", "Items/Accessory/Ring/1");
+    ring->attributes = {{ItemAttribute::Speed, 2}};
+    InventoryData::itemsData = {sword("Fine Sword", 15), high, axe, ring};
+}
+
 std::shared_ptr<ItemData> Reagent(const std::string& name, const std::string& folder,
                                   int32_t quantity, int32_t stackSize = 20,
                                   ItemQuality quality = ItemQuality::Common) {
@@ -400,6 +440,7 @@ int main(int argc, char** argv) {
         {"inventory-39", {[] { InventoryWithBag(39); }, true}},
         {"inventory-40", {[] { InventoryWithBag(40); }, true}},
         {"inventory-full", {[] { InventoryWithBag(48); }, true}},
+        {"hero-gear", {HeroGear, true}},
         {"workshop", {Workshop}},
         {"workshop-full", {WorkshopFull}},
         {"merchant", {Merchant, true}},

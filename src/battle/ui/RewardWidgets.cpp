@@ -153,15 +153,30 @@ void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager) {
     note->fontSize = kSmall;
     note->color = Color::Rgb(210, 42, 56);
     note->SetActive(false);
+    // Two lines hold four heroes with the longest names.
+    auto* levelUp = holder.Add<Text>("levelUpText", "");
+    levelUp->align = TextAlign::Center;
+    levelUp->fontSize = kSmall;
+    levelUp->font = FontFace::SansBold;
+    levelUp->color = kAccent;
+    levelUp->wrap = true;
+    levelUp->SetActive(false);
+    manager.levelUpText = levelUp;
+    constexpr float kNote = 36, kLevelUp = 64;
     if (box != nullptr) {
         const RectTransform& t = container->Transform();
-        note->SetFrame(32, t.position.y + t.size.y + 8, box->Transform().size.x - 64, 36);
+        const float width = box->Transform().size.x - 64;
+        note->SetFrame(32, t.position.y + t.size.y + 8, width, kNote);
+        levelUp->SetFrame(32, t.position.y + t.size.y + 8 + kNote + 4, width, kLevelUp);
     } else {
-        note->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
+        for (Text* line : {note, levelUp})
+            line->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f});
         note->SetPosition({0, -40 + kRowsHeight + 8});
-        note->SetSize({1400, 36});
+        note->SetSize({1400, kNote});
+        levelUp->SetPosition({0, -40 + kRowsHeight + 8 + kNote + 4});
+        levelUp->SetSize({1400, kLevelUp});
     }
-    AddLeaveButton(wonPanel, manager, -40 + kRowsHeight + 56);
+    AddLeaveButton(wonPanel, manager, -40 + kRowsHeight + 56 + kNote + kLevelUp);
 }
 
 void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y, const char* label) {

@@ -8,6 +8,7 @@
 #include "heroes/ui/HeroesListManager.h"
 #include "heroes/ui/HeroesScene.h"
 #include "heroes/ui/HeroesSelectManager.h"
+#include "heroes/ui/UnitInformation.h"
 #include "platform/Scene.h"
 #include "progression/ui/WarningHost.h"
 #include "shell/GameContent.h"
@@ -28,9 +29,10 @@ class ChoiceVisibility : public Behaviour {
     Node* choice = nullptr;
     HeroesListManager* manager = nullptr;
     void Update() override {
-        const bool panel =
-            manager->heroesList->GetNode()->ActiveSelf() ||
-            (manager->heroesSelectManager && manager->heroesSelectManager->GetNode()->ActiveSelf());
+        const bool panel = manager->heroesList->GetNode()->ActiveSelf() ||
+                           (manager->heroesSelectManager &&
+                            manager->heroesSelectManager->GetNode()->ActiveSelf()) ||
+                           (manager->unitInformation && manager->unitInformation->ActiveSelf());
         choice->SetActive(!panel);
     }
 };
@@ -250,6 +252,7 @@ void BuildDungeonSelectScene(Scene& scene, GameContent& content) {
     manager->heroesList =
         &HeroesList::Build(*area, "heroesList", HeroesListType::ForBattle, *manager);
     HeroesSelectManager::Build(*area, canvas, *manager);
+    UnitInformation::Build(*area, content, *manager);
     BuildHeroPopups(canvas, *manager);
 
     auto* visibility = canvas.AddBehaviour<ChoiceVisibility>();

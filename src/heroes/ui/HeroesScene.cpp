@@ -6,6 +6,7 @@
 #include "heroes/ui/ClassTreePanel.h"
 #include "heroes/ui/HeroesList.h"
 #include "heroes/ui/HeroesListManager.h"
+#include "heroes/ui/UnitInformation.h"
 #include "platform/Scene.h"
 #include "progression/ui/WarningHost.h"
 #include "ui/ScreenHeader.h"
@@ -112,6 +113,14 @@ void BuildHeroesScene(Scene& scene, GameContent& content) {
     ClassTreePanel& tree = ClassTreePanel::Build(*area, canvas, *manager);
     manager->classTreePanel = tree.GetNode();
     manager->showClassTree = [&tree](const HeroPtr& hero, bool evolve) { tree.Show(hero, evolve); };
+    UnitInformation& information = UnitInformation::Build(*area, content, *manager);
+    // A class of the tree opens its record's information, whose back button returns there.
+    tree.showClassInformation = [&information, &tree, manager](const HeroPtr& hero,
+                                                               const HeroTemplatePtr& record) {
+        manager->ShowOnly(information.GetNode());
+        information.onBack = [&tree, hero] { tree.Show(hero, false); };
+        information.SetupInformationPanel(record, hero);
+    };
 
     auto* tabs = canvas.Add<LayoutGroup>("tabs", LayoutKind::Row);
     tabs->SetFrame(ui::kMargin, 152, 2 * 360 + ui::kGap, ui::kButtonHeight);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "heroes/HeroData.h"
+#include "items/ItemEnums.h"
+#include "platform/Behaviour.h"
+
+namespace gh {
+
+class Button;
+class HeroesListManager;
+class Image;
+class InventoryManager;
+class LayoutGroup;
+class Node;
+class ScrollList;
+class SkillLibrary;
+class Slider;
+class SpellManager;
+class Text;
+class UnitCard;
+struct GameContent;
+
+// The hero panel of the heroes and team screens: one class record's numbers, level and
+// experience, its equipment, and either its spells and passive skills (information page) or
+// the items it could wear (equipment page).
+class UnitInformation : public Behaviour {
+  public:
+    explicit UnitInformation(GameContent& content);
+    ~UnitInformation() override;
+
+    GameContent& content;
+    Text* unitName = nullptr;
+    Image* unitImage = nullptr;
+    Text* life = nullptr;
+    Text* damage = nullptr;
+    Text* critChance = nullptr;
+    Text* armor = nullptr;
+    Text* speed = nullptr;
+    Text* critDamage = nullptr;
+    Text* dodge = nullptr;
+    Text* fireRes = nullptr;
+    Text* coldRes = nullptr;
+    Text* natureRes = nullptr;
+    Text* chaosRes = nullptr;
+    Text* holyRes = nullptr;
+    Text* level = nullptr;
+    Text* expValue = nullptr;
+    Slider* expSlider = nullptr;
+    ScrollList* spellsContainer = nullptr;
+    Node* inventoryContainer = nullptr;
+    Node* weaponContainer = nullptr;
+    Node* armorContainer = nullptr;
+    Node* accessoryContainer = nullptr;
+    Button* backButton = nullptr;
+    InventoryManager* inventoryManager = nullptr;
+    Node* unitCardHolder = nullptr;  // hidden: the card that gives descriptions their numbers
+    HeroTemplatePtr heroTemplateData;
+    HeroPtr heroData;
+    // Where the back button leads; the opener sets it.
+    std::function<void()> onBack;
+
+    void SetupInformationPanel(const HeroTemplatePtr& record, const HeroPtr& hero);
+    void SetupEquipmentPanel(const HeroTemplatePtr& record, const HeroPtr& hero);
+    void SetBasicInfo(const HeroPtr& hero);
+    void UpdateEquipment();
+    void UpdateEquipedItem(ItemType itemType, Node* container);
+    void GoBack();
+
+    // The slider's value for a record: its share of the way through its level, in percent.
+    static float ExperienceShare(const HeroTemplateData& record);
+
+    // The panel, hidden, over `area`; it registers itself with the screen's hero lists so
+    // that their equipment and information buttons open it.
+    static UnitInformation& Build(Node& area, GameContent& content, HeroesListManager& lists);
+
+  private:
+    UnitCard* SetupCard();
+
+    std::unique_ptr<Node> cardTemplate_;
+    std::unique_ptr<SkillLibrary> skills_;
+    std::unique_ptr<SpellManager> spellManager_;
+};
+
+}  // namespace gh

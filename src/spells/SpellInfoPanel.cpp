@@ -1,0 +1,59 @@
+#include "spells/SpellInfoPanel.h"
+
+#include "platform/Widgets.h"
+#include "spells/PassiveSkillObject.h"
+#include "spells/Spell.h"
+#include "spells/SpellInfoPopup.h"
+
+namespace gh {
+
+namespace {
+
+constexpr float kIconColumn = 160.0f;
+constexpr float kDescriptionTop = 112.0f;
+
+}  // namespace
+
+void SpellInfoPanel::SetupSpell(const SpellDataPtr& spellData, int32_t damage, UnitCard* unitCard) {
+    if (!spellData)
+        return;
+    spell->SetupSpellForUnitInfo(spellData);
+    spell->GetNode()->SetActive(true);
+    passiveSkillObject->GetNode()->SetActive(false);
+    spellInfoPopup->SetPopupData(*spellData, damage, unitCard);
+}
+
+void SpellInfoPanel::SetupPassiveSkill(PassiveSkill& skill, int32_t damage, UnitCard* unitCard) {
+    spell->GetNode()->SetActive(false);
+    // A display icon: holding it does not ask the battle for its description.
+    passiveSkillObject->SetupPassiveSkill(&skill, unitCard, false);
+    passiveSkillObject->GetNode()->SetActive(true);
+    spellInfoPopup->SetPopupData(skill, damage, unitCard);
+}
+
+SpellInfoPanel& SpellInfoPanel::Create(Node& container) {
+    auto* row = container.Add<Node>("SpellInfoPanel");
+    row->SetSize({kIconColumn + SpellInfoPopup::kWidth, kHeight});
+    auto* self = row->AddBehaviour<SpellInfoPanel>();
+    auto* iconColumn = row->Add<Node>("icon");
+    iconColumn->SetFrame(0, 0, kIconColumn, kHeight);
+    self->spell = Spell::Create(*iconColumn, *Spell::BuildTemplate());
+    self->spell->GetNode()->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+    self->spell->GetNode()->SetPosition({0, 16});
+    self->passiveSkillObject =
+        PassiveSkillObject::Create(*iconColumn, *PassiveSkillObject::BuildTemplate());
+    Node* icon = self->passiveSkillObject->GetNode();
+    icon->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+    icon->SetPosition({0, 16});
+    icon->SetSize({PassiveSkillObject::kSize * 1.5f, PassiveSkillObject::kSize * 1.5f});
+    self->spellInfoPopup = SpellInfoPopup::Build(*row);
+    Node* popup = self->spellInfoPopup->GetNode();
+    // Shorter than the battle's popup: four lines hold the longest description.
+    popup->SetFrame(kIconColumn, 0, SpellInfoPopup::kWidth, kHeight);
+    self->spellInfoPopup->spellDescription->SetSize(
+        {SpellInfoPopup::kWidth - 48, kHeight - kDescriptionTop - 8});
+    popup->SetActive(true);
+    return *self;
+}
+
+}  // namespace gh

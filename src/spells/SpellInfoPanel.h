@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Behaviour.h"
+#include "spells/SpellData.h"
+
+namespace gh {
+
+class Node;
+class PassiveSkill;
+class PassiveSkillObject;
+class Spell;
+class SpellInfoPopup;
+class UnitCard;
+
+// One row of the hero information: a spell's button or a passive skill's icon beside its
+// description, filled with the numbers of the hero's card.
+class SpellInfoPanel : public Behaviour {
+  public:
+    static constexpr float kHeight = 264.0f;
+
+    Spell* spell = nullptr;
+    PassiveSkillObject* passiveSkillObject = nullptr;
+    SpellInfoPopup* spellInfoPopup = nullptr;
+
+    void SetupSpell(const SpellDataPtr& spellData, int32_t damage, UnitCard* unitCard);
+    void SetupPassiveSkill(PassiveSkill& skill, int32_t damage, UnitCard* unitCard);
+
+    // A new row at the end of `container`.
+    static SpellInfoPanel& Create(Node& container);
+};
+
+}  // namespace gh
