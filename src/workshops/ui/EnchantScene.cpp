@@ -237,7 +237,7 @@ ItemRerollProperty& BuildPropertyRow(Node& container, bool withInfo, float width
     self->propertyText = &text;
     if (withInfo) {
         Button& info = ui::AddTextButton(row, "infoButton", "?");
-        info.SetFrame(width - 104, 0, 96, kRowH);
+        info.SetFrame(width - 96, 0, 96, kRowH);
         info.SetDrawOrder(1);
         info.AddListener([self] { self->InfoClick(); });
         self->infoButton = &info;
