@@ -6,9 +6,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/ContentLibrary.h"
 #include "battle/UnitCard.h"
-#include "content/ContentLibrary.h"
-#include "content/SkillLoader.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -17,6 +16,7 @@
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SoftwareRenderer.h"
 #include "spells/Buff.h"
+#include "spells/SkillLoader.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
 

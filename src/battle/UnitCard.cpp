@@ -6,7 +6,6 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleStatsManager.h"
-#include "content/SkillLoader.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
 #include "platform/Widgets.h"
@@ -14,6 +13,7 @@
 #include "spells/BuffPopup.h"
 #include "spells/PassiveSkill.h"
 #include "spells/PassiveSkillObject.h"
+#include "spells/SkillLoader.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
 

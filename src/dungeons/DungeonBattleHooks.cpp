@@ -1,7 +1,7 @@
 #include "dungeons/DungeonBattleHooks.h"
 
 #include "battle/BattleManager.h"
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 
 namespace gh {
 

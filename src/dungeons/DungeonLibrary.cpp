@@ -1,6 +1,6 @@
 #include "dungeons/DungeonLibrary.h"
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "content/RecordReader.h"
 #include "items/ItemRecordReader.h"
 

@@ -1,6 +1,6 @@
 #include "heroes/ClassTree.h"
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "content/RecordReader.h"
 
 namespace gh {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "items/InventoryData.h"
 #include "platform/Numbers.h"
 #include "progression/GlobalData.h"

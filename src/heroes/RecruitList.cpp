@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <map>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "heroes/ClassTree.h"
 #include "platform/Random.h"
 

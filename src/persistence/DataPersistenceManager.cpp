@@ -17,7 +17,7 @@
 #include "platform/DateTime.h"
 #include "platform/Services.h"
 #include "progression/GlobalData.h"
-#include "shell/ShellHooks.h"
+#include "ui/ShellHooks.h"
 
 namespace gh {
 

@@ -8,8 +8,8 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleStatsManager.h"
 #include "battle/ui/RewardWidgets.h"
-#include "content/SkillLoader.h"
 #include "dungeons/DungeonBattleHooks.h"
+#include "dungeons/GameContent.h"
 #include "dungeons/ui/DungeonLootPopup.h"
 #include "heroes/ui/HeroView.h"
 #include "items/GemsGenerator.h"
@@ -22,8 +22,7 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "progression/GlobalData.h"
-#include "shell/GameContent.h"
-#include "shell/ShellHooks.h"
+#include "ui/ShellHooks.h"
 #include "shell/TutorialManager.h"
 
 namespace gh {

@@ -8,8 +8,8 @@
 #include "progression/GlobalData.h"
 #include "progression/GuildPass.h"
 #include "progression/QuestBook.h"
-#include "shell/ShellHooks.h"
 #include "ui/NamePopup.h"
+#include "ui/ShellHooks.h"
 
 namespace gh {
 

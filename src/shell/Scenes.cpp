@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dungeons/GameContent.h"
 #include "dungeons/ui/DungeonSelectScene.h"
 #include "heroes/ui/HeroesScene.h"
 #include "items/ui/InventoryScene.h"
@@ -11,7 +12,6 @@
 #include "progression/ui/GuildPassManager.h"
 #include "progression/ui/QuestManager.h"
 #include "shell/GameBattle.h"
-#include "shell/GameContent.h"
 #include "shell/HomeScene.h"
 #include "shell/Placeholders.h"
 #include "shell/TutorialManager.h"

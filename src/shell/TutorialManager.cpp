@@ -7,7 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/ShellHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/Ui.h"
 
 namespace gh {

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "content/RecordReader.h"
 #include "items/ItemRecordReader.h"
 #include "items/ItemsGenerator.h"

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "content/ContentLibrary.h"
-#include "content/SkillLoader.h"
+#include "battle/ContentLibrary.h"
 #include "dungeons/DungeonLibrary.h"
 #include "items/LootContent.h"
 #include "platform/Resources.h"
+#include "spells/SkillLoader.h"
 
 namespace gh {
 

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/ContentCheck.h"
+#include "checks/ContentCheck.h"
 #include "platform/Resources.h"
 #include "tools/Tool.h"
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/ContentCheck.h"
-#include "content/ScreenPictures.h"
+#include "checks/ContentCheck.h"
+#include "checks/ScreenPictures.h"
 #include "platform/Resources.h"
 
 namespace gh {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "content/RecordReader.h"
 #include "dungeons/DungeonBattleHooks.h"
 #include "dungeons/DungeonLibrary.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "heroes/ClassTree.h"
 #include "heroes/HeroesData.h"
 #include "heroes/RecruitList.h"

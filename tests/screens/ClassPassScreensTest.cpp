@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "heroes/ClassTree.h"
 #include "platform/sdl/Fonts.h"
 #include "screens/ScreenShots.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "platform/sdl/Fonts.h"
 #include "screens/ScreenShots.h"
 #include "shell/ShellFixture.h"

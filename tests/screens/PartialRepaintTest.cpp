@@ -7,8 +7,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
-#include "content/ContentLibrary.h"
-#include "content/SkillLoader.h"
+#include "battle/ContentLibrary.h"
+#include "spells/SkillLoader.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"

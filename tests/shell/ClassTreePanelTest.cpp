@@ -1,7 +1,7 @@
 #include "heroes/ui/ClassTreePanel.h"
 
 #include "ShellFixture.h"
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "heroes/ClassTree.h"
 
 namespace gh::test {

@@ -1,7 +1,7 @@
 #include "heroes/ui/HeroesListManager.h"
 
 #include "ShellFixture.h"
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "heroes/ui/HeroesList.h"
 #include "heroes/ui/PreferredPosition.h"
 

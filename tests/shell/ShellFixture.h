@@ -17,7 +17,7 @@
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "shell/Scenes.h"
-#include "shell/ShellHooks.h"
+#include "ui/ShellHooks.h"
 
 namespace gh::test {
 

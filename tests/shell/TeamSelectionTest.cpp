@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "heroes/ui/HeroesSelectManager.h"
 
 namespace gh::test {

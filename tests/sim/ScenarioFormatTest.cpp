@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "platform/Resources.h"
 #include "sim/Scenario.h"
 #include "sim/ScenarioBattle.h"

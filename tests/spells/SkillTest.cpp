@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/SkillLoader.h"
 #include "platform/Random.h"
+#include "spells/SkillLoader.h"
 #include "spells/SpellComponent.h"
 #include "spells/SpellTestSupport.h"
 

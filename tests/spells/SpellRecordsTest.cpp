@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "spells/SpellComponent.h"
 
 namespace gh {

@@ -7,9 +7,8 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/ContentLibrary.h"
 #include "battle/UnitCard.h"
-#include "content/ContentLibrary.h"
-#include "content/SkillLoader.h"
 #include "items/ItemData.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -19,6 +18,7 @@
 #include "spells/Buff.h"
 #include "spells/BuffKinds.h"
 #include "spells/Projectile.h"
+#include "spells/SkillLoader.h"
 #include "spells/SpellManager.h"
 #include "support/BattleEngine.h"
 

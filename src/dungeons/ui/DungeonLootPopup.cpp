@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "dungeons/GameContent.h"
 #include "items/ItemRecordReader.h"
 #include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/GameContent.h"
 #include "ui/Ui.h"
 
 namespace gh {

@@ -1,5 +1,6 @@
 #include "dungeons/ui/DungeonSelectScene.h"
 
+#include "dungeons/GameContent.h"
 #include "dungeons/ui/DungeonLootPopup.h"
 #include "dungeons/ui/DungeonsList.h"
 #include "dungeons/ui/KeySelectPopup.h"
@@ -11,7 +12,6 @@
 #include "heroes/ui/UnitInformation.h"
 #include "platform/Scene.h"
 #include "progression/ui/WarningHost.h"
-#include "shell/GameContent.h"
 #include "ui/TopRightBar.h"
 #include "ui/Ui.h"
 

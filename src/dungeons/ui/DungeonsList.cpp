@@ -4,11 +4,11 @@
 #include <charconv>
 #include <optional>
 
+#include "dungeons/GameContent.h"
 #include "dungeons/ui/DungeonLootPopup.h"
 #include "dungeons/ui/KeySelectPopup.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/GameContent.h"
 #include "ui/Ui.h"
 
 namespace gh {

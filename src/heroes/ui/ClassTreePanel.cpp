@@ -4,7 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
+#include "dungeons/GameContent.h"
 #include "heroes/Evolution.h"
 #include "heroes/ui/HeroView.h"
 #include "heroes/ui/HeroesList.h"
@@ -13,8 +14,7 @@
 #include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/GameContent.h"
-#include "shell/ShellHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/Ui.h"
 
 namespace gh {

@@ -1,9 +1,9 @@
 #include "heroes/ui/HeroListItem.h"
 
+#include "dungeons/GameContent.h"
 #include "heroes/ui/HeroView.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "heroes/ui/PreferredPosition.h"
-#include "shell/GameContent.h"
 #include "ui/Ui.h"
 
 namespace gh {

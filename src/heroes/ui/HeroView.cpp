@@ -1,6 +1,6 @@
 #include "heroes/ui/HeroView.h"
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "content/EnumNames.h"
 
 namespace gh::hero_view {

@@ -1,5 +1,6 @@
 #include "heroes/ui/HeroesList.h"
 
+#include "dungeons/GameContent.h"
 #include "heroes/HeroesData.h"
 #include "heroes/RecruitList.h"
 #include "heroes/ui/HeroListItem.h"
@@ -10,7 +11,6 @@
 #include "platform/Random.h"
 #include "progression/GlobalData.h"
 #include "progression/GlobalSettings.h"
-#include "shell/GameContent.h"
 #include "ui/Ui.h"
 
 namespace gh {

@@ -9,7 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/ShellHooks.h"
+#include "ui/ShellHooks.h"
 
 namespace gh {
 

@@ -1,8 +1,8 @@
 #include "heroes/ui/TeamListItem.h"
 
+#include "dungeons/GameContent.h"
 #include "heroes/ui/HeroView.h"
 #include "heroes/ui/HeroesSelectManager.h"
-#include "shell/GameContent.h"
 #include "ui/Ui.h"
 
 namespace gh {

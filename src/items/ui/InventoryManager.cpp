@@ -1,6 +1,6 @@
 #include "items/ui/InventoryManager.h"
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "heroes/HeroTemplateData.h"
 #include "heroes/HeroesData.h"
 #include "items/GemsGenerator.h"
@@ -12,7 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/ShellHooks.h"
+#include "ui/ShellHooks.h"
 #include "ui/Ui.h"
 #include "ui/WarningPopup.h"
 

@@ -6,7 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "progression/ui/WarningHost.h"
-#include "shell/GameContent.h"
+#include "dungeons/GameContent.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 

@@ -1,7 +1,7 @@
 #include "items/ui/ItemDetailsPopup.h"
 
-#include "content/ContentLibrary.h"
-#include "content/SkillLoader.h"
+#include "battle/ContentLibrary.h"
+#include "spells/SkillLoader.h"
 #include "heroes/HeroTemplateData.h"
 #include "heroes/HeroesData.h"
 #include "items/InventoryData.h"

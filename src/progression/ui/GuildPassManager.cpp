@@ -9,7 +9,7 @@
 #include "progression/GlobalSettings.h"
 #include "progression/ui/GuildPassSlot.h"
 #include "progression/ui/WarningHost.h"
-#include "shell/GameContent.h"
+#include "dungeons/GameContent.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 

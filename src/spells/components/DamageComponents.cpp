@@ -1,7 +1,6 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleManager.h"
 #include "battle/UnitCard.h"
-#include "content/SkillLoader.h"
 #include "platform/Numbers.h"
 #include "spells/DamageCalculator.h"
 #include "spells/DamageMath.h"

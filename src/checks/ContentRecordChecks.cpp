@@ -4,7 +4,7 @@
 // gives them. Facts for the whole-content checks come from the records themselves, so a record
 // that fails to load for another record's sake still counts.
 
-#include "content/ContentChecker.h"
+#include "checks/ContentChecker.h"
 #include "dungeons/DungeonLibrary.h"
 #include "heroes/ClassTree.h"
 #include "items/ItemRecordReader.h"

@@ -1,4 +1,4 @@
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 
 #include "content/RecordReader.h"
 #include "spells/ComponentKinds.h"

@@ -1,4 +1,4 @@
-#include "content/ScreenPictures.h"
+#include "checks/ScreenPictures.h"
 
 #include "content/EnumNames.h"
 #include "items/ItemEnums.h"

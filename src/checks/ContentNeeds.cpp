@@ -6,8 +6,8 @@
 #include <set>
 
 #include "battle/UnitEnums.h"
-#include "content/ContentChecker.h"
-#include "content/ScreenPictures.h"
+#include "checks/ContentChecker.h"
+#include "checks/ScreenPictures.h"
 #include "items/ItemEnums.h"
 #include "spells/SkillNames.h"
 #include "spells/SpellEnums.h"

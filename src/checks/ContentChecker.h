@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentCheck.h"
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
+#include "checks/ContentCheck.h"
 #include "content/RecordReader.h"
 #include "items/ItemEnums.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "dungeons/DungeonLibrary.h"
 #include "workshops/CraftingRecipe.h"
 

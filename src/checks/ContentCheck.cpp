@@ -1,9 +1,9 @@
-#include "content/ContentCheck.h"
+#include "checks/ContentCheck.h"
 
-#include "content/ContentChecker.h"
-#include "content/SkillLoader.h"
+#include "checks/ContentChecker.h"
 #include "items/ItemData.h"
 #include "items/ItemRecordReader.h"
+#include "spells/SkillLoader.h"
 
 namespace gh {
 

@@ -1,4 +1,4 @@
-#include "content/SkillLoader.h"
+#include "spells/SkillLoader.h"
 
 #include "items/ItemEnums.h"
 #include "spells/SkillKinds.h"
