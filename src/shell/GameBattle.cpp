@@ -22,8 +22,9 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "progression/GlobalData.h"
-#include "ui/ShellHooks.h"
 #include "shell/TutorialManager.h"
+#include "spells/SkillLoader.h"
+#include "ui/ShellHooks.h"
 
 namespace gh {
 

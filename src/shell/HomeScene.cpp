@@ -1,7 +1,7 @@
 #include "shell/HomeScene.h"
 
 #include "platform/Scene.h"
-#include "progression/ui/WarningHost.h"
+#include "progression/WarningHost.h"
 #include "shell/GuildNamePopup.h"
 #include "shell/HomeManager.h"
 #include "shell/TutorialManager.h"

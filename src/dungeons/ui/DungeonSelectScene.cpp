@@ -11,7 +11,7 @@
 #include "heroes/ui/HeroesSelectManager.h"
 #include "heroes/ui/UnitInformation.h"
 #include "platform/Scene.h"
-#include "progression/ui/WarningHost.h"
+#include "progression/WarningHost.h"
 #include "ui/TopRightBar.h"
 #include "ui/Ui.h"
 

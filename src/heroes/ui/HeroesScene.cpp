@@ -8,7 +8,7 @@
 #include "heroes/ui/HeroesListManager.h"
 #include "heroes/ui/UnitInformation.h"
 #include "platform/Scene.h"
-#include "progression/ui/WarningHost.h"
+#include "progression/WarningHost.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 

@@ -1,12 +1,12 @@
 #include "items/ui/InventoryScene.h"
 
 #include "content/EnumNames.h"
+#include "dungeons/GameContent.h"
 #include "items/ui/InventoryManager.h"
 #include "items/ui/ItemLook.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
-#include "progression/ui/WarningHost.h"
-#include "dungeons/GameContent.h"
+#include "progression/WarningHost.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "dungeons/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "progression/GlobalSettings.h"
+#include "progression/WarningHost.h"
 #include "progression/ui/GuildPassSlot.h"
-#include "progression/ui/WarningHost.h"
-#include "dungeons/GameContent.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 

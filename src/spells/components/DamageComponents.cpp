@@ -6,6 +6,7 @@
 #include "spells/DamageMath.h"
 #include "spells/ItemSkill.h"
 #include "spells/Projectile.h"
+#include "spells/SkillLoader.h"
 #include "spells/SkillNames.h"
 #include "spells/SpellData.h"
 #include "spells/SpellManager.h"

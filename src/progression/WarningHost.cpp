@@ -1,4 +1,4 @@
-#include "progression/ui/WarningHost.h"
+#include "progression/WarningHost.h"
 
 #include "progression/GlobalData.h"
 #include "ui/WarningPopup.h"
