@@ -38,72 +38,7 @@ std::vector<std::string> JsonKinds(const nlohmann::json& record, const char* fie
 
 }  // namespace
 
-Checker::Checker(const Resources& resources) : resources_(resources), library_(resources) {}
-
-void Checker::Problem(const std::string& file, const std::string& field,
-                      const std::string& message) {
-    if (field.empty())
-        report_.problems.push_back(file + ": " + message);
-    else
-        report_.problems.push_back(file + ": field \"" + field + "\": " + message);
-}
-
-void Checker::Picture(const std::string& file, const std::string& field, const std::string& path) {
-    if (path.empty())
-        return;
-    report_.pictures.insert(path);
-    pictureUses_[path].insert(file + "\x1f" + field);
-}
-
-void Checker::Sound(const std::string& file, const std::string& field, const std::string& path) {
-    if (!path.empty())
-        soundUses_.emplace(path, file + "\x1f" + field);
-}
-
-void Checker::Refer(const std::string& file, const std::string& field, const std::string& folder,
-                    const std::string& name) {
-    references_.push_back({file, field, folder, name});
-}
-
-std::vector<std::string> Checker::RecordNames(const std::string& folder) const {
-    std::vector<std::string> names;
-    for (const auto& path : resources_.List(folder, ".json"))
-        names.push_back(path.substr(folder.size() + 1));
-    return names;
-}
-
-void Checker::EachRecord(const std::string& folder, const RecordRead& read) {
-    for (const auto& name : RecordNames(folder)) {
-        const std::string file = folder + "/" + name;
-        ++report_.counts[folder];
-        try {
-            nlohmann::json storage = resources_.LoadJson(file);
-            RecordReader reader(storage, file);
-            read(name, file, reader, storage);
-            reader.Finish();
-        } catch (const ContentError& e) {
-            report_.problems.push_back(e.what());
-        }
-    }
-}
-
-void Checker::LoadRecords(
-    const std::string& folder,
-    const std::function<void(const std::string&, const std::string&, const nlohmann::json&)>& facts,
-    const std::function<void(const std::string&)>& load) {
-    for (const auto& name : RecordNames(folder)) {
-        const std::string file = folder + "/" + name;
-        ++report_.counts[folder];
-        try {
-            const nlohmann::json json = resources_.LoadJson(file);
-            if (json.is_object())
-                facts(name, file, json);
-            load(name);
-        } catch (const ContentError& e) {
-            report_.problems.push_back(e.what());
-        }
-    }
-}
+Checker::Checker(const Resources& resources) : CheckerBase(resources), library_(resources) {}
 
 void Checker::LoadSpells() {
     LoadRecords(
@@ -253,17 +188,9 @@ ContentReport Checker::Run(const ContentCheckOptions& options) {
     CheckDungeons();
     if (options_.media) {
         CheckPictures();
-        CheckSounds();
+        CheckNamedSounds();
     }
-    // A reference the game's loader reports is not reported twice.
-    std::set<std::string> seen;
-    std::vector<std::string> unique;
-    for (auto& line : report_.problems) {
-        if (seen.insert(line).second)
-            unique.push_back(std::move(line));
-    }
-    report_.problems = std::move(unique);
-    return std::move(report_);
+    return TakeReport();
 }
 
 }  // namespace contentcheck

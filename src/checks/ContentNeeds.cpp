@@ -444,17 +444,7 @@ void Checker::CheckDungeons() {
 }
 
 void Checker::CheckPictures() {
-    for (const auto& [path, uses] : pictureUses_) {
-        if (resources_.Resolve(path, ".png"))
-            continue;
-        const std::string& use = *uses.begin();
-        const auto split = use.find('\x1f');
-        std::string more;
-        if (uses.size() > 1)
-            more = " (and " + std::to_string(uses.size() - 1) + " more uses)";
-        Problem(use.substr(0, split), use.substr(split + 1),
-                "missing picture \"" + path + "\"" + more);
-    }
+    CheckNamedPictures();
     auto needFolder = [&](const std::string& folder) {
         if (resources_.List(folder, ".png").empty())
             Problem(folder, "", "the item generator needs at least one picture here");
@@ -492,15 +482,6 @@ void Checker::CheckPictures() {
             owned = owned || StartsWithAny(path, {p});
         if (!owned)
             Problem(path + ".png", "", "no record or screen names this picture");
-    }
-}
-
-void Checker::CheckSounds() {
-    for (const auto& [path, use] : soundUses_) {
-        if (resources_.Resolve(path, ".ogg"))
-            continue;
-        const auto split = use.find('\x1f');
-        Problem(use.substr(0, split), use.substr(split + 1), "missing sound \"" + path + "\"");
     }
 }
 

@@ -22,7 +22,7 @@
 #include "platform/Resources.h"
 #include "platform/Settings.h"
 #include "progression/GlobalData.h"
-#include "shell/TutorialManager.h"
+#include "progression/ui/TutorialManager.h"
 #include "spells/SkillLoader.h"
 #include "ui/ShellHooks.h"
 

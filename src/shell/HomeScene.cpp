@@ -2,9 +2,9 @@
 
 #include "platform/Scene.h"
 #include "progression/WarningHost.h"
+#include "progression/ui/TutorialManager.h"
 #include "shell/GuildNamePopup.h"
 #include "shell/HomeManager.h"
-#include "shell/TutorialManager.h"
 #include "ui/TopRightBar.h"
 #include "ui/Ui.h"
 

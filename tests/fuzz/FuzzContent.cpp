@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzText.h"
-#include "content/ContentCheck.h"
+#include "checks/ContentCheck.h"
 #include "platform/Resources.h"
 
 namespace {

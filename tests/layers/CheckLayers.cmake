@@ -1,53 +1,47 @@
 # Fails on any #include that runs from a lower layer of src/ to a higher one.
 # The layers come from the ```layers block of docs/architecture.md, lowest first: one layer a
 # line, folders of one layer separated by spaces. A file belongs to the longest listed folder
-# its path starts with (heroes/ui before heroes). The ```upward block there lists the upward
-# includes still waiting for their move ("FILE -> INCLUDE"); one that no longer exists fails
-# too, so the list only shrinks.
+# its path starts with (platform/sdl before platform).
 #   cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake")
 endif()
+# GLOB's RELATIVE and the paths it returns need an absolute folder.
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(doc "${SOURCE_DIR}/docs/architecture.md")
 file(STRINGS "${doc}" doc_lines)
 
-# The lines of a fenced block of the document, trimmed, without blank or comment lines.
-function(fenced_block tag out)
-  set(inside OFF)
-  set(result)
-  foreach(line IN LISTS doc_lines)
-    string(STRIP "${line}" line)
-    if(line STREQUAL "```${tag}")
-      set(inside ON)
-    elseif(inside AND line STREQUAL "```")
-      set(inside OFF)
-    elseif(inside AND NOT line STREQUAL "" AND NOT line MATCHES "^#")
-      list(APPEND result "${line}")
-    endif()
-  endforeach()
-  set(${out} "${result}" PARENT_SCOPE)
-endfunction()
-
-fenced_block(layers layer_lines)
+set(inside OFF)
+set(layer_lines)
+foreach(line IN LISTS doc_lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "```layers")
+    set(inside ON)
+  elseif(inside AND line STREQUAL "```")
+    set(inside OFF)
+  elseif(inside AND NOT line STREQUAL "" AND NOT line MATCHES "^#")
+    list(APPEND layer_lines "${line}")
+  endif()
+endforeach()
 if(NOT layer_lines)
   message(FATAL_ERROR "${doc} has no ```layers block")
 endif()
 set(units)
 set(index 0)
 foreach(line IN LISTS layer_lines)
-  string(REPLACE " " ";" folders "${line}")
+  string(REGEX REPLACE "[ \t]+" ";" folders "${line}")
   foreach(folder IN LISTS folders)
+    if(DEFINED layer_of_${folder})
+      message(FATAL_ERROR "${doc}: folder '${folder}' is listed twice")
+    endif()
     list(APPEND units "${folder}")
     set(layer_of_${folder} ${index})
     set(line_of_${folder} "${line}")
   endforeach()
   math(EXPR index "${index} + 1")
 endforeach()
-# Longest folders first, so that the first match is the most specific one.
+# Descending order puts a folder after its subfolders, so the first match is the most specific.
 list(SORT units ORDER DESCENDING)
-
-fenced_block(upward allowed)
-set(unused_allowed "${allowed}")
 
 function(unit_of path out)
   foreach(unit IN LISTS units)
@@ -62,6 +56,9 @@ function(unit_of path out)
 endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "no sources under ${SOURCE_DIR}/src")
+endif()
 list(SORT sources)
 set(failures 0)
 foreach(file IN LISTS sources)
@@ -75,18 +72,8 @@ foreach(file IN LISTS sources)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" target "${line}")
     unit_of("${target}" to)
-    # Includes of the file's own folder, of headers outside src/ and of unlisted folders'
-    # neighbours are not layer crossings.
-    if(to STREQUAL "" OR to STREQUAL from)
-      continue()
-    endif()
-    if(NOT layer_of_${from} LESS layer_of_${to})
-      continue()
-    endif()
-    set(key "src/${file} -> ${target}")
-    list(FIND allowed "${key}" known)
-    if(NOT known EQUAL -1)
-      list(REMOVE_ITEM unused_allowed "${key}")
+    # Headers outside src/ (the tests' own, generated ones) are no layer crossing.
+    if(to STREQUAL "" OR NOT layer_of_${from} LESS layer_of_${to})
       continue()
     endif()
     # The line number, found only for the offending include.
@@ -100,11 +87,6 @@ foreach(file IN LISTS sources)
                        "(${line_of_${from}}) sits below layer '${to}' (${line_of_${to}})")
     math(EXPR failures "${failures} + 1")
   endforeach()
-endforeach()
-foreach(key IN LISTS unused_allowed)
-  message(NOTICE "docs/architecture.md lists \"${key}\" as waiting, but it is gone: "
-                     "strike it from the ```upward block")
-  math(EXPR failures "${failures} + 1")
 endforeach()
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} layer fault(s)")

@@ -8,7 +8,6 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
 #include "battle/ContentLibrary.h"
-#include "spells/SkillLoader.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -17,6 +16,7 @@
 #include "platform/sdl/SoftwareRenderer.h"
 #include "progression/GlobalData.h"
 #include "shell/ShellFixture.h"
+#include "spells/SkillLoader.h"
 #include "support/BattleEngine.h"
 
 namespace gh::test {

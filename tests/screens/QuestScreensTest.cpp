@@ -2,9 +2,9 @@
 
 #include "platform/sdl/Fonts.h"
 #include "progression/QuestsData.h"
+#include "progression/ui/TutorialManager.h"
 #include "screens/ScreenShots.h"
 #include "shell/ShellFixture.h"
-#include "shell/TutorialManager.h"
 
 namespace gh::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
 #include "progression/GlobalData.h"
-#include "shell/TutorialManager.h"
+#include "progression/ui/TutorialManager.h"
 
 namespace gh {
 namespace {

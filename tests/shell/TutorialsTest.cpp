@@ -1,4 +1,4 @@
-#include "shell/TutorialManager.h"
+#include "progression/ui/TutorialManager.h"
 
 #include "ShellFixture.h"
 

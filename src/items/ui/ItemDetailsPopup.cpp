@@ -1,7 +1,6 @@
 #include "items/ui/ItemDetailsPopup.h"
 
 #include "battle/ContentLibrary.h"
-#include "spells/SkillLoader.h"
 #include "heroes/HeroTemplateData.h"
 #include "heroes/HeroesData.h"
 #include "items/InventoryData.h"
@@ -14,6 +13,7 @@
 #include "persistence/SaveTransaction.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
+#include "spells/SkillLoader.h"
 #include "spells/SpellInfoPopup.h"
 #include "ui/Ui.h"
 

@@ -1,13 +1,13 @@
 #include "progression/ui/QuestManager.h"
 
+#include "dungeons/GameContent.h"
 #include "persistence/SaveTransaction.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
+#include "progression/WarningHost.h"
 #include "progression/ui/QuestListItem.h"
-#include "progression/ui/WarningHost.h"
-#include "shell/GameContent.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "content/EnumNames.h"
+#include "dungeons/GameContent.h"
 #include "items/InventoryData.h"
 #include "items/ui/InventoryManager.h"
 #include "items/ui/Item.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
-#include "progression/ui/WarningHost.h"
-#include "shell/GameContent.h"
+#include "progression/WarningHost.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 #include "workshops/ui/CraftingManager.h"

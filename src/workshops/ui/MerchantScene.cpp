@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "content/RecordReader.h"
+#include "dungeons/GameContent.h"
 #include "items/ui/InventoryManager.h"
 #include "platform/Scene.h"
 #include "progression/GlobalSettings.h"
-#include "progression/ui/WarningHost.h"
-#include "shell/GameContent.h"
+#include "progression/WarningHost.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 #include "workshops/ui/MerchantManager.h"
