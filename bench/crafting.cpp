@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "dungeons/GameContent.h"
 #include "items/InventoryData.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/GameContent.h"
 #include "shell/Scenes.h"
 #include "workshops/Crafting.h"
 #include "workshops/ui/CraftingManager.h"
