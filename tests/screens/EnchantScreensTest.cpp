@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/ContentLibrary.h"
 #include "battle/UnitData.h"
-#include "content/ContentLibrary.h"
 #include "heroes/HeroData.h"
 #include "items/GemsGenerator.h"
 #include "items/ItemsGenerator.h"

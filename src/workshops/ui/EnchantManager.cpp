@@ -1,7 +1,6 @@
 #include "workshops/ui/EnchantManager.h"
 
-#include "content/ContentLibrary.h"
-#include "content/SkillLoader.h"
+#include "battle/ContentLibrary.h"
 #include "heroes/HeroesData.h"
 #include "items/InventoryData.h"
 #include "items/ui/InventoryManager.h"
@@ -13,7 +12,8 @@
 #include "platform/Services.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "shell/ShellHooks.h"
+#include "spells/SkillLoader.h"
+#include "ui/ShellHooks.h"
 #include "ui/Ui.h"
 #include "workshops/ui/EnchantRows.h"
 

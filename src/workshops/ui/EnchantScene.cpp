@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "content/RecordReader.h"
+#include "dungeons/GameContent.h"
 #include "items/ui/InventoryManager.h"
 #include "platform/Scene.h"
-#include "progression/ui/WarningHost.h"
-#include "shell/GameContent.h"
+#include "progression/WarningHost.h"
 #include "ui/ScreenHeader.h"
 #include "ui/TopRightBar.h"
 #include "ui/Ui.h"
