@@ -5,17 +5,17 @@
 
 #include "battle/UnitCard.h"
 #include "battle/UnitData.h"
-#include "content/SkillLoader.h"
+#include "dungeons/GameContent.h"
 #include "heroes/HeroTemplateData.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "heroes/ui/HeroesSelectManager.h"
 #include "items/ui/InventoryManager.h"
 #include "items/ui/Item.h"
 #include "platform/Widgets.h"
-#include "shell/GameContent.h"
-#include "shell/ShellHooks.h"
+#include "spells/SkillLoader.h"
 #include "spells/SpellInfoPanel.h"
 #include "spells/SpellManager.h"
+#include "ui/ShellHooks.h"
 #include "ui/Ui.h"
 
 namespace gh {
