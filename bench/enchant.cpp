@@ -16,7 +16,7 @@
 #include "platform/Resources.h"
 #include "progression/GlobalData.h"
 #include "shell/Scenes.h"
-#include "shell/ShellHooks.h"
+#include "ui/ShellHooks.h"
 #include "workshops/ui/EnchantManager.h"
 
 namespace gh {
