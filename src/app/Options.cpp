@@ -17,6 +17,34 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, std::string& out
     return true;
 }
 
+bool ParseSize(const std::string& value, int& w, int& h) {
+    const auto x = value.find('x');
+    if (x == std::string::npos)
+        return false;
+    const char* end = value.data() + value.size();
+    const auto a = std::from_chars(value.data(), value.data() + x, w);
+    const auto b = std::from_chars(value.data() + x + 1, end, h);
+    return a.ec == std::errc() && a.ptr == value.data() + x && b.ec == std::errc() &&
+           b.ptr == end && w >= 320 && h >= 180 && w <= 8192 && h <= 8192;
+}
+
+bool ParseInsets(const std::string& value, std::array<float, 4>& out) {
+    const char* p = value.data();
+    const char* end = p + value.size();
+    for (size_t i = 0; i < out.size(); ++i) {
+        const auto r = std::from_chars(p, end, out[i]);
+        if (r.ec != std::errc() || !(out[i] >= 0.0f && out[i] <= 1000.0f))
+            return false;
+        p = r.ptr;
+        if (i + 1 < out.size()) {
+            if (p == end || *p != ',')
+                return false;
+            ++p;
+        }
+    }
+    return p == end;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -31,6 +59,10 @@ std::string UsageText() {
            "  --script FILE             run an automation script and exit with its result\n"
            "                            (FILE - reads standard input)\n"
            "  --screenshot SCENE FILE   render one second of a scene into a 1920x1080 PNG\n"
+           "  --size WxH                the pixel size of --screenshot (default 1920x1080)\n"
+           "  --safe-area L,T,R,B       keep the screens inside these insets (canvas units),\n"
+           "                            as a notch or rounded corners would\n"
+           "  --open SCENE              open on that scene instead of the home screen\n"
            "  --version                 print the game's version\n"
            "  --help                    show this text\n"
            "--headless without --script reads a script from standard input.\n";
@@ -72,6 +104,21 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!o.clock)
                 error =
                     "--clock needs a date and time like 2026-01-31T08:00:00, not \"" + value + "\"";
+        } else if (a == "--size") {
+            if (TakeValue(args, i, value, error) && !ParseSize(value, o.width, o.height))
+                error = "--size needs a pixel size like 2340x1080, not \"" + value + "\"";
+        } else if (a == "--safe-area") {
+            std::array<float, 4> insets{};
+            if (!TakeValue(args, i, value, error))
+                break;
+            if (!ParseInsets(value, insets))
+                error = "--safe-area needs four insets from 0 to 1000 like 88,0,88,24, not \"" +
+                        value + "\"";
+            else
+                o.safeArea = insets;
+        } else if (a == "--open") {
+            if (TakeValue(args, i, value, error))
+                o.openScene = value;
         } else if (a == "--script") {
             if (TakeValue(args, i, value, error))
                 o.script = value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,13 @@ struct Options {
     std::string script;  // "-" reads standard input
     std::string screenshotScene;
     std::string screenshotFile;
+    // Pixel size of --screenshot pictures.
+    int width = 1920;
+    int height = 1080;
+    // Simulated notch and rounded corners: insets in canvas units (left, top, right, bottom).
+    std::optional<std::array<float, 4>> safeArea;
+    // The scene the game opens on (default: home).
+    std::string openScene;
     bool help = false;
     bool version = false;
 

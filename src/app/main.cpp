@@ -24,10 +24,12 @@
 #include "platform/System.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/SoftwareRenderer.h"
 #include "progression/GlobalData.h"
 #include "shell/Scenes.h"
+#include "ui/UserSettings.h"
 
 #ifndef GRIMHOLLOW_DEFAULT_ASSETS
 #define GRIMHOLLOW_DEFAULT_ASSETS "assets"
@@ -90,30 +92,60 @@ struct Game {
     Resources resources;
     FileDataFolder folder;
     Settings settings;
-    System system;
+    SdlSystem system;
     SilentAudio silent;
     SdlAudio windowAudio;
     FontLibrary fonts;
 };
 
+std::unique_ptr<SoftwareRenderer> MakeRenderer(Game& game, int width, int height) {
+    auto renderer = std::make_unique<SoftwareRenderer>(&game.resources, game.fonts, width, height);
+    renderer->Painter().SetTextScale(user_settings::TextSize(&game.settings));
+    return renderer;
+}
+
 int RunScreenshot(Game& game, Engine& engine, const Options& o) {
     if (!engine.LoadScene(o.screenshotScene))
         return Fail("no scene \"" + o.screenshotScene + "\"", kUsageError);
     engine.Advance(1.0);
-    SoftwareRenderer renderer(&game.resources, game.fonts);
-    const std::string error = renderer.Screenshot(engine.CurrentScene()->Root(), o.screenshotFile);
+    auto renderer = MakeRenderer(game, o.width, o.height);
+    const std::string error = renderer->Screenshot(engine.CurrentScene()->Root(), o.screenshotFile);
     return error.empty() ? 0 : Fail(error);
+}
+
+// "FILE" or "FILE WxH": the picture's file and pixel size.
+bool ScreenshotArgs(const std::string& args, std::string& file, int& w, int& h) {
+    w = static_cast<int>(kCanvasWidth);
+    h = static_cast<int>(kCanvasHeight);
+    const auto space = args.rfind(' ');
+    const std::string last = space == std::string::npos ? "" : args.substr(space + 1);
+    const bool sized = !last.empty() && last.find_first_not_of("0123456789x") == std::string::npos;
+    if (!sized) {
+        file = args;
+        return true;
+    }
+    file = args.substr(0, space);
+    const ParsedOptions size = ParseOptions({"--size", args.substr(space + 1)});
+    w = size.options.width;
+    h = size.options.height;
+    return size.error.empty();
 }
 
 int RunScript(Game& game, Engine& engine, const Options& o) {
     std::unique_ptr<SoftwareRenderer> renderer;
     ScriptHooks hooks;
     hooks.calendar = &game.fixedClock;
-    hooks.screenshot = [&](const std::string& file) -> std::string {
+    hooks.screenshot = [&](const std::string& args) -> std::string {
         if (engine.CurrentScene() == nullptr)
             return "no scene is loaded";
-        if (!renderer)
-            renderer = std::make_unique<SoftwareRenderer>(&game.resources, game.fonts);
+        std::string file;
+        int w = 0, h = 0;
+        if (!ScreenshotArgs(args, file, w, h))
+            return "the size after the file must be like 2340x1080";
+        const float textScale = user_settings::TextSize(&game.settings);
+        if (!renderer || renderer->Surface()->w != w || renderer->Surface()->h != h ||
+            renderer->Painter().TextScale() != textScale)
+            renderer = MakeRenderer(game, w, h);
         return renderer->Screenshot(engine.CurrentScene()->Root(), file);
     };
     ScriptRunner runner(engine, hooks);
@@ -132,6 +164,10 @@ int RunWindow(Game& game, Engine& engine) {
     SdlWindow window(engine, &game.resources, game.fonts);
     if (const std::string error = window.Open("Grimhollow"); !error.empty())
         return Fail(error + " (try --headless)");
+    window.prefs = [&game] {
+        return DisplayPrefs{user_settings::TextSize(&game.settings),
+                            user_settings::FullScreen(&game.settings)};
+    };
     window.Run(&game.system);
     return 0;
 }
@@ -168,6 +204,11 @@ int Main(const std::vector<std::string>& args) {
         if (const std::string why = game.windowAudio.Open(); !why.empty())
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s; the game stays silent", why.c_str());
     }
+    if (o.safeArea) {
+        const auto& [l, t, r, b] = *o.safeArea;
+        if (!game.system.SetSafeInsets(l, t, r, b))
+            return Fail("--safe-area leaves less than half of the canvas", kUsageError);
+    }
     Engine engine(game.MakeServices(virtualClock));
     // The stores start on the game's own clock, which is virtual in headless runs.
     GlobalData::Reset(engine.GetServices().calendar->Now());
@@ -180,7 +221,8 @@ int Main(const std::vector<std::string>& args) {
         InventoryData::saveHook = nullptr;
         return RunScreenshot(game, engine, o);
     }
-    engine.LoadScene(kFirstScene);
+    if (!engine.LoadScene(o.openScene.empty() ? kFirstScene : o.openScene))
+        return Fail("no scene \"" + o.openScene + "\"", kUsageError);
     if (virtualClock)
         return RunScript(game, engine, o);
     return RunWindow(game, engine);

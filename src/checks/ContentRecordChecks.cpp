@@ -8,6 +8,7 @@
 #include "dungeons/DungeonLibrary.h"
 #include "heroes/ClassTree.h"
 #include "items/ItemRecordReader.h"
+#include "platform/System.h"
 #include "progression/GlobalData.h"
 #include "progression/GlobalSettings.h"
 #include "workshops/CraftingRecipe.h"
@@ -278,6 +279,9 @@ void Checker::ReadManagers() {
             Refer(file, "rerollKit", "CraftingReagents", r.String("rerollKit"));
             r.String("alreadyEnchantedText");
             r.String("placeItemToRerollText");
+        } else if (name == "SettingsPopup") {
+            if (!System::IsAllowedLink(r.String("discordLink")))
+                Problem(file, "discordLink", "the chat group's link must be an https link");
         } else {
             Problem(file, "", "no screen reads this record");
         }

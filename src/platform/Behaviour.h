@@ -32,6 +32,9 @@ class Behaviour {
     virtual void OnPointerClick(Vec2 /*position*/) {}
     // A key press that no text field took; true when this behaviour used it.
     virtual bool OnKey(const std::string& /*key*/) { return false; }
+    // The game goes to the background (true: another app, a call, the screen off) or comes
+    // back (false). Phones may end a game in the background without warning.
+    virtual void OnApplicationPause(bool /*paused*/) {}
     // Called before the node is destroyed or its scene dropped; routines stop right after.
     virtual void OnDestroy() {}
     // Template copies carry behaviours that can copy themselves; the others are left out.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Behaviour.h"
 #include "platform/Input.h"
 
 namespace gh {
@@ -93,6 +94,31 @@ void Engine::Frame(double deltaSeconds) {
     ApplyPendingScene();
     if (current_ != nullptr)
         current_->Layout();
+}
+
+namespace {
+
+void NotifyTree(Node& node, bool paused) {
+    if (node.IsDestroyed())
+        return;
+    for (size_t i = 0; i < node.Behaviours().size(); ++i) {
+        Behaviour* b = node.Behaviours()[i].get();
+        if (b->Started())
+            b->OnApplicationPause(paused);
+    }
+    for (size_t i = 0; i < node.Children().size(); ++i)
+        NotifyTree(*node.Children()[i], paused);
+}
+
+}  // namespace
+
+void Engine::NotifyPause(bool paused) {
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    NotifyTree(persistentScene_->Root(), paused);
+    if (current_ != nullptr)
+        NotifyTree(current_->Root(), paused);
 }
 
 void Engine::Advance(double seconds) {

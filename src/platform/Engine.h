@@ -64,6 +64,11 @@ class Engine {
 
     InputDispatcher& Input() { return *input_; }
 
+    // Tells every started behaviour, the kept ones first, that the game goes to the background
+    // or comes back; repeated news of the same state is dropped.
+    void NotifyPause(bool paused);
+    bool Paused() const { return paused_; }
+
   private:
     void ApplyPendingScene();
 
@@ -74,6 +79,7 @@ class Engine {
     std::unique_ptr<Scene> persistentScene_;
     std::string pendingScene_;
     bool inFrame_ = false;
+    bool paused_ = false;
     double time_ = 0.0;
     double deltaTime_ = 0.0;
     int64_t frameCount_ = 0;

@@ -225,8 +225,13 @@ bool InputDispatcher::Release(Node& node) {
             Focus(field);
         return field->interactable;
     }
-    if (auto* button = dynamic_cast<Button*>(&node))
-        return button->Click() || handled;
+    if (auto* button = dynamic_cast<Button*>(&node)) {
+        if (!button->Click())
+            return handled;
+        if (onButtonClick)
+            onButtonClick(*button);
+        return true;
+    }
     return handled;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 
 namespace gh {
 
+class Button;
 class Engine;
 class Node;
 
@@ -61,6 +63,9 @@ class InputDispatcher {
     bool HeldFor(double seconds) const { return PressSeconds() + 1e-9 >= seconds; }
     // Beyond this distance between press and release a press is a drag, not a click.
     static constexpr float kClickSlop = 24.0f;
+
+    // Runs after every button that took a click, whoever clicked it (the button sound).
+    std::function<void(Button&)> onButtonClick;
 
   private:
     void PointerDown(Vec2 position);

@@ -181,6 +181,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"expect-enabled", &ScriptRunner::ExpectEnabled},
         {"expect-disabled", &ScriptRunner::ExpectDisabled},
         {"scroll", &ScriptRunner::Scroll},
+        {"slide", &ScriptRunner::Slide},
+        {"app", &ScriptRunner::App},
         {"screenshot", &ScriptRunner::Screenshot},
         {"dump", &ScriptRunner::Dump},
     };
@@ -354,6 +356,42 @@ std::string ScriptRunner::Key(const Line& line) {
         return "unknown key " + Quoted(line.args) +
                " (keys: Escape, Return, Backspace, Space, Tab, A to Z, 0 to 9)";
     engine_.QueueInput(InputEvent::KeyPress(line.args));
+    engine_.Frame(Engine::kFrameStep);
+    return {};
+}
+
+std::string ScriptRunner::Slide(const Line& line) {
+    auto [path, rest] = FirstWord(line.args);
+    std::string error;
+    Node* node = Resolve(path, error);
+    if (node == nullptr)
+        return error;
+    auto* slider = dynamic_cast<Slider*>(node);
+    if (slider == nullptr)
+        return "not a slider";
+    double share = 0;
+    if (!ParseSeconds(rest, share) || share > 1.0)
+        return "expected a share of the slider from 0 to 1, found " + Quoted(rest);
+    if (Node* cover = engine_.Input().CoveredBy(*slider))
+        return "the object is covered by " + Quoted(cover->Path()) + " where it would be pressed";
+    // Pressed at its left end and dragged along, as a thumb would.
+    const Rect r = slider->WorldRect();
+    const float y = r.y + r.h * 0.5f;
+    const float x = r.x + r.w * static_cast<float>(share);
+    engine_.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerDown, {r.x, y}));
+    engine_.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerMove, {x, y}));
+    engine_.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerUp, {x, y}));
+    engine_.Frame(Engine::kFrameStep);
+    return {};
+}
+
+std::string ScriptRunner::App(const Line& line) {
+    if (line.args == "background")
+        engine_.NotifyPause(true);
+    else if (line.args == "foreground")
+        engine_.NotifyPause(false);
+    else
+        return "expected background or foreground, found " + Quoted(line.args);
     engine_.Frame(Engine::kFrameStep);
     return {};
 }

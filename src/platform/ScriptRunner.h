@@ -63,6 +63,8 @@ class ScriptRunner {
     std::string ExpectHidden(const Line& line);
     std::string ExpectCount(const Line& line);
     std::string Scroll(const Line& line);
+    std::string Slide(const Line& line);
+    std::string App(const Line& line);
     std::string ExpectEnabled(const Line& line);
     std::string ExpectDisabled(const Line& line);
     std::string ExpectInteractable(const Line& line, bool wanted);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 extern char** environ;
 
@@ -20,10 +21,31 @@ bool System::IsAllowedLink(const std::string& url) {
 }
 
 bool System::OpenLink(const std::string& url) {
-    if (!IsAllowedLink(url))
+    if (!IsAllowedLink(url)) {
+        // Shown escaped and cut short: the link is authored content, not the log's to trust.
+        std::string shown;
+        for (unsigned char c : url.substr(0, 200))
+            shown += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+        Log("refused to open a link that is not https: \"" + shown + "\"");
         return false;
+    }
     openedLinks.push_back(url);
     return LaunchBrowser(url);
+}
+
+bool System::SetSafeInsets(float left, float top, float right, float bottom) {
+    const float w = kCanvasWidth - left - right, h = kCanvasHeight - top - bottom;
+    const bool sane = left >= 0 && top >= 0 && right >= 0 && bottom >= 0 && w >= kCanvasWidth / 2 &&
+                      h >= kCanvasHeight / 2;
+    if (!sane)
+        return false;
+    safeArea_ = {left, top, w, h};
+    return true;
+}
+
+void System::Log(const std::string& line) {
+    logLines.push_back(line);
+    std::fprintf(stderr, "grimhollow: %s\n", line.c_str());
 }
 
 bool System::LaunchBrowser(const std::string& url) {

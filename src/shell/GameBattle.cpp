@@ -21,17 +21,18 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Settings.h"
+#include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "progression/ui/TutorialManager.h"
+#include "shell/MusicManager.h"
+#include "shell/ScreenServices.h"
 #include "spells/SkillLoader.h"
 #include "ui/ShellHooks.h"
+#include "ui/UserSettings.h"
 
 namespace gh {
 
 namespace {
-
-constexpr const char* kBattleMusic = "Sounds/Music/Battle";
-constexpr const char* kBackgroundMusic = "Sounds/Music/Background";
 
 // The engine's rules source as it is when a draw is made (tests may swap it between battles).
 class EngineRandom final : public RandomSource {
@@ -92,14 +93,20 @@ struct BattleContent {
     BattleInput input;
 };
 
-void PlayMusic(Engine& engine, const char* clip) {
-    Services& services = engine.GetServices();
-    if (services.audio == nullptr)
-        return;
-    const float volume =
-        services.settings != nullptr ? services.settings->GetFloat("MusicVolume", 1.0f) : 1.0f;
-    services.audio->PlayMusic(clip, volume);
-}
+// Sends a battle to the pause panel when the game goes to the background, so that the player
+// comes back to a stopped battle and not to one that went on without them.
+class PauseOnBackground : public Behaviour {
+  public:
+    explicit PauseOnBackground(BattleManager* battle) : battle_(battle) {}
+    void OnApplicationPause(bool paused) override {
+        if (paused && !battle_->endGame && !battle_->deadPanel->ActiveSelf() &&
+            !battle_->wonPanel->ActiveSelf())
+            battle_->ShowPausePanel();
+    }
+
+  private:
+    BattleManager* battle_;
+};
 
 RewardLoot GameLoot(BattleContent& battle) {
     RewardLoot loot;
@@ -121,7 +128,8 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
         config.hooks, battle.waves, battle.game.library,
         [](const std::string& why) { GlobalData::ShowWarningPopup(why); },
         [&battle](const BattleInput& input) { battle.input = input; });
-    config.hooks.playBattleMusic = [engine] { PlayMusic(*engine, kBattleMusic); };
+    config.hooks.playBattleMusic = [engine] { MusicManager::Ensure(*engine).PlayBattleMusic(); };
+    config.autoBattle = user_settings::AutoBattle(engine->GetServices().settings);
     config.hooks.updateKillQuest = [](UnitRace race) { GlobalData::UpdateKillQuest(race); };
     config.hooks.updateCastQuest = [](DamageType type) { GlobalData::UpdateCastQuest(type); };
     config.hooks.battleTutorial = [&scene](UnitCard&) {
@@ -135,7 +143,19 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     rewards->random = &battle.random;
     rewards->loot = GameLoot(battle);
     rewards->craftingReagentLootDrops = battle.ReagentPool();
-    rewards->playBackgroundMusic = [engine] { PlayMusic(*engine, kBackgroundMusic); };
+    rewards->playBackgroundMusic = [engine] {
+        MusicManager::Ensure(*engine).PlayBackgroundMusic();
+    };
+    canvas->AddBehaviour<PauseOnBackground>(manager);
+    // The player's last choice of auto battle holds for the next battle.
+    if (auto* toggle = canvas->FindAs<Toggle>("autoBattleToggle")) {
+        toggle->onValueChanged = [engine, shown = std::move(toggle->onValueChanged)](bool on) {
+            if (shown)
+                shown(on);
+            user_settings::Store(engine->GetServices().settings, user_settings::kAutoBattle,
+                                 on ? 1.0f : 0.0f);
+        };
+    }
     rewards->heroName = [&library = battle.game.library](const HeroData& hero) {
         return hero_view::DisplayName(hero, hero_view::ActiveTemplate(library, hero).get());
     };
@@ -166,8 +186,9 @@ void RegisterGameBattleScene(Engine& engine, std::shared_ptr<GameContent> conten
     const Resources& resources =
         engine.GetServices().resources != nullptr ? *engine.GetServices().resources : kNoAssets;
     auto battle = std::make_shared<BattleContent>(*content, resources, engine);
-    engine.RegisterScene(kBattleSceneName,
-                         [content, battle](Scene& scene) { BuildGameBattleScene(scene, *battle); });
+    engine.RegisterScene(kBattleSceneName, screen_services::Wrap([content, battle](Scene& scene) {
+                             BuildGameBattleScene(scene, *battle);
+                         }));
 }
 
 }  // namespace gh

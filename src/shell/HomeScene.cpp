@@ -12,7 +12,8 @@ namespace gh {
 
 namespace {
 
-constexpr float kCellWidth = 560;
+// Three across fit inside a notch's insets too.
+constexpr float kCellWidth = 536;
 constexpr float kCellHeight = 184;
 constexpr float kCellGap = 32;
 

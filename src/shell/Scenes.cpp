@@ -14,7 +14,8 @@
 #include "progression/ui/TutorialManager.h"
 #include "shell/GameBattle.h"
 #include "shell/HomeScene.h"
-#include "shell/Placeholders.h"
+#include "shell/NewsManager.h"
+#include "shell/ScreenServices.h"
 #include "ui/TopRightBar.h"
 #include "workshops/ui/CraftingScene.h"
 #include "workshops/ui/EnchantScene.h"
@@ -28,10 +29,11 @@ void RegisterGameScenes(Engine& engine) {
     const Resources* resources = engine.GetServices().resources;
     auto content = std::make_shared<GameContent>(resources ? *resources : kNoAssets);
     auto with = [content](void (*build)(Scene&, GameContent&)) {
-        return [content, build](Scene& scene) { build(scene, *content); };
+        return screen_services::Wrap([content, build](Scene& scene) { build(scene, *content); });
     };
     TutorialManager::InstallHooks();
-    engine.RegisterScene("HomeScene", BuildHomeScene);
+    screen_services::Install(engine);
+    engine.RegisterScene("HomeScene", screen_services::Wrap(BuildHomeScene));
     engine.RegisterScene("HeroesScene", with(BuildHeroesScene));
     engine.RegisterScene("InventoryScene", with(BuildInventoryScene));
     engine.RegisterScene("CraftingScene", with(BuildCraftingScene));
@@ -40,7 +42,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("MerchantScene", with(BuildMerchantScene));
     engine.RegisterScene("EnchantScene", with(BuildEnchantScene));
     engine.RegisterScene("QuestsScene", with(BuildQuestsScene));
-    engine.RegisterScene("NewsScene", Placeholder("News"));
+    engine.RegisterScene("NewsScene", screen_services::Wrap(BuildNewsScene));
     RegisterGameBattleScene(engine, content);
 }
 

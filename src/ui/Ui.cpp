@@ -128,6 +128,12 @@ void Popup::Confirm() {
         onConfirm();
 }
 
+namespace {
+
+constexpr float kVeilBleed = 480;
+
+}  // namespace
+
 Image& AddPopup(Node& canvas, const std::string& name, Vec2 panelSize, const std::string& title,
                 bool shown) {
     auto* root = canvas.Add<Node>(name);
@@ -136,7 +142,8 @@ Image& AddPopup(Node& canvas, const std::string& name, Vec2 panelSize, const std
     root->SetDrawOrder(100);
     auto* popup = root->AddBehaviour<Popup>();
     auto* veil = root->Add<Image>("veil");
-    veil->Stretch();
+    // Past the canvas's edges: a canvas kept inside a notch's insets still veils them.
+    veil->Stretch(-kVeilBleed, -kVeilBleed, -kVeilBleed, -kVeilBleed);
     veil->color = Color{0, 0, 0, 0.6f};
 
     Image& panel = ui::AddPanel(*root, "panel");

@@ -531,11 +531,7 @@ void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_
                            float alpha) {
     if (text.empty() || style.color.a <= 0.0f)
         return;
-    const int px = PixelInt(std::round(style.size * map_.scale));
-    if (px < 1)
-        return;
-    const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(area.w)) : 0;
-    const TextTexture* t = GetText(text, style, px, wrapWidth);
+    const TextTexture* t = GetScaledText(text, style, area);
     if (t == nullptr)
         return;
     const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
@@ -553,6 +549,28 @@ void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_
     // Whole pixels keep glyphs sharp.
     const SDL_Rect dst{PixelInt(std::round(x)), PixelInt(std::round(y)), t->w, t->h};
     list_.Exact(t->texture, t->content, nullptr, dst, c, SDL_BLENDMODE_BLEND);
+}
+
+const NodePainter::TextTexture* NodePainter::GetScaledText(const std::string& text,
+                                                           const TextStyle& style,
+                                                           const SDL_FRect& area) {
+    const int base = PixelInt(std::round(style.size * map_.scale));
+    if (base < 1)
+        return nullptr;
+    const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(area.w)) : 0;
+    int px = PixelInt(std::round(style.size * textScale_ * map_.scale));
+    // A larger size steps down in quarters of the gap until the text fits its box.
+    const int step = std::max(1, (px - base) / 4);
+    for (; px > base; px -= step) {
+        const TextTexture* t = GetText(text, style, px, wrapWidth);
+        if (t == nullptr)
+            return nullptr;
+        const bool fits = wrapWidth > 0 ? static_cast<float>(t->h) <= area.h + 0.5f
+                                        : static_cast<float>(t->w) <= area.w + 0.5f;
+        if (fits)
+            return t;
+    }
+    return GetText(text, style, base, wrapWidth);
 }
 
 const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,

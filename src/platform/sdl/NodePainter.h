@@ -40,6 +40,10 @@ class NodePainter {
     // Plain copies for opaque pictures and prepared scaled copies on software renderers; off,
     // every picture takes the general blended path (tests compare the two).
     void SetFastPaths(bool on) { fastPaths_ = on; }
+    // The player's text size (1 = as laid out). A larger text that would overrun its box
+    // steps back down towards the laid-out size, so that every box still fits.
+    void SetTextScale(float scale) { textScale_ = scale > 0.0f ? scale : 1.0f; }
+    float TextScale() const { return textScale_; }
 
     // The memory surface a software renderer draws into (ARGB8888): translucent fills are
     // blended straight into it.
@@ -122,6 +126,8 @@ class NodePainter {
     SDL_Texture* Placeholder();
     const TextTexture* GetText(const std::string& text, const TextStyle& style, int pixelSize,
                                int wrapWidth);
+    const TextTexture* GetScaledText(const std::string& text, const TextStyle& style,
+                                     const SDL_FRect& area);
     void EvictTexts();
 
     SDL_Renderer* renderer_;
@@ -136,6 +142,7 @@ class NodePainter {
     size_t scaledPixels_ = 0;
     bool software_ = false;
     bool fastPaths_ = true;
+    float textScale_ = 1.0f;
     SDL_Surface* target_ = nullptr;
     SDL_Rect clip_{};
     DrawList list_;

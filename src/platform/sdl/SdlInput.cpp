@@ -24,6 +24,53 @@ std::string KeyName(SDL_Keycode key) {
     return SDL_GetKeyName(key);
 }
 
+namespace {
+
+std::optional<InputEvent> TranslateFinger(const SDL_TouchFingerEvent& f, Uint32 type,
+                                          const CanvasMapping& mapping, Vec2 pixelSize,
+                                          PointerTrack& track) {
+    if (type == SDL_FINGERDOWN) {
+        if (track.finger)
+            return std::nullopt;
+        track.finger = f.fingerId;
+    } else if (!track.finger || *track.finger != f.fingerId) {
+        return std::nullopt;
+    }
+    track.last = mapping.ToCanvas({f.x * pixelSize.x, f.y * pixelSize.y});
+    if (type == SDL_FINGERUP) {
+        track.finger.reset();
+        return InputEvent::Pointer(InputEvent::Kind::PointerUp, track.last);
+    }
+    return InputEvent::Pointer(
+        type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerMove,
+        track.last);
+}
+
+}  // namespace
+
+std::optional<InputEvent> TranslateEvent(const SDL_Event& e, const CanvasMapping& mapping,
+                                         float pixelsPerPoint, Vec2 pixelSize,
+                                         PointerTrack& track) {
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return TranslateFinger(e.tfinger, e.type, mapping, pixelSize, track);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID)
+                return std::nullopt;
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                return std::nullopt;
+            break;
+        default:
+            break;
+    }
+    return TranslateEvent(e, mapping, pixelsPerPoint, track.last);
+}
+
 std::optional<InputEvent> TranslateEvent(const SDL_Event& e, const CanvasMapping& mapping,
                                          float pixelsPerPoint, Vec2& lastPointer) {
     auto toCanvas = [&](int x, int y) {
