@@ -1,6 +1,7 @@
 // The platform's serialiser on the files bench_saves wrote: reads each into the save records
 // of tests/interop/SaveRecords.cs, then times writing those objects to memory and reading them
-// back, after a warm-up. Prints "NAME MICROSECONDS BYTES" lines for bench/saves.sh.
+// back, after a warm-up. Prints "NAME MICROSECONDS BYTES ALLOCATED" lines for bench/saves.sh,
+// ALLOCATED being the bytes one round allocates (the runtime counts bytes, not allocations).
 using System;
 using System.Diagnostics;
 using System.IO;
@@ -22,6 +23,12 @@ public static class SavesBench {
         return watch.Elapsed.TotalMilliseconds * 1000.0 / runs;
     }
 
+    static long Allocated(Action run) {
+        long before = GC.GetAllocatedBytesForCurrentThread();
+        run();
+        return GC.GetAllocatedBytesForCurrentThread() - before;
+    }
+
     static byte[] Save(object graph) {
         using (var memory = new MemoryStream()) {
             new BinaryFormatter().Serialize(memory, graph);
@@ -41,8 +48,10 @@ public static class SavesBench {
         byte[] bytes = Save(graph);
         // Kept beside the game's file, so the two encodings can be compared byte for byte.
         File.WriteAllBytes(file + ".platform", bytes);
-        Console.WriteLine(name + "Save " + Time(() => Save(graph)).ToString("F1") + " " + bytes.Length);
-        Console.WriteLine(name + "Load " + Time(() => Load(bytes)).ToString("F1") + " " + bytes.Length);
+        Console.WriteLine(name + "Save " + Time(() => Save(graph)).ToString("F1") + " " + bytes.Length +
+                          " " + Allocated(() => Save(graph)));
+        Console.WriteLine(name + "Load " + Time(() => Load(bytes)).ToString("F1") + " " + bytes.Length +
+                          " " + Allocated(() => Load(bytes)));
     }
 
     public static int Main(string[] args) {

@@ -20,8 +20,10 @@
 #include "persistence/SaveCodec.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
+#include "platform/Memory.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "support/HeapMeter.h"
 
 namespace gh {
 namespace {
@@ -87,6 +89,7 @@ InventoryDataSave MakeInventory(Loot& loot) {
 
 struct Files {
     Files() {
+        KeepFreedMemory();  // as the game does at its start
         Loot loot;
         heroes = MakeHeroes(loot);
         inventory = MakeInventory(loot);
@@ -113,15 +116,23 @@ const Files& TheFiles() {
     return files;
 }
 
-void Report(benchmark::State& state, const Bytes& bytes) {
+// The file's size, the bytes per second and what one more round allocates, counted apart
+// from the timed rounds.
+template <class Round>
+void Report(benchmark::State& state, const Bytes& bytes, Round round) {
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    test::HeapMeter meter;
+    round();
+    state.counters["allocs"] = static_cast<double>(meter.Allocations());
+    state.counters["allocBytes"] = static_cast<double>(meter.AllocatedBytes());
 }
 
 void HeroesSave(benchmark::State& state) {
     const Files& f = TheFiles();
     for (auto _ : state)
         benchmark::DoNotOptimize(save::EncodeHeroes(f.heroes));
-    Report(state, f.heroesBytes);
+    Report(state, f.heroesBytes, [&] { benchmark::DoNotOptimize(save::EncodeHeroes(f.heroes)); });
 }
 BENCHMARK(HeroesSave)->Unit(benchmark::kMicrosecond);
 
@@ -133,7 +144,8 @@ void HeroesLoad(benchmark::State& state) {
             state.SkipWithError(loaded.error.ToString().c_str());
         benchmark::DoNotOptimize(loaded);
     }
-    Report(state, f.heroesBytes);
+    Report(state, f.heroesBytes,
+           [&] { benchmark::DoNotOptimize(save::DecodeHeroes(f.heroesBytes)); });
 }
 BENCHMARK(HeroesLoad)->Unit(benchmark::kMicrosecond);
 
@@ -141,7 +153,8 @@ void InventorySave(benchmark::State& state) {
     const Files& f = TheFiles();
     for (auto _ : state)
         benchmark::DoNotOptimize(save::EncodeInventory(f.inventory));
-    Report(state, f.inventoryBytes);
+    Report(state, f.inventoryBytes,
+           [&] { benchmark::DoNotOptimize(save::EncodeInventory(f.inventory)); });
 }
 BENCHMARK(InventorySave)->Unit(benchmark::kMicrosecond);
 
@@ -153,7 +166,8 @@ void InventoryLoad(benchmark::State& state) {
             state.SkipWithError(loaded.error.ToString().c_str());
         benchmark::DoNotOptimize(loaded);
     }
-    Report(state, f.inventoryBytes);
+    Report(state, f.inventoryBytes,
+           [&] { benchmark::DoNotOptimize(save::DecodeInventory(f.inventoryBytes)); });
 }
 BENCHMARK(InventoryLoad)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/Memory.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/ScriptRunner.h"
@@ -232,6 +233,7 @@ int Main(const std::vector<std::string>& args) {
 }  // namespace gh
 
 int main(int argc, char** argv) {
+    gh::KeepFreedMemory();
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
         const int code = gh::Main(args);

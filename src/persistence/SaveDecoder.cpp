@@ -44,14 +44,19 @@ struct Where {
     }
 };
 
-template <class T>
-constexpr uint16_t SpecIndex() {
-    return ForEachType<SaveRecordTypes>([](auto... r) {
+template <class Tuple, class T>
+constexpr uint16_t TypeIndex() {
+    return ForEachType<Tuple>([](auto... r) {
         uint16_t index = 0;
         bool found = false;
         ((found = found || std::is_same_v<typename decltype(r)::type, T>, index += !found), ...);
         return index;
     });
+}
+
+template <class T>
+constexpr uint16_t SpecIndex() {
+    return TypeIndex<SaveRecordTypes, T>();
 }
 
 constexpr uint32_t kNoHolder = UINT32_MAX;
@@ -152,12 +157,14 @@ class Decoder {
         throw StreamFailure{0, std::move(message)};
     }
 
-    const Object& ClassNamed(const Value& v, std::string_view name, const Where& where) {
+    template <class E>
+    const Object& EnumObject(const Value& v, const Where& where) {
         if (!v.IsObject())
-            NotA(v, name, where);
+            NotA(v, Enum<E>::name, where);
         const Object& o = s_.Get(v.at);
-        if (o.kind != ObjectKind::Class || s_.LayoutOf(o).name != name)
-            NotA(v, name, where);
+        if (o.kind != ObjectKind::Class || s_.LayoutOf(o).role != stream::Role::Enum ||
+            s_.LayoutOf(o).spec != TypeIndex<SaveEnumTypes, E>())
+            NotA(v, Enum<E>::name, where);
         return o;
     }
 
@@ -175,18 +182,20 @@ class Decoder {
         return v.at;
     }
 
-    const Value& Field(uint32_t object, size_t field) const {
-        return s_.ValueOf(s_.Get(object), field);
-    }
-
     template <class T>
     void Read(uint32_t object, T& record) {
         Spend(sizeof(T));
+        // Where each field's value is kept, looked up once for the record.
+        const Object& o = s_.Get(object);
+        const int16_t* slots = s_.slots.data() + s_.LayoutOf(o).wanted;
+        const Value* values = s_.values.data() + o.first;
+        static constexpr Value kMissing{};
         size_t field = 0;
         ForEachMember<T>([&](const auto& m) {
             const Where where{Record<T>::name, m.name};
             limit_ = m.limit;
-            ReadField(Field(object, field++), object, where, record.*m.field);
+            const int16_t slot = slots[field++];
+            ReadField(slot < 0 ? kMissing : values[slot], object, where, record.*m.field);
             if constexpr (std::is_same_v<T, HeroData>) {
                 // Everything that shows or fights with a hero goes through its active class.
                 if (field == 2 && !record.activeTemplateData)
@@ -206,7 +215,7 @@ class Decoder {
             out = {0, DateTimeKind::Unspecified};
             return;
         }
-        const uint64_t bits = s_.Bits(v, 8);
+        const uint64_t bits = s_.Bits64(v);
         out.ticks = static_cast<int64_t>(bits & ((uint64_t{1} << 62) - 1));
         out.kind = static_cast<DateTimeKind>(bits >> 62);
         if (out.ticks > DateTime::kMaxTicks)
@@ -237,7 +246,7 @@ class Decoder {
             out = static_cast<E>(0);
             return;
         }
-        const Object& o = ClassNamed(v, Enum<E>::name, where);
+        const Object& o = EnumObject<E>(v, where);
         const Value& value = s_.ValueOf(o, 0);
         if (!value.Is(kInt32))
             Fail(v.at, where.Text() + " holds no enumeration value");

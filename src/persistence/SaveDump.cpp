@@ -62,7 +62,7 @@ class Dumper {
             case FieldKind::Bool:
                 return s_.bytes[v.at] != 0;
             case FieldKind::Date: {
-                const uint64_t bits = s_.Bits(v, 8);
+                const uint64_t bits = s_.Bits64(v);
                 DateTime d;
                 d.ticks = static_cast<int64_t>(bits & ((uint64_t{1} << 62) - 1));
                 d.kind = static_cast<DateTimeKind>(bits >> 62);

@@ -20,14 +20,6 @@ EnumSpec MakeEnum(std::string_view name) {
             [](int32_t v) { return EnumName(static_cast<E>(v)); }};
 }
 
-const std::vector<EnumSpec>& Enums() {
-    static const std::vector<EnumSpec> enums = ForEachType<SaveEnumTypes>([](auto... e) {
-        return std::vector<EnumSpec>{
-            MakeEnum<typename decltype(e)::type>(Enum<typename decltype(e)::type>::name)...};
-    });
-    return enums;
-}
-
 template <class T>
 RecordSpec Spec() {
     RecordSpec spec{Record<T>::name, {}};
@@ -44,6 +36,14 @@ RecordSpec Spec() {
 }
 
 }  // namespace
+
+const std::vector<EnumSpec>& Enums() {
+    static const std::vector<EnumSpec> enums = ForEachType<SaveEnumTypes>([](auto... e) {
+        return std::vector<EnumSpec>{
+            MakeEnum<typename decltype(e)::type>(Enum<typename decltype(e)::type>::name)...};
+    });
+    return enums;
+}
 
 const std::vector<RecordSpec>& Records() {
     static const std::vector<RecordSpec> records = ForEachType<SaveRecordTypes>(

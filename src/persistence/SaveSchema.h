@@ -36,6 +36,8 @@ struct EnumSpec {
 const RecordSpec* FindRecord(std::string_view name);
 const EnumSpec* FindEnum(std::string_view name);
 const std::vector<RecordSpec>& Records();
+// In the order of SaveEnumTypes.
+const std::vector<EnumSpec>& Enums();
 
 // The layout the writer gives a record, an enumeration and a list.
 nrbf::ClassLayout RecordLayout(const RecordSpec& spec);

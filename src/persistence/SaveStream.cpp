@@ -19,13 +19,6 @@ using stream::Role;
 using stream::Value;
 using stream::ValueKind;
 
-uint64_t Stream::Bits(const Value& v, int size) const {
-    static_assert(std::endian::native == std::endian::little);
-    uint64_t bits = 0;
-    std::memcpy(&bits, bytes.data() + v.at, static_cast<size_t>(size));
-    return bits;
-}
-
 int32_t Stream::PackedInt32(const Object& array, size_t i) const {
     return Int32({static_cast<uint32_t>(array.first + 4 * i), ValueKind::Primitive, 8});
 }
@@ -39,6 +32,7 @@ constexpr size_t kMaxObjects = size_t{1} << 20;
 constexpr size_t kMaxElements = size_t{1} << 20;  // array elements over the whole stream
 constexpr size_t kMaxMembers = 1024;              // per class layout
 constexpr uint32_t kNoHolder = std::numeric_limits<uint32_t>::max();
+constexpr uint32_t kLibraryMark = std::numeric_limits<uint32_t>::max();  // in the id table
 
 bool ValidPrimitive(uint8_t p) {
     return p >= 1 && p <= 16 && p != 4;
@@ -76,6 +70,46 @@ const char* PrimitiveName(uint8_t p) {
     return p < std::size(kNames) ? kNames[p] : "?";
 }
 
+// Object ids to their index. Writers number objects 1, 2, 3 … (value types -1, -2 …), so ids
+// up to what the file could hold are looked up directly; others go to a hash table.
+class IdIndex {
+  public:
+    explicit IdIndex(size_t bound) : bound_(bound) {}
+
+    uint32_t Find(int32_t id) const {
+        if (InRange(id)) {
+            const std::vector<uint32_t>& side = id > 0 ? up_ : down_;
+            const size_t at = Distance(id);
+            return at < side.size() ? side[at] : 0;
+        }
+        return rest_.Find(id);
+    }
+    // The number stored for `id`; 0 after storing `number` for it.
+    uint32_t FindOrAdd(int32_t id, uint32_t number) {
+        if (!InRange(id))
+            return rest_.FindOrAdd(id, number);
+        std::vector<uint32_t>& side = id > 0 ? up_ : down_;
+        const size_t at = Distance(id);
+        if (at >= side.size())
+            side.resize(std::max(at + 1, 2 * side.size()));
+        if (side[at] != 0)
+            return side[at];
+        side[at] = number;
+        return 0;
+    }
+
+  private:
+    bool InRange(int32_t id) const { return id != 0 && Distance(id) < bound_; }
+    static size_t Distance(int32_t id) {
+        return id > 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
+    }
+
+    size_t bound_;
+    std::vector<uint32_t> up_;
+    std::vector<uint32_t> down_;
+    IdTable<int32_t, uint32_t, NumberHash> rest_;
+};
+
 // A reference met before (or after) its target was read, resolved at the end of the stream.
 struct Pending {
     uint32_t holder;  // kNoHolder for a value nothing keeps
@@ -87,13 +121,13 @@ struct Pending {
 
 class Reader {
   public:
-    explicit Reader(std::span<const uint8_t> bytes) {
+    // Every object takes at least five bytes of the file.
+    explicit Reader(std::span<const uint8_t> bytes) : ids_(bytes.size() / 5 + 1) {
         s_.bytes = bytes;
         // What a save the game writes needs about, so that most files never grow the tables;
         // a file of a few long texts is not given tables many times its size.
-        ids_.Reserve(bytes.size() / 64);
-        s_.objects.reserve(bytes.size() / 64);
-        s_.values.reserve(bytes.size() / 16);
+        s_.objects.reserve(bytes.size() / 20);
+        s_.values.reserve(bytes.size() / 6);
     }
 
     Stream Run() {
@@ -112,7 +146,7 @@ class Reader {
             switch (type) {
                 case kMessageEnd:
                     Resolve();
-                    if (const uint32_t root = ids_.Find(rootId); root != 0 && rootId != 0) {
+                    if (const uint32_t root = ObjectNumber(rootId); root != 0) {
                         s_.root = root - 1;
                         return std::move(s_);
                     }
@@ -221,8 +255,10 @@ class Reader {
         const size_t at = pos_;
         const int32_t id = I32();
         const std::string_view name = Text();
-        if (libraries_.FindOrAdd(id, static_cast<uint32_t>(libraryNames_.size() + 1)) != 0 ||
-            ids_.Find(id) != 0)
+        // Libraries share the objects' ids: marked in the same table, an object taking a
+        // library's id (or the other way round) is found defined twice.
+        if (ids_.FindOrAdd(id, kLibraryMark) != 0 ||
+            libraries_.FindOrAdd(id, static_cast<uint32_t>(libraryNames_.size() + 1)) != 0)
             Fail(at, "library id " + std::to_string(id) + " is defined twice");
         libraryNames_.push_back(name);
     }
@@ -274,11 +310,17 @@ class Reader {
         if (s_.objects.size() >= kMaxObjects)
             Fail(at, "too many objects");
         const auto index = static_cast<uint32_t>(s_.objects.size());
-        if (ids_.FindOrAdd(id, index + 1) != 0 || libraries_.Find(id) != 0)
+        if (ids_.FindOrAdd(id, index + 1) != 0)
             Fail(at, "object id " + std::to_string(id) + " is defined twice");
         s_.objects.push_back(object);
         s_.objects.back().offset = static_cast<uint32_t>(at);
         return index;
+    }
+
+    // The object's index + 1, or 0 when no object has the id.
+    uint32_t ObjectNumber(int32_t id) const {
+        const uint32_t n = ids_.Find(id);
+        return n == kLibraryMark ? 0 : n;
     }
 
     uint32_t ReadObject(uint8_t type, size_t at, int depth, bool inPlace) {
@@ -347,9 +389,11 @@ class Reader {
                 keep(records[r].fields[f].name, static_cast<int16_t>(f));
             return;
         }
-        if (!FindEnum(layout.name))
+        const EnumSpec* known = FindEnum(layout.name);
+        if (!known)
             Fail(at, "class '" + std::string(layout.name) + "' is not a known record");
         layout.role = Role::Enum;
+        layout.spec = static_cast<uint16_t>(known - Enums().data());
         keep("value__", 0);
     }
 
@@ -361,11 +405,16 @@ class Reader {
         if (type == kClassWithId) {
             const size_t metaAt = pos_;
             const int32_t metadataId = I32();
-            const uint32_t meta = ids_.Find(metadataId);
-            if (meta == 0 || s_.objects[meta - 1].kind != ObjectKind::Class)
-                Fail(metaAt, "class layout " + std::to_string(metadataId) +
-                                 " is used before it is defined");
-            o.layout = s_.objects[meta - 1].layout;
+            // Writers name the object that brought the layout: a short table holds those.
+            if (const uint32_t layout = layoutOf_.Find(metadataId)) {
+                o.layout = layout - 1;
+            } else {
+                const uint32_t meta = ObjectNumber(metadataId);
+                if (meta == 0 || s_.objects[meta - 1].kind != ObjectKind::Class)
+                    Fail(metaAt, "class layout " + std::to_string(metadataId) +
+                                     " is used before it is defined");
+                o.layout = s_.objects[meta - 1].layout;
+            }
         } else {
             Layout layout;
             layout.name = Text();
@@ -391,15 +440,19 @@ class Reader {
             Classify(layout, type == kSystemClassWithMembersAndTypes, at);
             o.layout = static_cast<uint32_t>(s_.layouts.size());
             s_.layouts.push_back(layout);
+            // An id defined twice is refused by Define below, so the table cannot mislead.
+            layoutOf_.FindOrAdd(id, o.layout + 1);
         }
-        const Layout layout = s_.layouts[o.layout];
+        // Copied: reading nested layouts may grow the tables.
+        const Layout& ref = s_.layouts[o.layout];
+        const uint32_t firstMember = ref.members;
+        const uint32_t memberCount = ref.count;
         o.first = static_cast<uint32_t>(s_.values.size());
-        o.count = layout.slots;
-        s_.values.resize(s_.values.size() + layout.slots);
+        o.count = ref.slots;
+        s_.values.resize(s_.values.size() + o.count);
         const uint32_t index = Define(at, id, o);
-        for (uint32_t i = 0; i < layout.count; ++i) {
-            // Copied: reading nested layouts may grow the member table.
-            const MemberType& m = s_.members[layout.members + i];
+        for (uint32_t i = 0; i < memberCount; ++i) {
+            const MemberType& m = s_.members[firstMember + i];
             const uint8_t binary = m.binary;
             const uint8_t primitive = m.primitive;
             const uint32_t slot = m.slot < 0 ? kNoHolder : static_cast<uint32_t>(m.slot);
@@ -553,7 +606,7 @@ class Reader {
 
     void Resolve() {
         for (const Pending& p : pending_) {
-            const uint32_t target = ids_.Find(p.id);
+            const uint32_t target = ObjectNumber(p.id);
             if (target == 0)
                 Fail(p.offset, "reference to object " + std::to_string(p.id) +
                                    ", which is not in the stream");
@@ -572,7 +625,8 @@ class Reader {
     Stream s_;
     size_t pos_ = 0;
     size_t elements_ = 0;
-    IdTable<int32_t, uint32_t, NumberHash> ids_;
+    IdIndex ids_;
+    IdTable<int32_t, uint32_t, NumberHash> layoutOf_;  // first object of a layout: the layout
     IdTable<int32_t, uint32_t, NumberHash> libraries_;
     std::vector<std::string_view> libraryNames_;
     std::vector<Pending> pending_;

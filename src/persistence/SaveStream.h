@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@
 // members they know, the items and count of lists, the value of enumerations. Every other
 // value is read, checked and dropped. Used by the save reader and the dump, never kept.
 namespace gh::save {
+
+static_assert(std::endian::native == std::endian::little);
 
 struct StreamFailure {
     size_t offset;
@@ -41,7 +45,7 @@ enum class Role : uint8_t { Record, List, Enum };
 struct Layout {
     std::string_view name;
     Role role = Role::Record;
-    uint16_t spec = 0;  // Record: index into Records(); List: its element's, or below
+    uint16_t spec = 0;  // Record, Enum: index into Records(), Enums(); List: its element's
     static constexpr uint16_t kStrings = 0xFFFE;
     static constexpr uint16_t kInt32s = 0xFFFD;
     uint32_t members = 0;  // first of its members in Stream::members
@@ -98,8 +102,18 @@ struct Stream {
         const int16_t slot = slots[LayoutOf(o).wanted + wanted];
         return slot < 0 ? kMissing : values[o.first + static_cast<uint32_t>(slot)];
     }
-    uint64_t Bits(const stream::Value& v, int size) const;
-    int32_t Int32(const stream::Value& v) const { return static_cast<int32_t>(Bits(v, 4)); }
+    // The eight bytes of a 64-bit primitive, and a 32-bit integer; the file is little-endian
+    // as the machines the game runs on.
+    uint64_t Bits64(const stream::Value& v) const {
+        uint64_t bits = 0;
+        std::memcpy(&bits, bytes.data() + v.at, sizeof bits);
+        return bits;
+    }
+    int32_t Int32(const stream::Value& v) const {
+        int32_t n = 0;
+        std::memcpy(&n, bytes.data() + v.at, sizeof n);
+        return n;
+    }
     // Element i of a packed array of 32-bit integers.
     int32_t PackedInt32(const stream::Object& array, size_t i) const;
 };

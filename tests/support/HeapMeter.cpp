@@ -15,6 +15,7 @@ std::atomic<bool> gOn{false};
 std::atomic<long long> gLive{0};
 std::atomic<long long> gPeak{0};
 std::atomic<size_t> gCount{0};
+std::atomic<size_t> gBytes{0};
 
 void* Take(size_t size) {
     void* p = std::malloc(size ? size : 1);
@@ -27,6 +28,7 @@ void* Take(size_t size) {
         while (live > peak && !gPeak.compare_exchange_weak(peak, live)) {
         }
         gCount.fetch_add(1, std::memory_order_relaxed);
+        gBytes.fetch_add(size, std::memory_order_relaxed);
     }
     return p;
 }
@@ -47,6 +49,7 @@ HeapMeter::HeapMeter() {
     gLive = 0;
     gPeak = 0;
     gCount = 0;
+    gBytes = 0;
     gOn = true;
 }
 
@@ -60,6 +63,10 @@ size_t HeapMeter::PeakBytes() const {
 
 size_t HeapMeter::Allocations() const {
     return gCount.load();
+}
+
+size_t HeapMeter::AllocatedBytes() const {
+    return gBytes.load();
 }
 
 }  // namespace gh::test

@@ -14,8 +14,9 @@ class HeapMeter {
     HeapMeter(const HeapMeter&) = delete;
     HeapMeter& operator=(const HeapMeter&) = delete;
 
-    size_t PeakBytes() const;    // the most bytes live at once since the start
-    size_t Allocations() const;  // operator new calls since the start
+    size_t PeakBytes() const;       // the most bytes live at once since the start
+    size_t Allocations() const;     // operator new calls since the start
+    size_t AllocatedBytes() const;  // the bytes they asked for
 };
 
 }  // namespace gh::test
