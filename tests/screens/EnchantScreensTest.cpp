@@ -77,6 +77,8 @@ TEST_F(EnchantScreens, EveryTabAndItsPopups) {
     GlobalData::enchantRune = rune;
     manager->PlaceRune(rune);
     EXPECT_EQ(TextOf("enchantCostText"), "1500");
+    EXPECT_EQ(TextOf("itemSkillText"), "No skill yet.");
+    EXPECT_EQ(TextOf("runeSkillText"), "Fire damage +12%.");
     Check("enchant-enchant");
 
     Click("RerollTabClick");
@@ -119,6 +121,38 @@ TEST_F(EnchantScreens, AWornItemChangedHereShowsItsNewNumbersAtOnce) {
     engine.Frame(Engine::kFrameStep);
     EXPECT_EQ(GlobalData::socketItem, nullptr);
     EXPECT_EQ(GlobalData::rerollItem, nullptr);
+}
+
+TEST_F(EnchantScreens, EnchantingAndRerollingEachCountTheirQuestAndWriteTheHeroesToo) {
+    auto& quests = *GlobalData::questsData;
+    quests.weeklyQuestsData = {QuestData(QuestType::EnchantItem, "Enchant Item", "", 5),
+                               QuestData(QuestType::RerollItem, "Reroll Item", "", 5)};
+    quests.nextDailyQuestsUpdate = quests.nextWeeklyQuestsUpdate = calendar.Now().AddDays(3);
+    manager->PlaceItem(staff);
+    GlobalData::enchantRune = rune;
+    manager->PlaceRune(rune);
+    const int saves[3] = {globalSaves, heroSaves, inventorySaves};
+    Click("enchantButton");
+    EXPECT_EQ(staff->itemSkills, std::vector<std::string>{"Ember"});
+    EXPECT_EQ(rune->quantity, 1);
+    EXPECT_EQ(quests.weeklyQuestsData[0].amountDone, 1);
+    EXPECT_EQ(quests.weeklyQuestsData[1].amountDone, 0);
+    EXPECT_GT(globalSaves, saves[0]);
+    EXPECT_GT(heroSaves, saves[1]);
+    EXPECT_GT(inventorySaves, saves[2]);
+
+    Click("RerollTabClick");
+    manager->PlaceItem(staff);
+    for (int32_t draw : {0, 1, 0, 1})  // Damage Percentage 1, Armor Percentage 1
+        random.Push(draw);
+    Click("rerollButton");
+    Click("selectPropertyContainer/ItemRerollProperty#1");
+    Click("CloseSelectProperty");
+    EXPECT_EQ(quests.weeklyQuestsData[1].amountDone, 1);
+    ASSERT_EQ(staff->attributes.size(), 3u);
+    EXPECT_EQ(staff->attributes[1].attribute, A::DamagePercentage);
+    EXPECT_EQ(staff->attributes[1].isRerolled, 1);
+    EXPECT_EQ(GlobalData::gold, 3500 - 1500 - 200);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "spells/SkillLoader.h"
+#include "spells/SpellInfoPopup.h"
 #include "ui/ShellHooks.h"
 #include "ui/Ui.h"
 #include "workshops/ui/EnchantRows.h"
@@ -119,6 +120,7 @@ void EnchantManager::ClearTabsData() {
     Show(socketHint, true);
     Show(enchantButton, false);
     Show(enchantWithKitButton, false);
+    ShowSkillTexts();
     ShowRerollButtons(false);
     rerollCostText->text = "-";
     if (inventoryManager != nullptr)
@@ -142,6 +144,7 @@ void EnchantManager::ShowRerollButtons(bool shown) {
 }
 
 void EnchantManager::UpdateEnchantButtons() {
+    ShowSkillTexts();
     const bool ready = GlobalData::enchantItem && GlobalData::enchantRune;
     Show(enchantButton, ready);
     Show(enchantWithKitButton, ready);
@@ -208,6 +211,39 @@ void EnchantManager::PlaceRune(const std::shared_ptr<ItemData>& rune) {
     inventoryManager->FilterInventory();
     enchantCostText->text = std::to_string(EnchantPrice(*rune));
     UpdateEnchantButtons();
+}
+
+std::optional<std::string> EnchantManager::SkillDescription(const std::string& name) {
+    try {
+        const auto skill =
+            LoadItemSkill(library.GetResources(), name,
+                          [this](const std::string& spell) { return library.GetSpell(spell); });
+        return GetItemSkillDescription(*skill);
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
+void EnchantManager::ShowSkillTexts() {
+    const auto item = GlobalData::enchantItem;
+    const auto rune = GlobalData::enchantRune;
+    if (itemSkillText != nullptr) {
+        std::string text;
+        if (item) {
+            const auto current = item->itemSkills.empty()
+                                     ? std::nullopt
+                                     : SkillDescription(item->itemSkills.front());
+            text = current ? "Now: " + *current + " The rune replaces it." : "No skill yet.";
+        }
+        itemSkillText->text = text;
+        itemSkillText->color = item && !item->itemSkills.empty() ? ui::kAccent : ui::kSecondary;
+    }
+    if (runeSkillText != nullptr) {
+        const auto gives = rune && !rune->itemSkills.empty()
+                               ? SkillDescription(rune->itemSkills.front())
+                               : std::nullopt;
+        runeSkillText->text = gives ? *gives : "";
+    }
 }
 
 std::optional<std::string> EnchantManager::CheckedRuneSkill() {

@@ -62,6 +62,8 @@ class EnchantManager : public Behaviour {
     Node* runeTab = nullptr;
     Node* itemContainer = nullptr;
     Node* runeContainer = nullptr;
+    Text* itemSkillText = nullptr;  // what the placed item's skill is now, which a rune replaces
+    Text* runeSkillText = nullptr;  // what the placed rune gives
     Node* rerollItemContainer = nullptr;
     Node* propertiesContainer = nullptr;
     Node* socketItemContainer = nullptr;
@@ -131,6 +133,9 @@ class EnchantManager : public Behaviour {
     void UpdateSocketItemSockets();
     // The enchantment itself, once the target is checked and the price paid.
     void EnchantItem(const std::string& skillName);
+    // The skill's description, or none when the content has no such record.
+    std::optional<std::string> SkillDescription(const std::string& name);
+    void ShowSkillTexts();
     // Loads the placed rune's skill and checks its target; none when it must not go on.
     std::optional<std::string> CheckedRuneSkill();
     void Warn(const std::string& text);

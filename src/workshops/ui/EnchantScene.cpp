@@ -1,6 +1,7 @@
 #include "workshops/ui/EnchantScene.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "content/RecordReader.h"
 #include "dungeons/GameContent.h"
@@ -157,10 +158,19 @@ void BuildEnchantPanel(Node& bench, EnchantManager& manager) {
     manager.runeContainer =
         &Slot(*runeTab, "runeSlot", "runeContainer", kBenchW - 288 - kSlot, 144);
 
-    Label(panel, "enchantCostLabel", "Price", {288, 408, 200, 32});
-    manager.enchantCostText = &Price(panel, "enchantCostText", 288, 448);
+    for (auto [name, x, field] :
+         {std::tuple{"itemSkillText", 288.0f, &EnchantManager::itemSkillText},
+          std::tuple{"runeSkillText", kBenchW - 288 - kSlot, &EnchantManager::runeSkillText}}) {
+        Text& skill = ui::AddText(panel, name, "", ui::kSmall, TextAlign::Center);
+        skill.SetFrame(x - 48, 376, kSlot + 96, 72);
+        skill.wrap = true;
+        skill.color = ui::kAccent;
+        manager.*field = &skill;
+    }
+    Label(panel, "enchantCostLabel", "Price", {288, 464, 200, 32});
+    manager.enchantCostText = &Price(panel, "enchantCostText", 288, 504);
     manager.enchantKitContainier =
-        &KitDisplay(panel, "enchantKitContainier", "Enchant Kits owned", 700, 428);
+        &KitDisplay(panel, "enchantKitContainier", "Enchant Kits owned", 700, 484);
 
     const float y = kBenchH - 48 - ui::kButtonHeight;
     Button& gold = Action(panel, "enchantButton", "Enchant", true, kBenchW / 2 - kActionW - 12, y);
