@@ -6,6 +6,7 @@
 // bench/startup.sh times the game binary itself.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,9 +40,11 @@ constexpr const char* kNewcomer =
     "click GoToHeroesScene\n"
     "click ShowHeroesForHire\n"
     "wait 0.1\n"
+    "click TutorialManager/closeButton\n"
     "click hireButton#0\n"
     "click homeButton\n"
     "click GoToDungeonSelectScene\n"
+    "click TutorialManager/closeButton\n"
     "click PlayRandomDungeon\n"
     "click SlotEmpty#0\n"
     "click selectButton\n"
@@ -85,7 +88,10 @@ struct Game {
         ScriptHooks hooks;
         hooks.calendar = &clock;
         ScriptRunner runner(*engine, hooks);
-        return runner.RunText(script).ok;
+        const ScriptResult result = runner.RunText(script);
+        if (!result.ok)
+            std::fprintf(stderr, "%s\n", result.Message("bench").c_str());
+        return result.ok;
     }
 
     SeededRandom random;

@@ -1,8 +1,12 @@
 #include "platform/sdl/PixelBlend.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
+
+#include "platform/sdl/DrawList.h"
 
 namespace gh {
 namespace {
@@ -46,6 +50,47 @@ TEST(PixelBlend, PlainPathIsTheIntegerBlendFormula) {
                 << "alpha " << a << " under " << d;
         }
     }
+}
+
+// Every source alpha under every fade and several tints, over varied pixels: the blend the
+// painter does itself gives SDL's own blit.
+TEST(PixelBlend, TintedBlendIsTheBlittersOnEveryAlphaAndFade) {
+    constexpr int kW = 256, kH = 16;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(source != nullptr && target != nullptr) << SDL_GetError();
+    auto* from = static_cast<uint32_t*>(source->pixels);
+    for (uint32_t y = 0; y < kH; ++y)
+        for (uint32_t x = 0; x < kW; ++x)
+            from[y * kW + x] = x << 24 | ((x * 7 + y * 53) % 256) << 16 |
+                               ((x * 31 + y * 17) % 256) << 8 | ((255 - x + y * 91) % 256);
+    const uint8_t tints[][3] = {{255, 255, 255}, {210, 42, 56}, {0, 0, 0}, {1, 254, 128}};
+    std::vector<uint32_t> under(kW * kH), mine(kW * kH);
+    for (uint32_t i = 0; i < under.size(); ++i)
+        under[i] = ((i * 37) % 256) << 24 | ((i * 11) % 256) << 16 | ((i * 5 + 3) % 256) << 8 |
+                   ((i * 101) % 256);
+    for (const auto& t : tints) {
+        for (int fade = 0; fade < 256; ++fade) {
+            const TintBlend tint{t[0], t[1], t[2], static_cast<uint32_t>(fade)};
+            if (!tint.Tinted() && fade == 255)
+                continue;  // SDL's plain blend, which the painter leaves to it
+            std::copy(under.begin(), under.end(), static_cast<uint32_t*>(target->pixels));
+            SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(source, t[0], t[1], t[2]);
+            SDL_SetSurfaceAlphaMod(source, static_cast<uint8_t>(fade));
+            ASSERT_EQ(SDL_BlitSurface(source, nullptr, target, nullptr), 0) << SDL_GetError();
+            mine = under;
+            BlendTintedSpan(mine.data(), from, kW * kH, tint);
+            const auto* sdl = static_cast<const uint32_t*>(target->pixels);
+            for (size_t i = 0; i < mine.size(); ++i)
+                ASSERT_EQ(mine[i], sdl[i]) << "pixel " << i << " tint " << int{t[0]} << ","
+                                           << int{t[1]} << "," << int{t[2]} << " fade " << fade;
+        }
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+    // The painter's own check comes to the same, so that it blends tinted copies itself.
+    EXPECT_TRUE(TintedBlendMatchesBlitter());
 }
 
 }  // namespace

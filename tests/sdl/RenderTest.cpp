@@ -138,6 +138,21 @@ TEST(SoftwareRenderer, FastPathsDrawWhatTheBlendedPathDraws) {
         fill->SetFrame(c.frame.x, c.frame.y, c.frame.w, c.frame.h);
         fill->color = c.color;
     }
+    // Tinted and faded texts over the pictures, one cut by the canvas's top left corner.
+    struct Label {
+        Rect frame;
+        Color color;
+    };
+    for (const Label& l : {Label{{10, 130, 400, 60}, Color{0.82f, 0.16f, 0.22f, 1}},
+                           Label{{420, 130, 400, 60}, Color{1, 1, 1, 0.45f}},
+                           Label{{830, 130, 400, 60}, Color{0.1f, 0.9f, 0.4f, 0.7f}},
+                           Label{{-40, -12, 400, 60}, Color{0.5f, 0.5f, 1, 0.9f}},
+                           Label{{1800, 150, 400, 60}, Color{1, 0.8f, 0.2f, 0.3f}}}) {
+        auto* text = root.Add<Text>("label", "Wÿrm 1234 crit!");
+        text->SetFrame(l.frame.x, l.frame.y, l.frame.w, l.frame.h);
+        text->color = l.color;
+        text->fontSize = 44;
+    }
     root.Layout({0, 0, kCanvasWidth, kCanvasHeight});
 
     Resources resources(dir);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/PixelBlend.h"
 
@@ -116,8 +117,16 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t content, const SDL_Rect& sour
 }
 
 void DrawList::Exact(SDL_Texture* texture, uint64_t content, const SDL_Rect* source,
-                     const SDL_Rect& target, SDL_Color color, SDL_BlendMode blend) {
+                     const SDL_Rect& target, SDL_Color color, SDL_BlendMode blend,
+                     const SDL_Surface* pixels) {
     DrawOp op = Textured(DrawOp::Kind::Exact, texture, content, color, blend);
+    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+    const SDL_Rect part = source != nullptr ? *source : SDL_Rect{0, 0, target.w, target.h};
+    if (pixels != nullptr && tinted && blend == SDL_BLENDMODE_BLEND && part.w == target.w &&
+        part.h == target.h && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+        !SDL_MUSTLOCK(pixels) && part.x >= 0 && part.y >= 0 && part.x + part.w <= pixels->w &&
+        part.y + part.h <= pixels->h)
+        op.pixels = pixels;
     op.hasSource = source != nullptr;
     if (source != nullptr)
         op.source = *source;
@@ -188,13 +197,24 @@ void DrawList::Execute(SDL_Renderer* renderer, SDL_Surface* surface, size_t begi
                 SDL_RenderCopyExF(renderer, op.texture, &op.source, &op.area, 0.0, nullptr,
                                   op.flip);
                 break;
-            case DrawOp::Kind::Exact:
+            case DrawOp::Kind::Exact: {
+                SDL_Rect area{};
+                if (op.pixels != nullptr && surface != nullptr) {
+                    if (SDL_IntersectRect(&op.target, &clip, &area)) {
+                        SDL_RenderFlush(renderer);  // earlier draws land first
+                        const SDL_Point from{op.source.x + area.x - op.target.x,
+                                             op.source.y + area.y - op.target.y};
+                        BlendTintedInto(surface, area, op.pixels, from, op.color);
+                    }
+                    break;
+                }
                 SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
                 SDL_SetTextureAlphaMod(op.texture, op.color.a);
                 SDL_SetTextureBlendMode(op.texture, op.blend);
                 SDL_RenderCopy(renderer, op.texture, op.hasSource ? &op.source : nullptr,
                                &op.target);
                 break;
+            }
             case DrawOp::Kind::Geometry:
                 if (op.texture != nullptr) {
                     SDL_SetTextureColorMod(op.texture, 255, 255, 255);
@@ -222,6 +242,54 @@ void BlendInto(SDL_Surface* surface, const SDL_Rect& area, SDL_Color color) {
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         BlendSpan(row + inside.x, inside.w, blend);
     }
+}
+
+void BlendTintedInto(SDL_Surface* surface, const SDL_Rect& area, const SDL_Surface* source,
+                     SDL_Point from, SDL_Color color) {
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&area, &bounds, &inside))
+        return;
+    from.x += inside.x - area.x;
+    from.y += inside.y - area.y;
+    const TintBlend tint{color.r, color.g, color.b, color.a};
+    for (int y = 0; y < inside.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              (inside.y + y) * surface->pitch);
+        const auto* src = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(source->pixels) + (from.y + y) * source->pitch);
+        BlendTintedSpan(row + inside.x, src + from.x, inside.w, tint);
+    }
+}
+
+bool TintedBlendMatchesBlitter() {
+    constexpr int kW = 256, kH = 3;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool same = source != nullptr && sdl != nullptr && own != nullptr;
+    const SDL_Color tints[] = {{210, 42, 56, 255}, {255, 255, 255, 77}, {1, 254, 128, 200}};
+    for (const SDL_Color& tint : tints) {
+        if (!same)
+            break;
+        for (Uint32 i = 0; i < kW * kH; ++i) {
+            const Uint32 x = i % kW, y = i / kW;
+            static_cast<Uint32*>(source->pixels)[i] =
+                x << 24 | ((x * 7 + y * 53) % 256) << 16 | ((x * 31) % 256) << 8 | (255 - x);
+            static_cast<Uint32*>(sdl->pixels)[i] = static_cast<Uint32*>(own->pixels)[i] =
+                ((i * 37) % 256) << 24 | ((i * 11) % 256) << 16 | ((i * 5) % 256) << 8 | y * 90;
+        }
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(source, tint.a);
+        same = SDL_BlitSurface(source, nullptr, sdl, nullptr) == 0;
+        BlendTintedInto(own, {0, 0, kW, kH}, source, {0, 0}, tint);
+        same = same && std::memcmp(sdl->pixels, own->pixels, size_t{kW} * kH * 4) == 0;
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(sdl);
+    SDL_FreeSurface(own);
+    return same;
 }
 
 }  // namespace gh

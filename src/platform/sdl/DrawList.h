@@ -27,6 +27,9 @@ struct DrawOp {
     bool clipSensitive = false;
     SDL_Color color{};
     SDL_Texture* texture = nullptr;
+    // The texture's pixels (ARGB8888), given where the list may blend a tinted or faded copy
+    // itself: SDL's general blitter takes that case pixel by pixel through every channel.
+    const SDL_Surface* pixels = nullptr;
     SDL_Rect source{};
     SDL_Rect target{};  // Exact and Blend
     SDL_FRect area{};   // Fill and Copy
@@ -49,7 +52,8 @@ class DrawList {
     void Copy(SDL_Texture* texture, uint64_t content, const SDL_Rect& source, const SDL_FRect& area,
               SDL_Color color, SDL_RendererFlip flip);
     void Exact(SDL_Texture* texture, uint64_t content, const SDL_Rect* source,
-               const SDL_Rect& target, SDL_Color color, SDL_BlendMode blend);
+               const SDL_Rect& target, SDL_Color color, SDL_BlendMode blend,
+               const SDL_Surface* pixels = nullptr);
     void Geometry(SDL_Texture* texture, uint64_t content, const std::vector<SDL_Vertex>& vertices,
                   const std::vector<int>& indices, SDL_BlendMode blend);
 
@@ -71,5 +75,12 @@ class DrawList {
 
 // Blends a colour into a part of an ARGB8888 surface, as the renderer blends a translucent fill.
 void BlendInto(SDL_Surface* surface, const SDL_Rect& area, SDL_Color color);
+// Blends `source` (ARGB8888, `from` its top left corner) tinted by `color` into `area` of an
+// ARGB8888 surface, as the renderer copies a tinted or faded texture (see BlendTintedSpan).
+void BlendTintedInto(SDL_Surface* surface, const SDL_Rect& area, const SDL_Surface* source,
+                     SDL_Point from, SDL_Color color);
+// Whether BlendTintedInto gives what this SDL's blitter gives, tried on a small picture: another
+// SDL may round otherwise, and then its blitter draws.
+bool TintedBlendMatchesBlitter();
 
 }  // namespace gh

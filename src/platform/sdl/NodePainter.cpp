@@ -93,6 +93,7 @@ NodePainter::NodePainter(SDL_Renderer* renderer, const Resources* resources, Fon
     SDL_RendererInfo info{};
     software_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    ownTintedBlend_ = software_ && TintedBlendMatchesBlitter();
 }
 
 NodePainter::~NodePainter() {
@@ -109,7 +110,7 @@ void NodePainter::ClearCaches() {
     sprites_.clear();
     ClearScaled();
     for (auto& [key, text] : texts_)
-        SDL_DestroyTexture(text.texture);
+        FreeText(text);
     texts_.clear();
     if (placeholder_ != nullptr)
         SDL_DestroyTexture(placeholder_);
@@ -548,7 +549,7 @@ void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_
     const SDL_Color c = ToSdl(style.color, alpha);
     // Whole pixels keep glyphs sharp.
     const SDL_Rect dst{PixelInt(std::round(x)), PixelInt(std::round(y)), t->w, t->h};
-    list_.Exact(t->texture, t->content, nullptr, dst, c, SDL_BLENDMODE_BLEND);
+    list_.Exact(t->texture, t->content, nullptr, dst, c, SDL_BLENDMODE_BLEND, OwnBlend(t->pixels));
 }
 
 const NodePainter::TextTexture* NodePainter::GetScaledText(const std::string& text,
@@ -604,6 +605,8 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     TextTexture entry{texture, surface->w, surface->h, frame_,
                       Named(text, {static_cast<int>(style.face), pixelSize, wrapWidth, alignKey})};
+    if (ownTintedBlend_ && texture != nullptr)
+        entry.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (texture == nullptr)
         return nullptr;
@@ -614,12 +617,25 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
 void NodePainter::EvictTexts() {
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            FreeText(it->second);
             it = texts_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void NodePainter::FreeText(TextTexture& text) {
+    SDL_DestroyTexture(text.texture);
+    if (text.pixels != nullptr)
+        SDL_FreeSurface(text.pixels);
+}
+
+const SDL_Surface* NodePainter::OwnBlend(SDL_Surface* pixels) const {
+    return fastPaths_ && ownTintedBlend_ && target_ != nullptr &&
+                   target_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target_)
+               ? pixels
+               : nullptr;
 }
 
 SDL_Texture* NodePainter::Placeholder() {

@@ -88,6 +88,7 @@ class NodePainter {
         int h = 0;
         uint64_t lastUsed = 0;
         uint64_t content = 0;
+        SDL_Surface* pixels = nullptr;  // ARGB8888, kept for tinted blends (software only)
     };
     struct TextStyle {
         FontFace face = FontFace::Sans;
@@ -129,6 +130,9 @@ class NodePainter {
     const TextTexture* GetScaledText(const std::string& text, const TextStyle& style,
                                      const SDL_FRect& area);
     void EvictTexts();
+    static void FreeText(TextTexture& text);
+    // The pixels an exact draw may blend itself, or nothing for the renderer's own path.
+    const SDL_Surface* OwnBlend(SDL_Surface* pixels) const;
 
     SDL_Renderer* renderer_;
     const Resources* resources_;
@@ -141,6 +145,7 @@ class NodePainter {
     std::map<ScaledKey, uint64_t> wanted_;  // asked for once: made when asked again next frame
     size_t scaledPixels_ = 0;
     bool software_ = false;
+    bool ownTintedBlend_ = false;  // the software renderer's tinted copies blended here
     bool fastPaths_ = true;
     float textScale_ = 1.0f;
     SDL_Surface* target_ = nullptr;

@@ -19,6 +19,11 @@ FillBlend FillBlend::Of(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 namespace {
 
+// v / 255 for v up to 255 * 255.
+uint32_t Div255(uint32_t v) {
+    return (v + 1 + (v >> 8)) >> 8;
+}
+
 uint32_t BlendPixel(uint32_t d, FillBlend blend) {
     // Two channels per multiply, lanes eight bits apart so that none carries into the next.
     uint32_t rb = (d & 0x00ff00ffu) * blend.keep;
@@ -29,6 +34,34 @@ uint32_t BlendPixel(uint32_t d, FillBlend blend) {
 }
 
 }  // namespace
+
+void BlendTintedSpan(uint32_t* pixels, const uint32_t* source, int count, TintBlend tint) {
+    const bool tinted = tint.Tinted();
+    for (int i = 0; i < count; ++i) {
+        const uint32_t s = source[i];
+        uint32_t a = s >> 24;
+        if (tint.a != 255)
+            a = Div255(a * tint.a);
+        if (a == 0)
+            continue;  // adds nothing and keeps every channel whole
+        uint32_t r = (s >> 16) & 0xffu, g = (s >> 8) & 0xffu, b = s & 0xffu;
+        if (tinted) {
+            r = Div255(r * tint.r);
+            g = Div255(g * tint.g);
+            b = Div255(b * tint.b);
+        }
+        const uint32_t d = pixels[i];
+        if (a == 255) {
+            pixels[i] = 0xff000000u | r << 16 | g << 8 | b;
+            continue;
+        }
+        const uint32_t keep = 255 - a;
+        r = Div255(r * a) + Div255(((d >> 16) & 0xffu) * keep);
+        g = Div255(g * a) + Div255(((d >> 8) & 0xffu) * keep);
+        b = Div255(b * a) + Div255((d & 0xffu) * keep);
+        pixels[i] = (a + Div255((d >> 24) * keep)) << 24 | r << 16 | g << 8 | b;
+    }
+}
 
 void BlendSpanScalar(uint32_t* pixels, int count, FillBlend blend) {
     for (int i = 0; i < count; ++i)

@@ -20,4 +20,15 @@ void BlendSpan(uint32_t* pixels, int count, FillBlend blend);
 // Which path BlendSpan takes, for the benchmarks' labels.
 const char* BlendSpanPath();
 
+// Blends a run of ARGB8888 picture pixels, tinted and faded, over ARGB8888 pixels the way SDL's
+// blitter does once a tint or a fade is set: each source channel is scaled by the tint, the
+// source alpha by the fade, the colour by that alpha, then d * (255 - a) / 255 is added, all
+// in integers. Without a tint or fade SDL blends by another rounding: not for that case.
+struct TintBlend {
+    uint32_t r = 255, g = 255, b = 255, a = 255;
+
+    bool Tinted() const { return r != 255 || g != 255 || b != 255; }
+};
+void BlendTintedSpan(uint32_t* pixels, const uint32_t* source, int count, TintBlend tint);
+
 }  // namespace gh
