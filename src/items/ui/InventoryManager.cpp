@@ -22,6 +22,7 @@ namespace {
 
 constexpr float kTabWidth = 160;  // "Accessories" fits at the small size
 constexpr float kTabHeight = 96;
+constexpr float kSmallBagScale = 0.8f;
 
 const char* TabLabel(InventoryTabType tab) {
     switch (tab) {
@@ -193,13 +194,17 @@ void InventoryManager::DisplayBags() {
     if (bagsContainer == nullptr)
         return;
     ui::ClearChildren(*bagsContainer);
+    // Past four slots (two rows of two) the tiles shrink to three a row, so that nine slots
+    // still fit above the screen's buttons.
+    const float scale = GlobalData::inventoryBags.size() > 4 ? kSmallBagScale : 1.0f;
+    bagsContainer->cellSize = {Item::kSize * scale, Item::kSize * scale};
     for (const auto& slot : GlobalData::inventoryBags) {
         if (slot.bagItemData) {
-            GetItemFromItemData(*bagsContainer, slot.bagItemData, nullptr);
+            GetItemFromItemData(*bagsContainer, slot.bagItemData, nullptr, scale);
             continue;
         }
         auto* empty = bagsContainer->Add<Button>("InventoryBagObject");
-        empty->SetSize({Item::kSize, Item::kSize});
+        empty->SetSize({Item::kSize * scale, Item::kSize * scale});
         empty->color = ui::kPanel;
         empty->outline = ui::kBorder;
         empty->outlineWidth = 2;

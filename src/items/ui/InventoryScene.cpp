@@ -117,7 +117,7 @@ void BuildSideColumn(Node& canvas, InventoryManager& manager) {
     bags.SetFrame(0, 144, kSideWidth, 48);
     bags.color = ui::kSecondary;
     auto* row = side->Add<LayoutGroup>("bagsContainer", LayoutKind::Grid);
-    row->SetFrame(0, 200, kSideWidth, 2 * 128 + ui::kGap);
+    row->SetFrame(0, 200, kSideWidth, 340);  // three rows of the smaller bag tiles
     row->cellSize = {128, 128};
     row->spacing = ui::kGap;
     manager.bagsContainer = row;
@@ -132,7 +132,8 @@ void BuildSideColumn(Node& canvas, InventoryManager& manager) {
     Text& empty =
         ui::AddText(*side, "emptyTabInfo",
                     "Nothing here yet: items won in battle land in these slots.", ui::kSmall);
-    empty.SetFrame(0, 490, kSideWidth, 96);
+    // Below three rows of bags, above the buttons.
+    empty.SetFrame(0, 552, kSideWidth, 120);
     empty.wrap = true;
     empty.color = ui::kSecondary;
     empty.SetActive(false);
