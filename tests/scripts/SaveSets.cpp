@@ -209,7 +209,7 @@ void InventoryWithBag(int32_t stacks) {
 
 // Two squires wearing a sword of Damage 10, Brand's with a socketed Damage 3 gem (level 3, 60
 // experience), Rhea's with a Damage 9 gem; in the inventory a sword of Damage 15, a level-12
-// sword, an axe and a ring.
+// sword, an axe and a crafted ring with a skill, a gem and an empty socket.
 void HeroGear() {
     GlobalData::gameVersion = GlobalData::GetGameVersionNumber();
     GlobalData::guildName = "Ravens";
@@ -244,6 +244,12 @@ void HeroGear() {
     auto ring =
         Item(ItemType::Accessory, ItemQuality::Legendary, "Gold Ring", "Items/Accessory/Ring/1");
     ring->attributes = {{ItemAttribute::Speed, 2}};
+    // Crafted: a range of its own and one from the generator, a skill, a gem and an empty socket.
+    ring->craftingAttributes = {{ItemAttribute::Speed, 2, 4},
+                                {ItemAttribute::CriticalChance, 0, 0}};
+    ring->itemSkills = {"Bramble"};
+    ring->socketsData = {ItemSocketData(GemColor::Blue, ItemStatData{ItemAttribute::Speed, 1}),
+                         ItemSocketData(GemColor::Yellow, std::nullopt)};
     InventoryData::itemsData = {sword("Fine Sword", 15), high, axe, ring};
 }
 
