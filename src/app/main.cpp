@@ -14,6 +14,7 @@
 #include "heroes/HeroesData.h"
 #include "items/InventoryData.h"
 #include "persistence/DataPersistenceManager.h"
+#include "platform/ContentFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
@@ -31,10 +32,6 @@
 #include "progression/GlobalData.h"
 #include "shell/Scenes.h"
 #include "ui/UserSettings.h"
-
-#ifndef GRIMHOLLOW_DEFAULT_ASSETS
-#define GRIMHOLLOW_DEFAULT_ASSETS "assets"
-#endif
 
 namespace gh {
 namespace {
@@ -189,8 +186,7 @@ int Main(const std::vector<std::string>& args) {
         std::printf("grimhollow %s\n", GRIMHOLLOW_VERSION);
         return 0;
     }
-    const fs::path assets =
-        o.assets.empty() ? fs::path(GRIMHOLLOW_DEFAULT_ASSETS) : fs::path(o.assets);
+    const fs::path assets = o.assets.empty() ? DefaultContentFolder() : fs::path(o.assets);
     std::error_code ec;
     if (!fs::is_directory(assets, ec))
         return Fail("the assets folder " + assets.string() + " does not exist", kUsageError);

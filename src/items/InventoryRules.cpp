@@ -1,3 +1,9 @@
+// g++ 12 at -O3 sees overlapping copies inside std::string's own replace (GCC bugs 105329,
+// 105651): a false positive, silenced for this file. Must precede the includes.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include "items/InventoryRules.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ContentFolder.h"
 #include "sim/ScenarioBattle.h"
 #include "sim/SimContent.h"
 #include "tools/Tool.h"
@@ -21,14 +22,14 @@ const char* const kUsage =
     "unit's life. The heroes follow the file's commands; when they run out, the AI decides\n"
     "for them. See docs/scenario-format.md.\n"
     "  --seed N    seed of the random source (default: the file's \"seed\", else 1)\n"
-    "  --assets D  asset folder (default: the build's assets)\n"
+    "  --assets D  asset folder (default: the installed content)\n"
     "Exit status: 0 when the battle ran (won, lost or stopped at its turn limit), 1 when the\n"
     "file is wrong or the battle refused one of its commands, 2 for a bad command line.\n";
 
 int Run(const std::vector<std::string>& args) {
     std::string scenario;
     std::optional<uint64_t> seed;
-    std::string assets = GRIMHOLLOW_DEFAULT_ASSETS;
+    std::string assets = DefaultContentFolder().string();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--seed" || a == "--assets") {

@@ -4,12 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "checks/ContentCheck.h"
+#include "platform/ContentFolder.h"
 #include "platform/Resources.h"
 #include "tools/Tool.h"
-
-#ifndef GRIMHOLLOW_DEFAULT_ASSETS
-#define GRIMHOLLOW_DEFAULT_ASSETS "assets"
-#endif
 
 namespace gh::tools {
 
@@ -25,7 +22,7 @@ constexpr const char* kUsage =
     "          --json      a summary instead: the count of each record kind and the problems\n"
     "          --no-media  skip missing and unused pictures and sounds\n"
     "pictures  prints every picture path that a record names, one per line\n"
-    "--assets  the content folder (default: the repository's assets/)\n";
+    "--assets  the content folder (default: the installed content)\n";
 
 int Usage(const char* message) {
     std::fprintf(stderr, "grimhollow-tools content: %s\n\n%s", message, kUsage);
@@ -38,7 +35,7 @@ int Run(const std::vector<std::string>& args) {
     const std::string action = args[0];
     if (action != "check" && action != "pictures")
         return Usage(("unknown action \"" + action + "\"").c_str());
-    std::filesystem::path assets = GRIMHOLLOW_DEFAULT_ASSETS;
+    std::filesystem::path assets = DefaultContentFolder();
     bool json = false;
     ContentCheckOptions options;
     for (size_t i = 1; i < args.size(); ++i) {

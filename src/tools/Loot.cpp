@@ -11,6 +11,7 @@
 #include "items/GemsGenerator.h"
 #include "items/ItemsGenerator.h"
 #include "items/LootContent.h"
+#include "platform/ContentFolder.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "tools/Tool.h"
@@ -30,7 +31,7 @@ const char* const kUsage =
     "  --count N   how many items (default 1000)\n"
     "  --kind K    equipable (default), key, rune or gem\n"
     "  --seed S    seed of the random source (default 1)\n"
-    "  --assets D  asset folder (default: the build's assets)\n"
+    "  --assets D  asset folder (default: the installed content)\n"
     "  --json      one JSON object instead of tables\n";
 
 struct Options {
@@ -39,7 +40,7 @@ struct Options {
     int32_t count = 1000;
     std::string kind = "equipable";
     uint64_t seed = 1;
-    std::string assets = GRIMHOLLOW_DEFAULT_ASSETS;
+    std::string assets = DefaultContentFolder().string();
     bool json = false;
 };
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/EnumNames.h"
+#include "platform/ContentFolder.h"
 #include "platform/Resources.h"
 #include "sim/BattleDigest.h"
 #include "sim/SimRunner.h"
@@ -40,7 +41,7 @@ const char* const kUsage =
     "  --seed S        battle i uses seed S + i (default 1); results do not depend on --jobs\n"
     "  --jobs N        threads (default: one per core)\n"
     "  --max-turns N   a battle still going after N turns counts as unfinished (default 1000)\n"
-    "  --assets D      asset folder (default: the build's assets)\n"
+    "  --assets D      asset folder (default: the installed content)\n"
     "  --json          one JSON object instead of tables\n"
     "  --log           before the figures, every battle's log as `battle` prints it (JSON\n"
     "                  lines, battles in seed order); meant for a few battles\n"
@@ -250,7 +251,7 @@ void PrintTables(const SimRequest& request, const SimSummary& s) {
 
 int Run(const std::vector<std::string>& args) {
     SimRequest request;
-    request.assets = GRIMHOLLOW_DEFAULT_ASSETS;
+    request.assets = DefaultContentFolder().string();
     bool json = false;
     if (const auto error = Parse(args, request, json); !error.empty()) {
         std::fprintf(stderr, "grimhollow-tools sim: %s\n\n%s", error.c_str(), kUsage);
