@@ -215,16 +215,15 @@ void BuildSocketPanel(Node& bench, EnchantManager& manager) {
     Label(panel, "socketItemLabel", "Item", {40, 32, kSlot, 32}, TextAlign::Center);
     manager.socketItemContainer = &Slot(panel, "socketItemSlot", "socketItemContainer", 40, 72);
     Label(panel, "socketsLabel", "Sockets", {kListX, 32, kListW, 32});
-    Text& hint = ui::AddText(panel, "socketHint",
-                             "Place an item with sockets from the inventory. A socket takes "
-                             "only a gem of its colour; a destroyed gem is lost.",
+    Text& hint = ui::AddText(panel, "socketHint", "Place an item with sockets from the inventory.",
                              ui::kBody);
-    hint.SetFrame(kListX, 72, kListW, 160);
-    hint.wrap = true;
+    hint.SetFrame(kListX, 72, kListW, 96);
     hint.color = ui::kSecondary;
     manager.socketHint = &hint;
+    Label(panel, "socketRules", "A socket takes only a gem of its colour. A destroyed gem is lost.",
+          {kListX, kBenchH - 40 - 40, kListW, 40});
     ScrollList& list = ui::AddScrollList(panel, "socketDataList", 12);
-    list.SetFrame(kListX, 72, kListW, kBenchH - 72 - 40);
+    list.SetFrame(kListX, 72, kListW, kBenchH - 72 - 120);
     list.color = Color{0, 0, 0, 0};
     manager.socketDataContainer = list.Content();
     manager.socketDataContainer->SetName("socketDataContainer");
