@@ -52,20 +52,23 @@ TEST(PixelBlend, PlainPathIsTheIntegerBlendFormula) {
     }
 }
 
-// Every source alpha under every fade and several tints, over varied pixels: the blend the
-// painter does itself gives SDL's own blit.
+// Every source alpha under every fade and several tints, over varied pixels: the blends the
+// painter does itself, plain and vector, give SDL's own blit.
 TEST(PixelBlend, TintedBlendIsTheBlittersOnEveryAlphaAndFade) {
     constexpr int kW = 256, kH = 16;
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_TRUE(source != nullptr && target != nullptr) << SDL_GetError();
     auto* from = static_cast<uint32_t*>(source->pixels);
+    // Every alpha on even rows; odd rows clear in runs, as between glyphs.
     for (uint32_t y = 0; y < kH; ++y)
         for (uint32_t x = 0; x < kW; ++x)
-            from[y * kW + x] = x << 24 | ((x * 7 + y * 53) % 256) << 16 |
-                               ((x * 31 + y * 17) % 256) << 8 | ((255 - x + y * 91) % 256);
+            from[y * kW + x] = (y % 2 == 1 && x % 12 < 6 ? 0 : x) << 24 |
+                               ((x * 7 + y * 53) % 256) << 16 | ((x * 31 + y * 17) % 256) << 8 |
+                               ((255 - x + y * 91) % 256);
     const uint8_t tints[][3] = {{255, 255, 255}, {210, 42, 56}, {0, 0, 0}, {1, 254, 128}};
-    std::vector<uint32_t> under(kW * kH), mine(kW * kH);
+    std::vector<uint32_t> under(kW * kH), plain, fast;
+    constexpr int kRuns[] = {64, 1, 2, 3, 5, 6, 7};
     for (uint32_t i = 0; i < under.size(); ++i)
         under[i] = ((i * 37) % 256) << 24 | ((i * 11) % 256) << 16 | ((i * 5 + 3) % 256) << 8 |
                    ((i * 101) % 256);
@@ -79,12 +82,22 @@ TEST(PixelBlend, TintedBlendIsTheBlittersOnEveryAlphaAndFade) {
             SDL_SetSurfaceColorMod(source, t[0], t[1], t[2]);
             SDL_SetSurfaceAlphaMod(source, static_cast<uint8_t>(fade));
             ASSERT_EQ(SDL_BlitSurface(source, nullptr, target, nullptr), 0) << SDL_GetError();
-            mine = under;
-            BlendTintedSpan(mine.data(), from, kW * kH, tint);
+            // The plain path whole; the vector path in runs that leave every possible tail.
+            plain = under;
+            BlendTintedSpanScalar(plain.data(), from, kW * kH, tint);
+            fast = under;
+            for (int i = 0; i < kW * kH;) {
+                const int n = std::min(kW * kH - i, kRuns[(i / 7) % 7]);
+                BlendTintedSpan(fast.data() + i, from + i, n, tint);
+                i += n;
+            }
             const auto* sdl = static_cast<const uint32_t*>(target->pixels);
-            for (size_t i = 0; i < mine.size(); ++i)
-                ASSERT_EQ(mine[i], sdl[i]) << "pixel " << i << " tint " << int{t[0]} << ","
-                                           << int{t[1]} << "," << int{t[2]} << " fade " << fade;
+            for (size_t i = 0; i < plain.size(); ++i) {
+                ASSERT_EQ(plain[i], sdl[i]) << "pixel " << i << " tint " << int{t[0]} << ","
+                                            << int{t[1]} << "," << int{t[2]} << " fade " << fade;
+                ASSERT_EQ(fast[i], sdl[i])
+                    << "pixel " << i << " via " << BlendSpanPath() << " fade " << fade;
+            }
         }
     }
     SDL_FreeSurface(source);

@@ -29,6 +29,8 @@ struct TintBlend {
 
     bool Tinted() const { return r != 255 || g != 255 || b != 255; }
 };
+// Plain C++ again the reference; the other takes SSE2 or NEON where there is one.
+void BlendTintedSpanScalar(uint32_t* pixels, const uint32_t* source, int count, TintBlend tint);
 void BlendTintedSpan(uint32_t* pixels, const uint32_t* source, int count, TintBlend tint);
 
 }  // namespace gh
