@@ -99,6 +99,7 @@ struct Game {
 std::unique_ptr<SoftwareRenderer> MakeRenderer(Game& game, int width, int height) {
     auto renderer = std::make_unique<SoftwareRenderer>(&game.resources, game.fonts, width, height);
     renderer->Painter().SetTextScale(user_settings::TextSize(&game.settings));
+    renderer->SetScreenInsets(game.system.ScreenInsets());
     return renderer;
 }
 
@@ -203,7 +204,7 @@ int Main(const std::vector<std::string>& args) {
     }
     if (o.safeArea) {
         const auto& [l, t, r, b] = *o.safeArea;
-        if (!game.system.SetSafeInsets(l, t, r, b))
+        if (!game.system.SetScreenInsets({l, t, r, b}))
             return Fail("--safe-area leaves less than half of the canvas", kUsageError);
     }
     Engine engine(game.MakeServices(virtualClock));

@@ -35,6 +35,15 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// Edges of the screen that a notch or rounded corners cover, in canvas units.
+struct Insets {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    friend bool operator==(const Insets&, const Insets&) = default;
+};
+
 // The reference canvas every screen is laid out on.
 inline constexpr float kCanvasWidth = 1920.0f;
 inline constexpr float kCanvasHeight = 1080.0f;

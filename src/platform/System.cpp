@@ -33,13 +33,13 @@ bool System::OpenLink(const std::string& url) {
     return LaunchBrowser(url);
 }
 
-bool System::SetSafeInsets(float left, float top, float right, float bottom) {
-    const float w = kCanvasWidth - left - right, h = kCanvasHeight - top - bottom;
-    const bool sane = left >= 0 && top >= 0 && right >= 0 && bottom >= 0 && w >= kCanvasWidth / 2 &&
-                      h >= kCanvasHeight / 2;
+bool System::SetScreenInsets(const Insets& i) {
+    const float w = kCanvasWidth - i.left - i.right, h = kCanvasHeight - i.top - i.bottom;
+    const bool sane = i.left >= 0 && i.top >= 0 && i.right >= 0 && i.bottom >= 0 &&
+                      w >= kCanvasWidth / 2 && h >= kCanvasHeight / 2;
     if (!sane)
         return false;
-    safeArea_ = {left, top, w, h};
+    insets_ = i;
     return true;
 }
 

@@ -15,11 +15,14 @@ class System {
     bool OpenLink(const std::string& url);
     virtual void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
-    // The part of the canvas that no notch or rounded corner covers.
-    virtual Rect SafeArea() const { return safeArea_; }
-    // Insets in canvas units from each edge (a simulated notch, or what the phone reports);
-    // insets that leave no room are refused.
-    bool SetSafeInsets(float left, float top, float right, float bottom);
+    // The part of the canvas that no notch or rounded corner covers. The renderers fit the
+    // whole canvas inside the screen's insets, so this is the whole canvas unless a platform
+    // reports less.
+    virtual Rect SafeArea() const { return {0, 0, kCanvasWidth, kCanvasHeight}; }
+    // The edges of the screen a notch or rounded corners cover (a simulated notch, or what the
+    // phone reports), in canvas units; insets that leave less than half the screen are refused.
+    bool SetScreenInsets(const Insets& insets);
+    const Insets& ScreenInsets() const { return insets_; }
     static bool IsAllowedLink(const std::string& url);
     // The platform's log: one diagnostic line.
     virtual void Log(const std::string& line);
@@ -32,7 +35,7 @@ class System {
 
   private:
     bool quitRequested_ = false;
-    Rect safeArea_{0, 0, kCanvasWidth, kCanvasHeight};
+    Insets insets_{};
 };
 
 }  // namespace gh

@@ -12,8 +12,7 @@ namespace gh {
 
 namespace {
 
-// Three across fit inside a notch's insets too.
-constexpr float kCellWidth = 536;
+constexpr float kCellWidth = 560;
 constexpr float kCellHeight = 184;
 constexpr float kCellGap = 32;
 

@@ -50,15 +50,8 @@ SceneBuilder Wrap(SceneBuilder build) {
         MusicManager::Ensure(engine);
         SoundManager::Ensure(engine);
         build(scene);
-        if (Node* canvas = scene.Root().Find("Canvas")) {
-            // The insets keep the screen's colour; only the content moves inside.
-            auto* backdrop = scene.Root().Add<Image>("backdrop");
-            backdrop->Stretch();
-            backdrop->color = ui::kBackground;
-            backdrop->pointerTarget = false;
-            backdrop->SetSiblingIndex(0);
+        if (Node* canvas = scene.Root().Find("Canvas"))
             canvas->AddBehaviour<CanvasSafeArea>();
-        }
         BackKey::AddTo(scene);
     };
 }

@@ -128,12 +128,6 @@ void Popup::Confirm() {
         onConfirm();
 }
 
-namespace {
-
-constexpr float kVeilBleed = 480;
-
-}  // namespace
-
 Image& AddPopup(Node& canvas, const std::string& name, Vec2 panelSize, const std::string& title,
                 bool shown) {
     auto* root = canvas.Add<Node>(name);
@@ -142,8 +136,7 @@ Image& AddPopup(Node& canvas, const std::string& name, Vec2 panelSize, const std
     root->SetDrawOrder(100);
     auto* popup = root->AddBehaviour<Popup>();
     auto* veil = root->Add<Image>("veil");
-    // Past the canvas's edges: a canvas kept inside a notch's insets still veils them.
-    veil->Stretch(-kVeilBleed, -kVeilBleed, -kVeilBleed, -kVeilBleed);
+    veil->Stretch();
     veil->color = Color{0, 0, 0, 0.6f};
 
     Image& panel = ui::AddPanel(*root, "panel");

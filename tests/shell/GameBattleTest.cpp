@@ -54,6 +54,37 @@ TEST_F(GameBattle, StakeAtTheStartAndMusicBothWays) {
     EXPECT_EQ(audio.music, "Sounds/Music/Background");
 }
 
+TEST_F(GameBattle, TheBackgroundPausesTheBattleAndTheForegroundFindsItPaused) {
+    Hero(3);
+    GlobalData::dungeonTypeToLoad = DungeonType::Infinite;
+    GlobalData::infiniteDungeonLevel = 1;
+    Load("BattleScene");
+    BattleManager& battle = *Find("BattleManager")->Get<BattleManager>();
+    ASSERT_FALSE(battle.pausePanel->ActiveSelf());
+    const int saves = heroSaves;
+    engine.NotifyPause(true);
+    EXPECT_TRUE(battle.pausePanel->ActiveSelf());
+    EXPECT_EQ(heroSaves, saves + 1);
+    engine.NotifyPause(false);
+    engine.Advance(1.0);
+    EXPECT_TRUE(battle.pausePanel->ActiveSelf());
+    // Back closes the pause panel, as its own key does.
+    engine.QueueInput(InputEvent::KeyPress("Escape"));
+    engine.Frame(Engine::kFrameStep);
+    EXPECT_FALSE(battle.pausePanel->ActiveSelf());
+}
+
+TEST_F(GameBattle, AutoBattleIsRememberedForTheNextBattle) {
+    Hero(3);
+    GlobalData::dungeonTypeToLoad = DungeonType::Infinite;
+    GlobalData::infiniteDungeonLevel = 1;
+    Load("BattleScene");
+    ASSERT_TRUE(Click("autoBattleToggle"));
+    EXPECT_FLOAT_EQ(settings.GetFloat("AutoBattle", 0.0f), 1.0f);
+    Load("BattleScene");
+    EXPECT_TRUE(Find("BattleManager")->Get<BattleManager>()->IsAutoBattle());
+}
+
 TEST_F(GameBattle, ABattleThatCannotStartTakesNoStake) {
     GlobalData::guildLevel = 3;
     GlobalData::guildXp = GlobalData::GetGuildExpByLevel(2) + 100;

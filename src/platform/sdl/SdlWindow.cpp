@@ -72,7 +72,7 @@ CanvasMapping SdlWindow::Mapping(float& pixelsPerPoint, Vec2& pixelSize) const {
     SDL_GetWindowSize(window_, &ww, &wh);
     pixelsPerPoint = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
     pixelSize = {static_cast<float>(pw), static_cast<float>(ph)};
-    return CanvasMapping::Fit(pw, ph);
+    return CanvasMapping::Fit(pw, ph, insets_);
 }
 
 void SdlWindow::WindowEvent(const SDL_WindowEvent& e) {
@@ -177,6 +177,7 @@ bool SdlWindow::PresentSoftware() {
         software_->Surface()->h != screen->h) {
         software_ = std::make_unique<SoftwareRenderer>(resources_, fonts_, screen->w, screen->h);
         software_->Painter().SetTextScale(textScale_);
+        software_->SetScreenInsets(insets_);
         copyWhole_ = true;
     }
     if (!software_->Ready())
@@ -226,6 +227,8 @@ void SdlWindow::Run(System* system) {
     Uint64 last = SDL_GetPerformanceCounter();
     bool quit = false;
     bool slept = false;
+    if (system != nullptr)
+        insets_ = system->ScreenInsets();
     while (!quit && (system == nullptr || !system->QuitRequested())) {
         PumpEvents(quit);
         ApplyPrefs();

@@ -79,6 +79,7 @@ class SdlWindow {
     float textScale_ = 1.0f;
     bool videoInit_ = false;
     bool typing_ = false;
+    Insets insets_{};
 };
 
 }  // namespace gh

@@ -60,7 +60,7 @@ void SoftwareRenderer::SetPartialRepaint(bool on) {
 void SoftwareRenderer::Render(const Node& root) {
     if (!Ready())
         return;
-    painter_->Record(root, CanvasMapping::Fit(surface_->w, surface_->h));
+    painter_->Record(root, CanvasMapping::Fit(surface_->w, surface_->h, insets_));
     const DrawList& list = painter_->List();
     const SDL_Rect whole{0, 0, surface_->w, surface_->h};
     if (!partial_)

@@ -37,6 +37,8 @@ class SoftwareRenderer {
     SDL_Surface* Surface() const { return surface_; }
     NodePainter& Painter() { return *painter_; }
 
+    // The screen's edges a notch covers: the canvas is fitted inside them.
+    void SetScreenInsets(const Insets& insets) { insets_ = insets; }
     // Off, every frame is drawn whole (tests compare the two).
     void SetPartialRepaint(bool on);
     // What the last frame repainted, and how many calls the kept bottom layer holds.
@@ -56,6 +58,7 @@ class SoftwareRenderer {
     FrameDamage damage_;
     std::vector<SDL_Rect> repainted_;
     bool partial_ = true;
+    Insets insets_{};
     // The bottom layer: the first calls of the frame drawn alone, and their keys.
     SDL_Surface* layer_ = nullptr;
     std::vector<uint64_t> layerKeys_;
