@@ -8,6 +8,7 @@
 #include "items/InventoryRules.h"
 #include "items/ItemRecordReader.h"
 #include "items/ItemsGenerator.h"
+#include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "progression/GlobalData.h"
 #include "progression/GlobalSettings.h"
@@ -99,7 +100,8 @@ std::vector<ItemStatData> DrawRerollOffers(const ItemData& item, const ItemStatD
 void ApplyReroll(ItemData& item, size_t index, ItemStatData chosen) {
     if (index >= item.attributes.size())
         return;
-    chosen.isRerolled = item.attributes[index].isRerolled + 1;
+    // A count read from a save may stand at the top already.
+    chosen.isRerolled = SaturatingAdd(item.attributes[index].isRerolled, 1);
     item.attributes.erase(item.attributes.begin() + static_cast<std::ptrdiff_t>(index));
     item.attributes.push_back(chosen);
     std::stable_sort(item.attributes.begin(), item.attributes.end(),

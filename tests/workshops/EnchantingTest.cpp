@@ -99,6 +99,12 @@ TEST(Reroll, OnlyTheRerolledPropertyStaysRerollableAndEachRerollCostsMore) {
     EXPECT_EQ(RerollableProperties(item), (std::vector<size_t>{2}));
     EXPECT_EQ(RerollCost(item), 800);
     EXPECT_EQ(item.attributes.size(), 4u);
+
+    // A count at the top of its range (a crafted save) neither wraps nor prices below zero.
+    item.attributes[2].isRerolled = INT32_MAX;
+    EXPECT_EQ(RerollCost(item), INT32_MAX);
+    ApplyReroll(item, 2, item.attributes[2]);
+    EXPECT_EQ(item.attributes[2].isRerolled, INT32_MAX);
 }
 
 TEST(Enchanting, RuneTargetsPricesAndTheReplacedSkill) {
