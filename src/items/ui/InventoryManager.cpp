@@ -20,7 +20,6 @@ namespace gh {
 
 namespace {
 
-constexpr float kTabWidth = 160;  // "Accessories" fits at the small size
 constexpr float kTabHeight = 96;
 constexpr float kSmallBagScale = 0.8f;
 
@@ -46,6 +45,23 @@ const char* TabLabel(InventoryTabType tab) {
             return "Gems";
     }
     return "";
+}
+
+// Each tab as wide as its label in bold at the small size, and a touch target at least: the
+// nine fit the hero panel's narrower grid.
+float TabWidth(InventoryTabType tab) {
+    switch (tab) {
+        case InventoryTabType::Accessory:
+            return 168;
+        case InventoryTabType::Weapon:
+        case InventoryTabType::CraftingReagent:
+            return 144;
+        case InventoryTabType::Armor:
+        case InventoryTabType::Rune:
+            return 112;
+        default:
+            return 104;
+    }
 }
 
 bool IsWorkbenchRecord(const std::shared_ptr<ItemData>& item) {
@@ -361,7 +377,7 @@ InventoryManager& InventoryManager::Build(Node& parent, ContentLibrary& library,
     tabList.Content()->spacing = 8;
     for (const auto& entry : EnumTable<InventoryTabType>::entries) {
         Button& tab = ui::AddTextButton(*tabList.Content(), "InventoryTab", TabLabel(entry.value));
-        tab.SetSize({kTabWidth, kTabHeight});
+        tab.SetSize({TabWidth(entry.value), kTabHeight});
         Text& label = *tab.FindAs<Text>("label");
         label.fontSize = ui::kSmall;
         label.Stretch(4, 0, 4, 0);  // "Accessories" needs the room
