@@ -115,7 +115,7 @@ TEST_F(DungeonSelect, RaidsByNumberAndKeysByQuality) {
     EXPECT_EQ(static_cast<Image*>(tiles[0])->sprite, "UI/Frames/Common");
     EXPECT_EQ(static_cast<Image*>(tiles[2])->sprite, "UI/Frames/Epic");
 
-    Click("keysContainer/ItemTile#1");
+    Click("keysContainer/Item#1");
     EXPECT_EQ(GlobalData::raidKeyQuality, ItemQuality::Rare);
     EXPECT_FALSE(Shown("keySelectPopup"));
     EXPECT_FALSE(Shown("dungeonsListPopup"));
@@ -128,7 +128,7 @@ TEST_F(DungeonSelect, WithoutKeysNoRaidStarts) {
     Click("DungeonsList/ShowPopup");
     Click("DungeonListItem#0/playButton");
     EXPECT_TRUE(Shown("noKeysText"));
-    EXPECT_EQ(Find("keysContainer")->Find("ItemTile"), nullptr);
+    EXPECT_EQ(Find("keysContainer")->Find("Item"), nullptr);
     Key("Escape");
     Key("Escape");
     EXPECT_FALSE(Shown("dungeonsListPopup"));

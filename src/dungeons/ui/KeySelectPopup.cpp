@@ -5,7 +5,7 @@
 #include "dungeons/ui/DungeonsList.h"
 #include "heroes/ui/HeroesListManager.h"
 #include "items/InventoryData.h"
-#include "items/ui/ItemDataTile.h"
+#include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 
@@ -28,9 +28,11 @@ void KeySelectPopup::ShowPopup() {
         filled_ = true;
         keysData = RaidKeys();
         for (const auto& key : keysData) {
-            Button& tile = AddItemTile(*keysContainer, *key);
+            // The inventory's item view, with its quality mark; a tap chooses the key.
+            Item& tile = Item::Create(*keysContainer, key);
+            tile.clickable = false;
             const ItemData* chosen = key.get();
-            tile.AddListener([this, chosen] { ChooseKey(*chosen); });
+            tile.itemButton->AddListener([this, chosen] { ChooseKey(*chosen); });
         }
         noKeysText->SetActive(keysData.empty());
     }
