@@ -96,5 +96,22 @@ void BM_BlendRow(benchmark::State& state) {
 }
 BENCHMARK(BM_BlendRow)->Arg(1)->Arg(0);
 
+// A faded, tinted text row of 1920 pixels over the frame (a third of it clear, as between
+// glyphs); argument 0 takes the plain path.
+void BM_TintedBlendRow(benchmark::State& state) {
+    std::vector<uint32_t> row(1920, 0xff3a2f4du), text(1920);
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = (i % 24 < 8 ? 0u : static_cast<uint32_t>(i * 7 % 256)) << 24 | 0xffffffu;
+    const TintBlend tint{210, 42, 56, 150};
+    const bool vector = state.range(0) != 0;
+    for (auto _ : state) {
+        vector ? BlendTintedSpan(row.data(), text.data(), 1920, tint)
+               : BlendTintedSpanScalar(row.data(), text.data(), 1920, tint);
+        benchmark::DoNotOptimize(row.data());
+    }
+    state.SetLabel(vector ? BlendSpanPath() : "scalar");
+}
+BENCHMARK(BM_TintedBlendRow)->Arg(1)->Arg(0);
+
 }  // namespace
 }  // namespace gh
