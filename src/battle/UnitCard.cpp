@@ -16,6 +16,7 @@
 #include "spells/SkillLoader.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
+#include "ui/UserSettings.h"
 
 namespace gh {
 
@@ -359,7 +360,9 @@ void UnitCard::Update() {
     const float dx = targetToMove.x - at.x;
     const float dy = targetToMove.y - at.y;
     const float distance = std::hypot(dx, dy);
-    const float step = kSlideSpeed * static_cast<float>(GetEngine().DeltaTime());
+    // Reduced motion: the same slide in a shorter time.
+    const float speed = kSlideSpeed / user_settings::MotionScale(GetServices());
+    const float step = speed * static_cast<float>(GetEngine().DeltaTime());
     if (distance > kSlideSnap && step < distance) {
         n->SetPosition({at.x + dx / distance * step, at.y + dy / distance * step});
         if (std::hypot(targetToMove.x - n->Transform().position.x,

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "ui/UserSettings.h"
 
 namespace gh {
 
@@ -67,7 +68,9 @@ void CombatText::Update() {
         iconColor_ = criticalIcon->color;
     }
     const float t = static_cast<float>(std::clamp((now - born_) / kLifetime, 0.0, 1.0));
-    GetNode()->SetPosition({start_.x, start_.y - kRise * t});
+    // Reduced motion: the text rises less and only fades.
+    const float rise = kRise * user_settings::MotionScale(GetServices());
+    GetNode()->SetPosition({start_.x, start_.y - rise * t});
     combatText->color.a = textColor_.a * (1 - t);
     criticalIcon->color.a = iconColor_.a * (1 - t);
     criticalIconOutline->color.a = 1 - t;

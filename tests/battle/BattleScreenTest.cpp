@@ -2,6 +2,8 @@
 
 #include "battle/CommandRig.h"
 #include "battle/UnitBattleInfo.h"
+#include "platform/DataFolder.h"
+#include "platform/Settings.h"
 #include "spells/CombatText.h"
 
 namespace gh::test {
@@ -138,6 +140,24 @@ TEST(BattleScreen, CombatTextsRiseAndFadeOverASecondCriticalOnesLarger) {
     EXPECT_EQ(text->combatText->color.r, kDamageRed.r) << "the colour stays the rules' red";
     rig.Wait(0.6);
     EXPECT_EQ(foe->GetNode()->Find("combatText"), nullptr);
+}
+
+TEST(BattleScreen, ReducedMotionHalvesTheRiseOfCombatTexts) {
+    CommandRig rig(HeroAndFoes(1));
+    MemoryDataFolder folder;
+    Settings settings(&folder);
+    settings.SetFloat("ReducedMotion", 1.0f);
+    rig.engine->GetServices().settings = &settings;
+    BattleManager& b = rig.StartPastTitle();
+    UnitCard* foe = rig.Enemy(3);
+    b.spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, false);
+    rig.Wait(Engine::kFrameStep);
+    Node* node = foe->GetNode()->Find("combatText");
+    ASSERT_NE(node, nullptr);
+    const float y0 = node->Transform().position.y;
+    rig.Wait(0.5);
+    EXPECT_NEAR(y0 - node->Transform().position.y, 20.0f, 2.0f);
+    rig.engine->GetServices().settings = nullptr;
 }
 
 }  // namespace
