@@ -1,5 +1,7 @@
 #include "spells/SpellInfoPanel.h"
 
+#include <algorithm>
+
 #include "platform/Widgets.h"
 #include "spells/PassiveSkillObject.h"
 #include "spells/Spell.h"
@@ -31,9 +33,10 @@ void SpellInfoPanel::SetupPassiveSkill(PassiveSkill& skill, int32_t damage, Unit
     spellInfoPopup->SetPopupData(skill, damage, unitCard);
 }
 
-SpellInfoPanel& SpellInfoPanel::Create(Node& container) {
+SpellInfoPanel& SpellInfoPanel::Create(Node& container, float width) {
+    const float popupWidth = std::max(width - kIconColumn, SpellInfoPopup::kWidth);
     auto* row = container.Add<Node>("SpellInfoPanel");
-    row->SetSize({kIconColumn + SpellInfoPopup::kWidth, kHeight});
+    row->SetSize({kIconColumn + popupWidth, kHeight});
     auto* self = row->AddBehaviour<SpellInfoPanel>();
     auto* iconColumn = row->Add<Node>("icon");
     iconColumn->SetFrame(0, 0, kIconColumn, kHeight);
@@ -46,13 +49,17 @@ SpellInfoPanel& SpellInfoPanel::Create(Node& container) {
     icon->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
     icon->SetPosition({0, 16});
     icon->SetSize({PassiveSkillObject::kSize * 1.5f, PassiveSkillObject::kSize * 1.5f});
-    self->spellInfoPopup = SpellInfoPopup::Build(*row);
-    Node* popup = self->spellInfoPopup->GetNode();
-    // Shorter than the battle's popup: four lines hold the longest description.
-    popup->SetFrame(kIconColumn, 0, SpellInfoPopup::kWidth, kHeight);
-    self->spellInfoPopup->spellDescription->SetSize(
-        {SpellInfoPopup::kWidth - 48, kHeight - kDescriptionTop - 8});
-    popup->SetActive(true);
+
+    // The battle's popup, widened to the row and made shorter: three lines of the row's width
+    // hold the longest description.
+    SpellInfoPopup& info = *SpellInfoPopup::Build(*row);
+    self->spellInfoPopup = &info;
+    info.GetNode()->SetFrame(kIconColumn, 0, popupWidth, kHeight);
+    const float grown = popupWidth - SpellInfoPopup::kWidth;
+    info.spellName->Transform().size.x += grown;
+    info.spellCooldown->Transform().position.x += grown;
+    info.spellDescription->SetSize({popupWidth - 48, kHeight - kDescriptionTop - 8});
+    info.GetNode()->SetActive(true);
     return *self;
 }
 

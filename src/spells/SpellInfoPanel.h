@@ -18,7 +18,7 @@ class UnitCard;
 // description, filled with the numbers of the hero's card.
 class SpellInfoPanel : public Behaviour {
   public:
-    static constexpr float kHeight = 264.0f;
+    static constexpr float kHeight = 232.0f;
 
     Spell* spell = nullptr;
     PassiveSkillObject* passiveSkillObject = nullptr;
@@ -27,8 +27,8 @@ class SpellInfoPanel : public Behaviour {
     void SetupSpell(const SpellDataPtr& spellData, int32_t damage, UnitCard* unitCard);
     void SetupPassiveSkill(PassiveSkill& skill, int32_t damage, UnitCard* unitCard);
 
-    // A new row at the end of `container`.
-    static SpellInfoPanel& Create(Node& container);
+    // A new row `width` wide (the battle popup's width at least) at the end of `container`.
+    static SpellInfoPanel& Create(Node& container, float width);
 };
 
 }  // namespace gh

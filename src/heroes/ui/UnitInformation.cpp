@@ -171,9 +171,9 @@ void UnitInformation::SetupInformationPanel(const HeroTemplatePtr& record, const
         return;
     const int32_t unitDamage = card->GetUnitData()->damage;
     for (const auto& spellData : card->GetUnitData()->spells)
-        SpellInfoPanel::Create(rows).SetupSpell(spellData, unitDamage, card);
+        SpellInfoPanel::Create(rows, spellRowWidth).SetupSpell(spellData, unitDamage, card);
     for (PassiveSkill* skill : card->GetPassiveSkills())
-        SpellInfoPanel::Create(rows).SetupPassiveSkill(*skill, unitDamage, card);
+        SpellInfoPanel::Create(rows, spellRowWidth).SetupPassiveSkill(*skill, unitDamage, card);
 }
 
 void UnitInformation::SetupEquipmentPanel(const HeroTemplatePtr& record, const HeroPtr& hero) {
@@ -248,6 +248,8 @@ UnitInformation& UnitInformation::Build(Node& area, GameContent& content,
     back.AddListener([self] { self->GoBack(); });
     self->backButton = &back;
 
+    // The rows fill the list, clear of its scroll bar.
+    self->spellRowWidth = area.Transform().size.x - kColumn - ui::kMargin - ui::kMargin;
     ScrollList& spells = ui::AddScrollList(*root, "spellsContainer");
     spells.SetAnchors({0, 0}, {1, 1}, {0, 0});
     spells.SetPosition({kColumn + ui::kMargin, 0});

@@ -60,6 +60,7 @@ class UnitInformation : public Behaviour {
     Node* unitCardHolder = nullptr;  // hidden: the card that gives descriptions their numbers
     HeroTemplatePtr heroTemplateData;
     HeroPtr heroData;
+    float spellRowWidth = 0;  // the width of one spell or passive-skill row
     // Where the back button leads; the opener sets it.
     std::function<void()> onBack;
 
