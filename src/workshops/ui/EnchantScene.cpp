@@ -103,7 +103,7 @@ void BuildTabs(Image& canvas, EnchantManager& manager) {
         const char* focus;
         EnchantTab tab;
         Node* EnchantManager::*field;
-    } specs[] = {
+    } entries[] = {
         {"EnchantTabClick", "Enchant", "enchantFocus", EnchantTab::Enchant,
          &EnchantManager::enchantFocus},
         {"RerollTabClick", "Reroll", "rerollFocus", EnchantTab::Reroll,
@@ -111,17 +111,17 @@ void BuildTabs(Image& canvas, EnchantManager& manager) {
         {"SocketTabClick", "Socket", "socketFocus", EnchantTab::Socket,
          &EnchantManager::socketFocus},
     };
-    for (const auto& spec : specs) {
-        Button& tab = ui::AddTextButton(*tabs, spec.name, spec.label);
+    for (const auto& entry : entries) {
+        Button& tab = ui::AddTextButton(*tabs, entry.name, entry.label);
         tab.SetSize({kTabW, ui::kButtonHeight});
-        Image& focus = ui::AddIcon(tab, spec.focus, "");
+        Image& focus = ui::AddIcon(tab, entry.focus, "");
         focus.SetAnchors({0, 1}, {1, 1}, {0.5f, 1});
         focus.SetSize({-16, 6});
         focus.SetPosition({0, -6});
         focus.color = ui::kAccent;
         focus.SetActive(false);
-        manager.*spec.field = &focus;
-        const EnchantTab type = spec.tab;
+        manager.*entry.field = &focus;
+        const EnchantTab type = entry.tab;
         tab.AddListener([&manager, type] {
             switch (type) {
                 case EnchantTab::Enchant:
