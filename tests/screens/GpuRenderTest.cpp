@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,10 +33,17 @@ class PrivateDisplay {
         int fds[2];
         if (pipe(fds) != 0)
             return;
+        const pid_t parent = getpid();
+        const std::string fd = std::to_string(fds[1]);
         pid_ = fork();
         if (pid_ == 0) {
+#if defined(__linux__)
+            // The server goes with the test, also when a timeout or a crash ends the test.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(127);
+#endif
             close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
                    "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
             _exit(127);
@@ -55,7 +65,9 @@ class PrivateDisplay {
             waitpid(pid_, nullptr, 0);
         }
     }
-    const std::string& Why() const { return why_; }
+    const std::string& Why() const {
+        return why_;
+    }
 
   private:
     pid_t pid_ = -1;
