@@ -246,14 +246,29 @@ class Decoder {
             out = static_cast<E>(0);
             return;
         }
-        const Object& o = EnumObject<E>(v, where);
-        const Value& value = s_.ValueOf(o, 0);
-        if (!value.Is(kInt32))
-            Fail(v.at, where.Text() + " holds no enumeration value");
-        const int32_t n = s_.Int32(value);
+        // A value written in place is placed at its own bytes, an object at its record.
+        const bool inPlace = v.kind == ValueKind::Enum;
+        auto fail = [&](std::string message) {
+            if (inPlace)
+                throw StreamFailure{v.at, std::move(message)};
+            Fail(v.at, std::move(message));
+        };
+        int32_t n = 0;
+        if (inPlace) {
+            if (v.primitive != TypeIndex<SaveEnumTypes, E>())
+                fail(where.Text() + " is a " + std::string(Enums()[v.primitive].name) +
+                     ", not the expected " + std::string(Enum<E>::name));
+            n = s_.Int32(v);
+        } else {
+            const Object& o = EnumObject<E>(v, where);
+            const Value& value = s_.ValueOf(o, 0);
+            if (!value.Is(kInt32))
+                fail(where.Text() + " holds no enumeration value");
+            n = s_.Int32(value);
+        }
         if (!IsKnownEnum(static_cast<E>(n)))
-            Fail(v.at, where.Text() + ": " + std::to_string(n) + " is not a known " +
-                           std::string(Enum<E>::name));
+            fail(where.Text() + ": " + std::to_string(n) + " is not a known " +
+                 std::string(Enum<E>::name));
         out = static_cast<E>(n);
     }
     template <class T>

@@ -71,7 +71,8 @@ class Dumper {
             case FieldKind::String:
                 return s_.Text(s_.Get(v.at));
             case FieldKind::Enum:
-                return FindEnum(f.type)->text(s_.Int32(s_.ValueOf(s_.Get(v.at), 0)));
+                return FindEnum(f.type)->text(
+                    s_.Int32(v.kind == ValueKind::Enum ? v : s_.ValueOf(s_.Get(v.at), 0)));
             case FieldKind::Record:
                 return Record(v, f.type);
             case FieldKind::List:

@@ -32,7 +32,9 @@ constexpr size_t kMaxObjects = size_t{1} << 20;
 constexpr size_t kMaxElements = size_t{1} << 20;  // array elements over the whole stream
 constexpr size_t kMaxMembers = 1024;              // per class layout
 constexpr uint32_t kNoHolder = std::numeric_limits<uint32_t>::max();
-constexpr uint32_t kLibraryMark = std::numeric_limits<uint32_t>::max();  // in the id table
+// Ids in the id table that are no objects kept: libraries, enumeration values in place.
+constexpr uint32_t kLibraryMark = std::numeric_limits<uint32_t>::max();
+constexpr uint32_t kInPlaceMark = kLibraryMark - 1;
 
 bool ValidPrimitive(uint8_t p) {
     return p >= 1 && p <= 16 && p != 4;
@@ -320,7 +322,7 @@ class Reader {
     // The object's index + 1, or 0 when no object has the id.
     uint32_t ObjectNumber(int32_t id) const {
         const uint32_t n = ids_.Find(id);
-        return n == kLibraryMark ? 0 : n;
+        return n == kLibraryMark || n == kInPlaceMark ? 0 : n;
     }
 
     uint32_t ReadObject(uint8_t type, size_t at, int depth, bool inPlace) {
@@ -395,9 +397,24 @@ class Reader {
         layout.role = Role::Enum;
         layout.spec = static_cast<uint16_t>(known - Enums().data());
         keep("value__", 0);
+        const int16_t slot = s_.slots.back();
+        layout.plainEnum = slot >= 0 && layout.spec <= 0xFF;
+        for (uint32_t i = 0; i < layout.count && layout.plainEnum; ++i) {
+            const MemberType& m = s_.members[layout.members + i];
+            if (m.slot == slot)
+                layout.plainEnum = m.binary == kPrimitiveType && m.primitive == kInt32;
+        }
     }
 
-    uint32_t ReadClass(uint8_t type, size_t at, int depth, bool inPlace) {
+    // A class record as a member value or array element: an enumeration's plain value
+    // becomes the value itself, anything else an object.
+    Value ReadClassValue(uint8_t type, size_t at, int depth) {
+        Value plain;
+        const uint32_t index = ReadClass(type, at, depth, true, &plain);
+        return plain.kind == ValueKind::Enum ? plain : Value{index, ValueKind::Object, 0};
+    }
+
+    uint32_t ReadClass(uint8_t type, size_t at, int depth, bool inPlace, Value* plain = nullptr) {
         const int32_t id = I32();
         Object o;
         o.kind = ObjectKind::Class;
@@ -443,6 +460,8 @@ class Reader {
             // An id defined twice is refused by Define below, so the table cannot mislead.
             layoutOf_.FindOrAdd(id, o.layout + 1);
         }
+        if (plain && s_.layouts[o.layout].plainEnum)
+            return ReadPlainEnum(at, id, o.layout, depth, *plain);
         // Copied: reading nested layouts may grow the tables.
         const Layout& ref = s_.layouts[o.layout];
         const uint32_t firstMember = ref.members;
@@ -464,6 +483,31 @@ class Reader {
                 s_.values[o.first + slot] = v;
         }
         return index;
+    }
+
+    // Its id is taken, so no other object can have it, and nothing can refer to it: values
+    // written in place belong to their holder alone.
+    uint32_t ReadPlainEnum(size_t at, int32_t id, uint32_t layoutIndex, int depth, Value& plain) {
+        if (id == 0)
+            Fail(at, "object id 0");
+        if (ids_.FindOrAdd(id, kInPlaceMark) != 0)
+            Fail(at, "object id " + std::to_string(id) + " is defined twice");
+        const Layout layout = s_.layouts[layoutIndex];
+        plain = {0, ValueKind::Enum, static_cast<uint8_t>(layout.spec)};
+        for (uint32_t i = 0; i < layout.count; ++i) {
+            const MemberType& m = s_.members[layout.members + i];
+            const uint8_t binary = m.binary;
+            const uint8_t primitive = m.primitive;
+            const bool value = m.slot >= 0;
+            if (binary == kPrimitiveType) {
+                const Value v = Primitive(primitive);
+                if (value)
+                    plain.at = v.at;
+            } else {
+                ReadValue(binary, kNoHolder, kNoHolder, depth);
+            }
+        }
+        return 0;
     }
 
     // A member value or array element of the given declared type.
@@ -496,6 +540,11 @@ class Reader {
                 case kClassWithId:
                 case kSystemClassWithMembersAndTypes:
                 case kClassWithMembersAndTypes:
+                    if (isString)
+                        Fail(at, "an object where a string belongs");
+                    if (depth + 1 > kMaxDepth)
+                        Fail(at, "records nested too deeply");
+                    return ReadClassValue(rt, at, depth + 1);
                 case kBinaryArray:
                 case kArraySinglePrimitive:
                 case kArraySingleObject:

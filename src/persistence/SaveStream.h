@@ -25,7 +25,9 @@ struct StreamFailure {
 
 namespace stream {
 
-enum class ValueKind : uint8_t { Missing, Null, Primitive, Object, Nulls };
+// Enum: an enumeration's value written in place, kept as its 32-bit value (`at`) with the
+// enumeration's index into Enums() in `primitive`; no object is kept for it.
+enum class ValueKind : uint8_t { Missing, Null, Primitive, Object, Nulls, Enum };
 enum class ObjectKind : uint8_t { String, Class, Array };
 
 // A member value or array element. Primitives are where their bytes lie in the file.
@@ -48,11 +50,12 @@ struct Layout {
     uint16_t spec = 0;  // Record, Enum: index into Records(), Enums(); List: its element's
     static constexpr uint16_t kStrings = 0xFFFE;
     static constexpr uint16_t kInt32s = 0xFFFD;
-    uint32_t members = 0;  // first of its members in Stream::members
-    uint32_t count = 0;    // members in the file
-    uint32_t slots = 0;    // values kept per object: the wanted members the file has
-    uint32_t wanted = 0;   // first of its wanted members' slots in Stream::slots
-    uint8_t checked = 0;   // Record: 1 once its member types were found right
+    uint32_t members = 0;    // first of its members in Stream::members
+    uint32_t count = 0;      // members in the file
+    uint32_t slots = 0;      // values kept per object: the wanted members the file has
+    uint32_t wanted = 0;     // first of its wanted members' slots in Stream::slots
+    uint8_t checked = 0;     // Record: 1 once its member types were found right
+    bool plainEnum = false;  // Enum: its value is a 32-bit integer, so in place it is a Value
 };
 
 struct MemberType {

@@ -33,8 +33,10 @@ class Writer {
   public:
     template <class Root>
     Bytes Run(const Root& root) {
-        out_.resize(size_t{1} << 16);
-        queue_.reserve(1024);
+        // Room for a full heroes file without growing; the pages stay untouched until used.
+        out_.reserve(size_t{1} << 18);
+        out_.resize(size_t{1} << 12);
+        queue_.reserve(4096);
         U8(kHeader);
         I32(1);
         I32(-1);
@@ -61,7 +63,7 @@ class Writer {
 
     uint8_t* Grow(size_t n) {
         if (size_ + n > out_.size())
-            out_.resize(std::max(out_.size() * 2, size_ + n));
+            out_.resize(std::max(out_.size() * 2, size_ + n));  // within the reserve: no copy
         uint8_t* at = out_.data() + size_;
         size_ += n;
         return at;
