@@ -130,7 +130,7 @@ std::optional<Bytes> MemoryDataFolder::Read(const std::string& name) const {
 }
 
 bool MemoryDataFolder::Write(const std::string& name, const Bytes& data) {
-    if (failWrites_ || !IsPlainName(name))
+    if (failWrites_ || !IsPlainName(name) || (failIn_ > 0 && --failIn_ == 0))
         return false;
     ++writes_;
     files_[name] = data;

@@ -57,11 +57,14 @@ class MemoryDataFolder final : public DataFolder {
     bool Rename(const std::string& from, const std::string& to) override;
 
     void FailWrites(bool fail) { failWrites_ = fail; }
+    // The n-th write from now fails, as if the game stopped there; 0: none.
+    void FailWrite(int n) { failIn_ = n; }
     int WriteCount() const { return writes_; }
 
   private:
     std::map<std::string, Bytes> files_;
     bool failWrites_ = false;
+    int failIn_ = 0;
     int writes_ = 0;
 };
 
