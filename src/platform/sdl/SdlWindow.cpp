@@ -49,9 +49,6 @@ std::string SdlWindow::Open(const std::string& title, int width, int height) {
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ != nullptr) {
         painter_ = std::make_unique<NodePainter>(renderer_, resources_, fonts_);
-        SDL_RendererInfo info{};
-        vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     } else if (SDL_GetWindowSurface(window_) == nullptr) {
         return std::string("cannot draw into the window: ") + SDL_GetError();
     }
@@ -213,13 +210,13 @@ void SdlWindow::SleepUntilDue() {
 }
 
 void SdlWindow::PaceToDisplay(double frameStart) {
-    // With vsync the present waits for the display; without it, wait out the frame here.
-    if (vsync_)
-        return;
+    // A real vsync has already waited in the present; a renderer that claims it but does not
+    // wait (software GL, some drivers) is held to the display's pace here.
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double spent = static_cast<double>(SDL_GetPerformanceCounter()) / frequency - frameStart;
+    // A plain delay: input arriving meanwhile (a fast mouse) must not bring the next frame on.
     if (spent < refreshSeconds_)
-        SDL_WaitEventTimeout(nullptr, static_cast<int>((refreshSeconds_ - spent) * 1000.0));
+        SDL_Delay(static_cast<Uint32>((refreshSeconds_ - spent) * 1000.0));
 }
 
 void SdlWindow::Run(System* system) {

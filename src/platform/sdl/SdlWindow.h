@@ -73,7 +73,6 @@ class SdlWindow {
     PointerTrack pointer_;
     double refreshSeconds_ = 1.0 / 60.0;
     int64_t presented_ = 0;
-    bool vsync_ = false;
     bool redraw_ = true;
     bool fullScreen_ = false;
     float textScale_ = 1.0f;
