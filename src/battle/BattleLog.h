@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,16 @@ inline bool SameColor(const Color& a, const Color& b) {
     const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
+
+// A shown text as the statistics count it: a whole 32-bit number in the damage colour is
+// damage, in the healing colour healing, in any other colour a plain number; a word is none.
+struct ShownAmount {
+    enum class Kind { None, Number, Damage, Healing };
+    Kind kind = Kind::None;
+    int32_t amount = 0;
+
+    static ShownAmount Of(const std::string& text, const Color& color);
+};
 
 // One target line of a log entry. The name is kept beside the portrait so that tools and
 // tests can read a log without pictures.

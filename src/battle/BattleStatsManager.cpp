@@ -39,13 +39,24 @@ Color BattleStatsManager::GreenColor() {
     return kHealingGreen;
 }
 
-bool BattleStatsManager::ReadWholeNumber(const std::string& text, int32_t& value) {
+ShownAmount ShownAmount::Of(const std::string& text, const Color& color) {
+    ShownAmount out;
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+')
         ++first;
+    int32_t value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last && first != last;
+    if (error != std::errc() || end != last || first == last)
+        return out;
+    out.amount = value;
+    if (SameColor(color, kDamageRed))
+        out.kind = Kind::Damage;
+    else if (SameColor(color, kHealingGreen))
+        out.kind = Kind::Healing;
+    else
+        out.kind = Kind::Number;
+    return out;
 }
 
 void BattleStatsManager::InitStats(const std::vector<UnitCard*>& units) {
@@ -69,23 +80,20 @@ BattleStat* BattleStatsManager::GetBattleStat(const UnitCard* unitCard) {
     return nullptr;
 }
 
-void BattleStatsManager::UpdateStats(UnitCard* targetCard, UnitCard* casterCard,
-                                     const std::string& text, Color color) {
-    int32_t amount = 0;
-    if (!ReadWholeNumber(text, amount))
-        return;
+void BattleStatsManager::Count(UnitCard* targetCard, UnitCard* casterCard,
+                               const ShownAmount& shown) {
     BattleStat* caster = GetBattleStat(casterCard);
     BattleStat* target = GetBattleStat(targetCard);
-    if (SameColor(color, RedColor())) {
+    if (shown.kind == ShownAmount::Kind::Damage) {
         if (caster != nullptr)
-            caster->damageDealt = SaturatingAdd(caster->damageDealt, amount);
+            caster->damageDealt = SaturatingAdd(caster->damageDealt, shown.amount);
         if (target != nullptr)
-            target->damageRecieved = SaturatingAdd(target->damageRecieved, amount);
-    } else if (SameColor(color, GreenColor())) {
+            target->damageRecieved = SaturatingAdd(target->damageRecieved, shown.amount);
+    } else if (shown.kind == ShownAmount::Kind::Healing) {
         if (caster != nullptr)
-            caster->healingDealt = SaturatingAdd(caster->healingDealt, amount);
+            caster->healingDealt = SaturatingAdd(caster->healingDealt, shown.amount);
         if (target != nullptr)
-            target->healingRecieved = SaturatingAdd(target->healingRecieved, amount);
+            target->healingRecieved = SaturatingAdd(target->healingRecieved, shown.amount);
     }
 }
 

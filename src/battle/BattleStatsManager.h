@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleLog.h"
 #include "platform/Behaviour.h"
 #include "platform/Geometry.h"
 
@@ -50,16 +51,17 @@ class BattleStatsManager : public Behaviour {
     static Color GreenColor();
 
     virtual void InitStats(const std::vector<UnitCard*>& units);
-    virtual void UpdateStats(UnitCard* targetCard, UnitCard* casterCard, const std::string& text,
-                             Color color);
+    // Counts a shown text by the rule of ShownAmount.
+    void UpdateStats(UnitCard* targetCard, UnitCard* casterCard, const std::string& text,
+                     Color color) {
+        Count(targetCard, casterCard, ShownAmount::Of(text, color));
+    }
+    virtual void Count(UnitCard* targetCard, UnitCard* casterCard, const ShownAmount& shown);
     virtual void UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit);
     BattleStat* GetBattleStat(const UnitCard* unitCard);
 
     void DisplayBattleStatsPopup();
     void CloseBattleStatsPopup();
-
-    // The number a combat text shows, when it reads as a whole 32-bit number.
-    static bool ReadWholeNumber(const std::string& text, int32_t& value);
 
     Node* battleStatsPopup = nullptr;
     Node* battleStatsContent = nullptr;

@@ -1,7 +1,6 @@
 #include "sim/BattleRun.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -26,12 +25,6 @@ namespace {
 // Virtual seconds without a turn change after which a battle counts as stuck.
 constexpr double kStallSeconds = 120.0;
 
-bool WholeNumber(const std::string& text, int64_t& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
 // Counts every shown number for every card, both sides, by the colours the statistics use.
 class TallyStats : public BattleStatsManager {
   public:
@@ -39,24 +32,19 @@ class TallyStats : public BattleStatsManager {
 
     void InitStats(const std::vector<UnitCard*>& /*units*/) override {}
 
-    void UpdateStats(UnitCard* targetCard, UnitCard* casterCard, const std::string& text,
-                     Color color) override {
-        int64_t n = 0;
-        if (!WholeNumber(text, n))
+    void Count(UnitCard* targetCard, UnitCard* casterCard, const ShownAmount& shown) override {
+        if (shown.kind == ShownAmount::Kind::None)
             return;
+        // Any number makes its units known, in the order they appear.
         UnitTally* caster = Entry(casterCard);
         UnitTally* target = Entry(targetCard);
-        if (SameColor(color, kDamageRed)) {
-            if (caster != nullptr)
-                caster->damageDealt += n;
-            if (target != nullptr)
-                target->damageTaken += n;
-        } else if (SameColor(color, kHealingGreen)) {
-            if (caster != nullptr)
-                caster->healingDealt += n;
-            if (target != nullptr)
-                target->healingTaken += n;
-        }
+        if (shown.kind == ShownAmount::Kind::Number)
+            return;
+        const bool damage = shown.kind == ShownAmount::Kind::Damage;
+        if (caster != nullptr)
+            (damage ? caster->damageDealt : caster->healingDealt) += shown.amount;
+        if (target != nullptr)
+            (damage ? target->damageTaken : target->healingTaken) += shown.amount;
     }
 
     void UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit) override {
