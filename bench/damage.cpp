@@ -70,7 +70,7 @@ void BM_CalculateDamageMillion(benchmark::State& state) {
     Engine engine(services);
     BattleSetup setup;
     setup.heroes[0].unitTemplate = Unit("Caster");
-    setup.waves.push_back({{BattleUnitSetup{Unit("Target"), 1, false, {}, {}}}});
+    setup.waves.push_back({{BattleUnitSetup{Unit("Target"), 1, false, {}, {}, {}}}});
     BattleSceneConfig config;
     config.fullUnitsControll = true;
     config.hooks.chooseDungeon = [setup](BattleManager&) { return setup; };

@@ -234,6 +234,11 @@ bool AIManager::StepTowardUse(UnitCard& unit) {
 // --- the battle's side of the hand-over ---
 
 void BattleManager::HandToAI(UnitCard& unit) {
+    if (unit.GetSide() == UnitSide::Left) {
+        RecordedOrder order = OrderOf(BattleCommand::Skip(&unit));
+        order.kind = RecordedOrder::Kind::Ai;
+        orders.push_back(order);
+    }
     if (hooks.prepareAIAction)
         hooks.prepareAIAction(unit);
     else if (aiManager != nullptr)
@@ -259,6 +264,18 @@ void BattleManager::SetAutoBattle(bool on) {
         selectedSpell = nullptr;
     }
     LeaveMoveMode();
+    HandToAI(*unit);
+}
+
+void BattleManager::SetEnemiesByAI(bool on) {
+    if (fullUnitsControll == !on)
+        return;
+    fullUnitsControll = !on;
+    UnitCard* unit = selectedUnit;
+    if (!on || unit == nullptr || unit->GetSide() != UnitSide::Right || !awaitingCommand_ ||
+        titleShowing_ || castingSpell) {
+        return;
+    }
     HandToAI(*unit);
 }
 

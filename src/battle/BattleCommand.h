@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/UnitEnums.h"
+
 namespace gh {
 
 class UnitCard;
@@ -30,6 +32,19 @@ struct BattleCommand {
     static BattleCommand Move(UnitCard* unit, UnitCard* partner) {
         return {Kind::Move, unit, -1, partner, false};
     }
+};
+
+// A decision as a replay keeps it: by turn and places rather than cards. Ai: the AI was
+// asked to decide the turn (auto battle).
+struct RecordedOrder {
+    enum class Kind { Cast, Move, Pass, Ai };
+    Kind kind = Kind::Pass;
+    int32_t turn = 0;
+    UnitSide side = UnitSide::Left;
+    int32_t slot = -1;  // the acting unit's place in its side's list
+    int32_t spellIndex = -1;
+    UnitSide targetSide = UnitSide::Right;
+    int32_t targetPosition = -1;  // Cast: the target's; Move: the partner's
 };
 
 // Why a command was refused; empty when it was carried out.

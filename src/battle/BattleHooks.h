@@ -26,9 +26,14 @@ struct BattleHooks {
     // An enemy's items as it is placed; without a hook the entry's own items are used.
     std::function<std::vector<ItemPtr>(const BattleUnitSetup& entry)> generateEnemyItems;
     std::function<void(UnitCard& hero)> battleTutorial;
+    // The acting unit's turn is about to be handed to the player or the AI: orders given
+    // beforehand (a scenario, a replay) may still choose which.
+    std::function<void(UnitCard& unit)> beforeCommand;
     // An enemy's turn, when the player does not command the enemies.
     std::function<void(UnitCard& unit)> prepareAIAction;
     std::function<void()> processRewards;
+    // The battle was won or lost (once, as its panel shows).
+    std::function<void(bool won)> battleEnded;
     std::function<void(UnitRace race)> updateKillQuest;
     std::function<void(DamageType damageType)> updateCastQuest;
 };

@@ -48,6 +48,8 @@ struct BattleLogRecord {
     std::vector<BattleLogTarget> targets;
     std::string casterName;
     std::string spellName;
+    // Seconds on the battle's clock since the battle started, when the record was made.
+    double time = 0.0;
 };
 
 }  // namespace gh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleSpeed.h"
 #include "battle/BattleStatsManager.h"
 #include "battle/BattleWidgets.h"
 #include "battle/TargetPreview.h"
@@ -10,6 +11,8 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Widgets.h"
+#include "spells/Buff.h"
+#include "spells/BuffComponent.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
 
@@ -21,6 +24,9 @@ bool BattleManager::AnyAlive(const std::vector<UnitCard*>& units) {
 }
 
 void BattleManager::Start() {
+    startTime_ = GetEngine().Time();
+    battleSpeed_ = ReadBattleSpeed(GetEngine().GetServices().settings);
+    ApplySpeed();
     if (hooks.playBattleMusic)
         hooks.playBattleMusic();
     instantWinButton->SetActive(showInstantWinButton);
@@ -67,6 +73,7 @@ UnitCard* BattleManager::PlaceCard(Node& container, const BattleUnitSetup& unit,
     card->SetupCard(unit.unitTemplate.get(), unit.unitTemplate ? unit.level : 1, position, rotation,
                     unit.isBoss, items, unit.customName);
     card->GetNode()->SetPosition({x, 0});
+    ApplyStartState(*card, unit.start);
     if (auto* picture = dynamic_cast<Button*>(card->unitImage)) {
         picture->AddListener([this, card] {
             // Letting go of a long look at a target's preview casts nothing.
@@ -81,6 +88,35 @@ UnitCard* BattleManager::PlaceCard(Node& container, const BattleUnitSetup& unit,
     // Cards stand in placement order; nearer the front draws in front.
     card->GetNode()->SetDrawOrder(reverseMap[static_cast<size_t>(std::clamp(position, 0, 3))]);
     return card;
+}
+
+void BattleManager::ApplyStartState(UnitCard& card, const UnitStartState& start) {
+    UnitData* data = card.GetUnitData();
+    if (card.IsEmpty() || data == nullptr)
+        return;
+    if (start.life) {
+        const int32_t life = std::clamp(*start.life, 1, std::max(data->maxLife, 1));
+        card.UpdateHealth(nullptr, life - data->currentLife, DamageType::None);
+    }
+    for (const StartBuff& buff : start.buffs) {
+        if (!buff.spell || spellManager == nullptr)
+            continue;
+        auto projectile = spellManager->CreateProjectile(&card, &card, buff.spell);
+        for (const auto& component : buff.spell->buffComponents)
+            component->OnSpellCollision(*projectile);
+        if (buff.turns < 0)
+            continue;
+        for (Buff* applied : data->buffs) {
+            if (applied->GetSpellData() == buff.spell)
+                applied->SetTurns(buff.turns);
+        }
+    }
+    for (const auto& [name, turns] : start.cooldowns) {
+        for (Spell* spell : card.GetSpells()) {
+            if (spell->GetSpellData()->spellName == name)
+                spell->SetCooldown(turns);
+        }
+    }
 }
 
 void BattleManager::SetupAllUnits(bool addAllUnits) {
@@ -215,6 +251,8 @@ void BattleManager::CheckForAITurn() {
         StartNextTurn();
         return;
     }
+    if (hooks.beforeCommand)
+        hooks.beforeCommand(*unit);
     awaitingCommand_ = true;
     if (ControlledByAI(*unit))
         HandToAI(*unit);
@@ -306,8 +344,13 @@ void BattleManager::SpellHitTarget() {
 
 void BattleManager::ShowDeadPanel() {
     awaitingCommand_ = false;
+    skipping_ = false;
     stageTitleRoutine_.Stop();
+    const bool first = !deadPanel->ActiveSelf();
     deadPanel->SetActive(true);
+    ApplySpeed();
+    if (first && hooks.battleEnded)
+        hooks.battleEnded(false);
 }
 
 void BattleManager::CheckForEndGame() {
@@ -346,10 +389,48 @@ void BattleManager::ShowWinScreen() {
         return;
     endGame = true;
     awaitingCommand_ = false;
+    skipping_ = false;
+    ApplySpeed();
     stageTitleRoutine_.Stop();
     wonPanel->SetActive(true);
+    if (hooks.battleEnded)
+        hooks.battleEnded(true);
     if (hooks.processRewards)
         hooks.processRewards();
+}
+
+double BattleManager::BattleTime() const {
+    return GetScene() != nullptr ? GetEngine().Time() - startTime_ : 0.0;
+}
+
+bool BattleManager::IsOver() const {
+    return endGame || (deadPanel != nullptr && deadPanel->ActiveSelf());
+}
+
+void BattleManager::ApplySpeed() {
+    if (IsOver())
+        GetEngine().SetFrameRepeat(1);
+    else
+        GetEngine().SetFrameRepeat(skipping_ ? kSkipFramesPerFrame : battleSpeed_);
+    if (speedControlsChanged)
+        speedControlsChanged();
+}
+
+void BattleManager::SetBattleSpeed(int32_t speed) {
+    if (!IsBattleSpeed(speed))
+        return;
+    battleSpeed_ = speed;
+    WriteBattleSpeed(GetEngine().GetServices().settings, speed);
+    ApplySpeed();
+}
+
+void BattleManager::SkipBattle() {
+    if (IsOver() || totalStages == 0)
+        return;
+    skipping_ = true;
+    if (!heroesFollowOrders)
+        SetAutoBattle(true);
+    ApplySpeed();
 }
 
 void BattleManager::ShowPausePanel() {
@@ -412,6 +493,17 @@ CommandResult BattleManager::Execute(const BattleCommand& command) {
     // the player may command is up to the controls; tests and tools stand in for either.)
     if (command.fromAI && !ControlledByAI(*command.unit))
         return {"the player commands this unit"};
+    // Kept before it is carried out: the turns it starts record their own decisions after it.
+    const size_t at = orders.size();
+    if (!command.fromAI)
+        orders.push_back(OrderOf(command));
+    CommandResult result = Carry(command);
+    if (!result && !command.fromAI)
+        orders.erase(orders.begin() + static_cast<std::ptrdiff_t>(at));
+    return result;
+}
+
+CommandResult BattleManager::Carry(const BattleCommand& command) {
     switch (command.kind) {
         case BattleCommand::Kind::Skip:
             if (castingSpell)
@@ -425,6 +517,32 @@ CommandResult BattleManager::Execute(const BattleCommand& command) {
             return Move(*command.unit, command.target);
     }
     return {"unknown command"};
+}
+
+RecordedOrder BattleManager::OrderOf(const BattleCommand& command) const {
+    RecordedOrder order;
+    order.turn = currentTurn;
+    order.side = command.unit->GetSide();
+    const auto& own = order.side == UnitSide::Left ? leftUnits : rightUnits;
+    const auto slot = std::find(own.begin(), own.end(), command.unit);
+    order.slot = slot != own.end() ? static_cast<int32_t>(slot - own.begin()) : -1;
+    switch (command.kind) {
+        case BattleCommand::Kind::Skip:
+            order.kind = RecordedOrder::Kind::Pass;
+            break;
+        case BattleCommand::Kind::Cast:
+            order.kind = RecordedOrder::Kind::Cast;
+            order.spellIndex = command.spellIndex;
+            break;
+        case BattleCommand::Kind::Move:
+            order.kind = RecordedOrder::Kind::Move;
+            break;
+    }
+    if (command.target != nullptr) {
+        order.targetSide = command.target->GetSide();
+        order.targetPosition = command.target->GetSinglePosition();
+    }
+    return order;
 }
 
 CommandResult BattleManager::Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target) {

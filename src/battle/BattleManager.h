@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ class BattleManager : public Behaviour {
     const std::vector<UnitCard*>& GetAllUnits() const { return allUnits; }
     UnitCard* GetSelectedUnit() const { return selectedUnit; }
     int32_t GetCurrentTurn() const { return currentTurn; }
+    // Seconds of game time since the battle started (the same at every battle speed).
+    double BattleTime() const;
     void SkipTurn();
     void UpdateCooldowns();
     void AddCastedProjectiles() { ++castedProjectiles; }
@@ -106,8 +109,21 @@ class BattleManager : public Behaviour {
     // --- the AI: enemies, and heroes too in auto battle ---
     bool ControlledByAI(const UnitCard& unit) const;
     void SetAutoBattle(bool on);
+    // The enemies to the AI (on) or to commands (off); an enemy waiting is handed over at once.
+    void SetEnemiesByAI(bool on);
     bool IsAutoBattle() const { return autoBattle; }
     Routine PerformAiAttack(Spell* randomSpell, UnitCard* randomTarget);
+
+    // --- speed: how many frames a shown frame runs; never what happens in them ---
+    // 1, 2 or 4, remembered in the settings.
+    void SetBattleSpeed(int32_t speed);
+    int32_t GetBattleSpeed() const { return battleSpeed_; }
+    // "Skip": the rest of the battle at once, with the orders given and auto battle after them.
+    void SkipBattle();
+    bool IsSkipping() const { return skipping_; }
+    bool IsOver() const;
+    // Repaints the speed controls (the battle ended, or skipped).
+    std::function<void()> speedControlsChanged;
 
     static bool AnyAlive(const std::vector<UnitCard*>& units);
 
@@ -117,6 +133,8 @@ class BattleManager : public Behaviour {
     bool useRaidKey = true;
     // The player lets the AI decide for the heroes; off by default.
     bool autoBattle = false;
+    // Orders given beforehand (a replay) decide for the heroes, so "Skip" keeps them.
+    bool heroesFollowOrders = false;
 
     // Collaborators and view parts, wired by the scene builder.
     SpellManager* spellManager = nullptr;
@@ -161,24 +179,33 @@ class BattleManager : public Behaviour {
     bool skipNextEnemy = false;
     int32_t currentTurn = 1;
     bool endGame = false;
+    // Every decision for a hero, and any the player gave an enemy, in order.
+    std::vector<RecordedOrder> orders;
     RoutineHandle nextTurnRoutine;
 
   private:
     UnitCard* PlaceCard(Node& container, const BattleUnitSetup& unit, int32_t position,
                         float rotation);
     void ShowUnitInfo(UnitCard* unit);
+    void ApplyStartState(UnitCard& card, const UnitStartState& start);
     void ShowDeadPanel();
+    CommandResult Carry(const BattleCommand& command);
     CommandResult Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target);
     CommandResult Move(UnitCard& unit, UnitCard* partner);
     void HandToAI(UnitCard& unit);
+    RecordedOrder OrderOf(const BattleCommand& command) const;
     void EndPreview();
     void LeaveMoveMode();
 
     void StartStageTitle();
+    void ApplySpeed();
 
     RoutineHandle stageTitleRoutine_;
     bool awaitingCommand_ = false;
     bool titleShowing_ = false;
+    int32_t battleSpeed_ = 1;
+    double startTime_ = 0.0;
+    bool skipping_ = false;
 };
 
 }  // namespace gh

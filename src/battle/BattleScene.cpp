@@ -76,6 +76,7 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
 
     battlehud::BuildTopBar(canvas, *battle);
     battlehud::BuildInfoPanel(canvas, *battle, config.autoBattle);
+    battlehud::BuildSpeedControls(canvas, *battle);
 
     Node* logNode = canvas.Add<Node>("BattleLogManager");
     battle->battleLogManager = logNode->AddBehaviour<BattleLogManager>();

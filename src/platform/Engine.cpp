@@ -44,6 +44,8 @@ void Engine::ApplyPendingScene() {
         return;
     const std::string name = std::move(pendingScene_);
     pendingScene_.clear();
+    ++sceneLoads_;
+    frameRepeat_ = 1;
     input_->Reset();
     current_.reset();
     current_ = std::make_unique<Scene>(name, *this);
@@ -70,18 +72,30 @@ void Engine::Post(std::function<void()> action) {
 }
 
 void Engine::Frame(double deltaSeconds) {
+    // The repeat is read afresh after each step: a battle may speed up, slow down or end in one.
+    for (int32_t done = 0; done < frameRepeat_; ++done) {
+        const int64_t loads = sceneLoads_;
+        Step(deltaSeconds, done == 0);
+        if (sceneLoads_ != loads)
+            break;
+    }
+}
+
+void Engine::Step(double deltaSeconds, bool withInput) {
     inFrame_ = true;
     deltaTime_ = deltaSeconds;
     time_ += deltaSeconds;
     ++frameCount_;
-    std::vector<InputEvent> events;
-    events.swap(pendingInput_);
-    for (const auto& e : events)
-        input_->Dispatch(e);
-    std::vector<std::function<void()>> actions;
-    actions.swap(pendingActions_);
-    for (const auto& action : actions)
-        action();
+    if (withInput) {
+        std::vector<InputEvent> events;
+        events.swap(pendingInput_);
+        for (const auto& e : events)
+            input_->Dispatch(e);
+        std::vector<std::function<void()>> actions;
+        actions.swap(pendingActions_);
+        for (const auto& action : actions)
+            action();
+    }
     routines_.Tick(time_);
     for (Scene* scene : {persistentScene_.get(), current_.get()}) {
         if (scene == nullptr)

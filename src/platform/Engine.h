@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +61,11 @@ class Engine {
     // Frames of 1/60 s until `seconds` of game time have passed.
     void Advance(double seconds);
     static constexpr double kFrameStep = 1.0 / 60.0;
+    // Game frames one call of Frame runs, each a whole frame of `deltaSeconds` (a faster battle
+    // runs the very frames of a slow one, only more of them at a time). Input goes to the first;
+    // a scene change ends the run and sets it back to 1.
+    void SetFrameRepeat(int32_t frames) { frameRepeat_ = std::max<int32_t>(frames, 1); }
+    int32_t FrameRepeat() const { return frameRepeat_; }
     // The longest single advance: a day of game time, far beyond any wait the rules have.
     static constexpr double kMaxAdvanceSeconds = 86400.0;
 
@@ -71,6 +78,7 @@ class Engine {
 
   private:
     void ApplyPendingScene();
+    void Step(double deltaSeconds, bool withInput);
 
     Services services_;
     RoutineRunner routines_;
@@ -83,6 +91,8 @@ class Engine {
     double time_ = 0.0;
     double deltaTime_ = 0.0;
     int64_t frameCount_ = 0;
+    int32_t frameRepeat_ = 1;
+    int64_t sceneLoads_ = 0;
     std::unique_ptr<InputDispatcher> input_;
     std::vector<InputEvent> pendingInput_;
     std::vector<std::function<void()>> pendingActions_;

@@ -29,6 +29,15 @@ void SeededRandom::Reseed(uint64_t seed) {
     draws_ = 0;
 }
 
+void SeededRandom::SetState(const std::array<uint32_t, 4>& state) {
+    if (state == std::array<uint32_t, 4>{}) {
+        Reseed(0);
+        return;
+    }
+    for (size_t i = 0; i < state.size(); ++i)
+        state_[i] = state[i];
+}
+
 uint32_t SeededRandom::NextU32() {
     const uint32_t result = Rotl(state_[1] * 5, 7) * 9;
     const uint32_t t = state_[1] << 9;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -31,6 +32,10 @@ class SeededRandom final : public RandomSource {
     float RangeFloat(float minInclusive, float maxInclusive) override;
     uint64_t DrawCount() const override { return draws_; }
     uint32_t NextU32();
+    // The generator's whole state, to fight a battle again from where it began.
+    std::array<uint32_t, 4> State() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+    // An all-zero state (which would draw zeros forever) reseeds with 0 instead.
+    void SetState(const std::array<uint32_t, 4>& state);
 
   private:
     uint32_t state_[4] = {};

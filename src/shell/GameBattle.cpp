@@ -1,6 +1,10 @@
 #include "shell/GameBattle.h"
 
+#include <array>
+#include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
@@ -17,6 +21,7 @@
 #include "items/LootContent.h"
 #include "items/ui/InventoryManager.h"
 #include "platform/Audio.h"
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -26,6 +31,9 @@
 #include "progression/ui/TutorialManager.h"
 #include "shell/MusicManager.h"
 #include "shell/ScreenServices.h"
+#include "sim/BattleJson.h"
+#include "sim/OrderFeed.h"
+#include "sim/Replay.h"
 #include "spells/SkillLoader.h"
 #include "ui/ShellHooks.h"
 #include "ui/UserSettings.h"
@@ -91,6 +99,58 @@ struct BattleContent {
     SkillLibrary skills;
     std::optional<std::vector<CraftingReagent>> reagentPool;
     BattleInput input;
+    // The battle being fought as it began (its decisions and log are added at its end), the
+    // replay of the last one, and the one the next battle scene plays.
+    std::optional<BattleReplay> recording;
+    std::optional<BattleReplay> lastReplay;
+    std::optional<BattleReplay> toPlay;
+};
+
+// Plays a replay on the battle screen: its own random source in the recorded state, the
+// recorded dungeon choice, and the recorded orders given as the turns come. Both the source
+// and the choice are the game's own again when the scene goes.
+class ReplayPlayer : public Behaviour {
+  public:
+    ~ReplayPlayer() override {
+        if (services_ != nullptr)
+            services_->random = saved_;
+    }
+    void Begin(const BattleReplay& replay, Services& services) {
+        replay_ = replay;
+        random_.SetState(replay_.seed);
+        services_ = &services;
+        saved_ = services.random;
+        services.random = &random_;
+        choice_ = std::make_unique<ScopedDungeonChoice>(replay_.dungeon);
+        feed_ = std::make_unique<OrderFeed>(&replay_.commands, &replay_.enemyCommands, "replay");
+    }
+    const BattleReplay& Replay() const { return replay_; }
+    OrderFeed& Feed() { return *feed_; }
+    void Update() override {
+        if (feed_ == nullptr || stopped_)
+            return;
+        try {
+            for (int i = 0; i < 8 && feed_->Step(); ++i) {
+            }
+        } catch (const ContentError& e) {
+            // Content changed since: the rest is left to auto battle.
+            std::fprintf(stderr, "WARN: the replay no longer fits: %s\n", e.what());
+            stopped_ = true;
+            if (Node* node = GetEngine().FindObject("BattleManager")) {
+                if (auto* battle = node->Get<BattleManager>())
+                    battle->SetAutoBattle(true);
+            }
+        }
+    }
+
+  private:
+    BattleReplay replay_;
+    SeededRandom random_;
+    Services* services_ = nullptr;
+    RandomSource* saved_ = nullptr;
+    std::unique_ptr<ScopedDungeonChoice> choice_;
+    std::unique_ptr<OrderFeed> feed_;
+    bool stopped_ = false;
 };
 
 // Sends a battle to the pause panel when the game goes to the background, so that the player
@@ -119,15 +179,142 @@ RewardLoot GameLoot(BattleContent& battle) {
     return loot;
 }
 
+// The replay of the battle that just ended: kept for "Replay" and written to the data folder
+// as a whole (beside it, then renamed). Called at the next frame, once the last records of
+// the ending frame are in the log.
+void KeepReplay(BattleContent& battle, const BattleManager& manager, bool won, Engine& engine,
+                Button* replayButtons[2]) {
+    if (!battle.recording)
+        return;
+    BattleReplay replay = std::move(*battle.recording);
+    battle.recording.reset();
+    AddRecordedOrders(replay, manager.orders);
+    replay.outcome = won ? "won" : "lost";
+    for (const BattleLogRecord& record : manager.battleLogManager->battleLogRecords)
+        replay.log.emplace_back(LogRecordJson(record));
+    if (DataFolder* data = engine.GetServices().data) {
+        const std::string text = ReplayText(replay);
+        if (!data->Write(BattleReplay::kFileName, Bytes(text.begin(), text.end())))
+            std::fprintf(stderr, "WARN: the battle's replay could not be written\n");
+    }
+    battle.lastReplay = std::move(replay);
+    for (int i = 0; i < 2; ++i) {
+        if (replayButtons[i] != nullptr)
+            replayButtons[i]->interactable = true;
+    }
+}
+
+void PlayReplay(BattleContent& battle, Engine& engine) {
+    if (!battle.lastReplay)
+        return;
+    battle.toPlay = battle.lastReplay;
+    engine.LoadScene(kBattleSceneName);
+}
+
+// The won and lost panels' ways back, review and replay buttons; `replayButtons` gets the
+// two replay buttons.
+void AddPanelButtons(BattleManager& manager, BattleRewardsManager& rewards, BattleContent& battle,
+                     Engine* engine, Button* replayButtons[2]) {
+    AddLeaveButton(*manager.deadPanel, rewards);
+    BattleManager* m = &manager;
+    int i = 0;
+    for (Node* finished : {manager.wonPanel, manager.deadPanel}) {
+        AddReviewButtons(
+            *finished, [m] { m->battleLogManager->DisplayBattleLogPopup(); },
+            [m] { m->battleStatsManager->DisplayBattleStatsPopup(); });
+        replayButtons[i++] =
+            AddReplayButton(*finished, [&battle, engine] { PlayReplay(battle, *engine); });
+    }
+}
+
+void BuildReplayScene(Scene& scene, BattleContent& battle) {
+    Engine* engine = &scene.GetEngine();
+    const BattleReplay replay = std::move(*battle.toPlay);
+    battle.toPlay.reset();
+    battle.recording.reset();
+    auto* player = scene.Root().Add<Node>("BattleReplayPlayer")->AddBehaviour<ReplayPlayer>();
+    player->Begin(replay, engine->GetServices());
+
+    BattleSceneConfig config;
+    config.skills = &battle.skills;
+    config.autoBattle = replay.commands.empty();
+    config.fullUnitsControll = !replay.enemyCommands.empty();
+    config.hooks.chooseDungeon = [player, &battle](BattleManager&) {
+        try {
+            return ReplaySetup(player->Replay(), battle.game.dungeons, battle.game.library,
+                               battle.waves);
+        } catch (const ContentError& e) {
+            GlobalData::ShowWarningPopup(e.what());
+            BattleSetup heroesOnly;
+            heroesOnly.heroes = player->Replay().heroes;
+            return heroesOnly;
+        }
+    };
+    config.hooks.generateEnemyItems = [&battle](const BattleUnitSetup& entry) {
+        return battle.waves.GenerateEnemyItems(entry.items);
+    };
+    config.hooks.beforeCommand = [player](UnitCard& unit) { player->Feed().BeforeCommand(unit); };
+    config.hooks.playBattleMusic = [engine] { MusicManager::Ensure(*engine).PlayBattleMusic(); };
+    BuildBattleScene(scene, config);
+
+    Node* canvas = scene.Root().Find("Canvas");
+    auto* manager = scene.FindObject("BattleManager")->Get<BattleManager>();
+    manager->heroesFollowOrders = true;
+    player->Feed().Attach(*manager);
+    // A replay is watched, not commanded, and gives nothing.
+    if (Node* toggle = canvas->Find("autoBattleToggle"))
+        toggle->SetActive(false);
+    auto* rewards = canvas->Add<Node>("BattleRewardsManager")->AddBehaviour<BattleRewardsManager>();
+    rewards->playBackgroundMusic = [engine] {
+        MusicManager::Ensure(*engine).PlayBackgroundMusic();
+    };
+    AddLeaveButton(*manager->wonPanel, *rewards);
+    InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);
+    auto replayButtons = std::make_shared<std::array<Button*, 2>>();
+    AddPanelButtons(*manager, *rewards, battle, engine, replayButtons->data());
+    for (Node* panel : {manager->wonPanel, manager->deadPanel, manager->pausePanel}) {
+        if (Node* restart = panel->Find("RestartGame"))
+            restart->SetActive(false);
+    }
+    AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave replay");
+    manager->hooks.battleEnded = [replayButtons](bool) {
+        for (Button* button : *replayButtons) {
+            if (button != nullptr)
+                button->interactable = true;
+        }
+    };
+}
+
 void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
+    if (battle.toPlay) {
+        BuildReplayScene(scene, battle);
+        return;
+    }
     Engine* engine = &scene.GetEngine();
     battle.input = {};
+    battle.recording.reset();
     BattleSceneConfig config;
     config.skills = &battle.skills;
     InstallDungeonHooks(
         config.hooks, battle.waves, battle.game.library,
         [](const std::string& why) { GlobalData::ShowWarningPopup(why); },
         [&battle](const BattleInput& input) { battle.input = input; });
+    // The replay starts from the rules' source as it stands before the dungeon is drawn.
+    config.hooks.chooseDungeon = [choose = config.hooks.chooseDungeon, &battle,
+                                  engine](BattleManager& manager) {
+        auto* seeded = dynamic_cast<SeededRandom*>(engine->GetServices().random);
+        BattleReplay replay;
+        if (seeded != nullptr)
+            replay.seed = seeded->State();
+        replay.dungeon = DungeonChoiceData::FromGlobalData();
+        replay.contentVersion = engine->GetServices().version;
+        BattleSetup setup = choose(manager);
+        if (seeded != nullptr && !setup.waves.empty()) {
+            replay.heroes = setup.heroes;
+            battle.recording = std::move(replay);
+        }
+        return setup;
+    };
     config.hooks.playBattleMusic = [engine] { MusicManager::Ensure(*engine).PlayBattleMusic(); };
     config.autoBattle = user_settings::AutoBattle(engine->GetServices().settings);
     config.hooks.updateKillQuest = [](UnitRace race) { GlobalData::UpdateKillQuest(race); };
@@ -162,14 +349,15 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     BuildRewardWidgets(*manager->wonPanel, *rewards);
     // Reward and gear tiles open their details through the battle's inventory controller.
     InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);
-    AddLeaveButton(*manager->deadPanel, *rewards);
-    for (Node* finished : {manager->wonPanel, manager->deadPanel}) {
-        AddReviewButtons(
-            *finished, [manager] { manager->battleLogManager->DisplayBattleLogPopup(); },
-            [manager] { manager->battleStatsManager->DisplayBattleStatsPopup(); });
-    }
+    auto replayButtons = std::make_shared<std::array<Button*, 2>>();
+    AddPanelButtons(*manager, *rewards, battle, engine, replayButtons->data());
     // Leaving a battle before its end forfeits it, as a loss does.
     AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave battle");
+    manager->hooks.battleEnded = [&battle, manager, engine, replayButtons](bool won) {
+        engine->Post([&battle, manager, engine, replayButtons, won] {
+            KeepReplay(battle, *manager, won, *engine, replayButtons->data());
+        });
+    };
 
     manager->hooks.removeSomeGuildXp = [rewards, &battle](const std::vector<BattleWave>&) {
         rewards->RemoveSomeGuildXp(battle.input.dungeonStageData);

@@ -30,7 +30,7 @@ std::string ColorHex(const Color& color) {
     return text;
 }
 
-nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record) {
+nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record, bool withTime) {
     nlohmann::ordered_json targets = nlohmann::ordered_json::array();
     for (const auto& t : record.targets) {
         targets.push_back({{"target", t.targetName},
@@ -38,7 +38,10 @@ nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record) {
                            {"critical", t.isCritical},
                            {"color", ColorHex(t.textColor)}});
     }
-    nlohmann::ordered_json out = {{"turn", record.turnId}, {"caster", record.casterName}};
+    nlohmann::ordered_json out = {{"turn", record.turnId}};
+    if (withTime)
+        out["time"] = std::round(record.time * 1000.0) / 1000.0;
+    out["caster"] = record.casterName;
     out["spell"] = record.spellSprite ? nlohmann::ordered_json(record.spellName)
                                       : nlohmann::ordered_json(nullptr);
     out["targets"] = std::move(targets);

@@ -13,7 +13,8 @@ namespace gh {
 std::string ColorHex(const Color& color);
 
 // One battle-log record: turn, caster, spell (null when none), and each target's line.
-nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record);
+// With `withTime`, also the battle-clock second it was made at, to the millisecond.
+nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record, bool withTime = false);
 // The end of a battle: result, turns, waves, and each unit's life.
 nlohmann::ordered_json OutcomeJson(const BattleOutcome& outcome);
 

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "sim/OrderFeed.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
 
@@ -92,59 +93,6 @@ class TallyStats : public BattleStatsManager {
     std::deque<UnitTally> tallies_;  // keeps addresses while cards join
 };
 
-UnitCard* CardAt(const std::vector<UnitCard*>& side, int32_t position) {
-    for (UnitCard* card : side) {
-        const auto& p = card->GetPositions();
-        if (std::find(p.begin(), p.end(), position) != p.end())
-            return card;
-    }
-    return nullptr;
-}
-
-std::string SlotName(BattleManager& battle, UnitCard* unit) {
-    const auto& left = battle.leftUnits;
-    const auto at = std::find(left.begin(), left.end(), unit);
-    const std::string who = unit->DisplayName().empty() ? "an empty card" : unit->DisplayName();
-    if (at == left.end())
-        return who;
-    return "slot " + std::to_string(at - left.begin()) + " (" + who + ")";
-}
-
-// Carries out one scripted command for the acting hero; throws when the battle refuses it.
-void Apply(BattleManager& battle, const ScenarioCommand& c, const std::string& file) {
-    UnitCard* unit = battle.GetSelectedUnit();
-    auto refuse = [&](const std::string& why) {
-        throw ContentError(file, "field \"" + c.field + "\": " + why + " (turn " +
-                                     std::to_string(battle.GetCurrentTurn()) + ", " +
-                                     SlotName(battle, unit) + " acting)");
-    };
-    if (c.hero >= 0 && battle.leftUnits.at(static_cast<size_t>(c.hero)) != unit)
-        refuse("it is not slot " + std::to_string(c.hero) + "'s turn");
-    BattleCommand command = BattleCommand::Skip(unit);
-    if (c.kind == ScenarioCommand::Kind::Move) {
-        UnitCard* partner = CardAt(battle.leftUnits, c.targetPosition);
-        command = BattleCommand::Move(unit, partner);
-    } else if (c.kind == ScenarioCommand::Kind::Cast) {
-        int32_t index = c.spellIndex;
-        if (!c.spellName.empty()) {
-            const auto& spells = unit->GetSpells();
-            const auto at = std::find_if(spells.begin(), spells.end(), [&](const Spell* s) {
-                return s->GetSpellData()->spellName == c.spellName;
-            });
-            if (at == spells.end())
-                refuse("the acting hero has no spell \"" + c.spellName + "\"");
-            index = static_cast<int32_t>(at - spells.begin());
-        }
-        const auto& side = c.targetSide == UnitSide::Left ? battle.leftUnits : battle.rightUnits;
-        UnitCard* target = CardAt(side, c.targetPosition);
-        if (target == nullptr)
-            refuse("nobody stands at that position");
-        command = BattleCommand::Cast(unit, index, target);
-    }
-    if (const CommandResult result = battle.Execute(command); !result)
-        refuse("refused: " + result.refusal);
-}
-
 // The next frame in which anything happens is the one where the earliest waiting
 // routine wakes (everything in a battle that takes time is a routine; the frames between
 // only redraw). Jumping there in one frame lands on the frame stepping would reach first.
@@ -185,15 +133,19 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
     services.resources = options.resources;
     Engine engine(services);
 
+    OrderFeed feed(options.commands, options.enemyCommands, options.commandsFile);
     BattleSceneConfig config;
     config.skills = options.skills;
     config.autoBattle = options.commands == nullptr || options.commands->empty();
+    config.fullUnitsControll = options.enemyCommands != nullptr && !options.enemyCommands->empty();
+    config.hooks.beforeCommand = [&feed](UnitCard& unit) { feed.BeforeCommand(unit); };
     config.hooks.chooseDungeon = [&setup](BattleManager&) { return setup; };
     config.hooks.generateEnemyItems = options.generateEnemyItems;
     TallyStats* stats = nullptr;
     engine.RegisterScene(kBattleSceneName, [&](Scene& scene) {
         BuildBattleScene(scene, config);
         auto* battle = scene.FindObject("BattleManager")->Get<BattleManager>();
+        feed.Attach(*battle);
         stats = scene.FindObject("BattleStatsManager")->AddBehaviour<TallyStats>();
         stats->classOf = [battle, &setup](UnitCard& card) {
             const auto& left = battle->leftUnits;
@@ -216,7 +168,6 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
     BattleOutcome out;
     out.totalWaves = battle.totalStages;
     size_t logged = 0;
-    size_t next = 0;
     int32_t stage = battle.currentStage;
     int32_t lastTurn = battle.GetCurrentTurn();
     double lastChange = engine.Time();
@@ -248,17 +199,8 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
             out.reason = battle.totalStages == 0 ? "no waves" : "no turn change";
             break;
         }
-        UnitCard* acting = battle.GetSelectedUnit();
-        // A player waits for a skill's spell in the air to land before commanding (a cast
-        // is refused until then).
-        if (battle.AwaitingCommand() && acting != nullptr && !battle.ControlledByAI(*acting) &&
-            battle.spellManager->EffectsInFlight() == 0) {
-            if (options.commands != nullptr && next < options.commands->size())
-                Apply(battle, (*options.commands)[next++], options.commandsFile);
-            else
-                battle.SetAutoBattle(true);
+        if (feed.Step())
             continue;
-        }
         if (!options.skipIdleFrames || !SkipIdleFrames(engine))
             engine.Frame(Engine::kFrameStep);
     }

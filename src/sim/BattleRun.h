@@ -58,6 +58,8 @@ struct BattleRunOptions {
     // The heroes' commands, in order; when they run out (or there are none), the AI decides
     // for the heroes.
     const std::vector<ScenarioCommand>* commands = nullptr;
+    // The enemies' commands; when they run out (or there are none), the AI decides for them.
+    const std::vector<ScenarioCommand>* enemyCommands = nullptr;
     std::string commandsFile;  // named in refusal messages
     // An enemy's equipment as it is placed; none keeps the entry's own items.
     std::function<std::vector<ItemPtr>(const BattleUnitSetup&)> generateEnemyItems;

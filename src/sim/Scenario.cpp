@@ -1,5 +1,6 @@
 #include "sim/Scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -61,6 +62,38 @@ UnitTemplatePtr ReadTemplate(RecordReader& r, ContentLibrary& content) {
     }
 }
 
+// A sandbox start: life, buffs and cooldowns running when the unit is placed.
+UnitStartState ReadStart(RecordReader& r, const UnitDataTemplate& unit, ContentLibrary& content) {
+    UnitStartState start;
+    if (r.Has("life"))
+        start.life = IntIn(r, "life", 1, 1, std::numeric_limits<int32_t>::max());
+    for (auto& b : r.Objects("buffs")) {
+        StartBuff buff;
+        const std::string name = b.String("spell");
+        try {
+            buff.spell = content.GetSpell(name);
+        } catch (const ContentError& e) {
+            b.Fail("spell", "no usable spell \"" + name + "\" (" + e.what() + ")");
+        }
+        if (buff.spell->buffComponents.empty())
+            b.Fail("spell", "\"" + name + "\" gives no buff");
+        if (b.Has("turns"))
+            buff.turns = IntIn(b, "turns", 1, 1, 1000);
+        b.Finish();
+        start.buffs.push_back(std::move(buff));
+    }
+    for (auto& c : r.Objects("cooldowns")) {
+        const std::string name = c.String("spell");
+        const bool known = std::any_of(unit.spells.begin(), unit.spells.end(),
+                                       [&](const auto& s) { return s && s->spellName == name; });
+        if (!known)
+            c.Fail("spell", "the unit has no spell \"" + name + "\"");
+        start.cooldowns.emplace_back(name, IntIn(c, "turns", 1, 0, 1000));
+        c.Finish();
+    }
+    return start;
+}
+
 // Heroes and wave entries alike; `{}` (or null) is an empty slot.
 BattleUnitSetup ReadUnit(RecordReader& r, bool hero, ContentLibrary& content,
                          ItemsGenerator* items) {
@@ -85,6 +118,7 @@ BattleUnitSetup ReadUnit(RecordReader& r, bool hero, ContentLibrary& content,
         unit.isBoss = r.Bool("isBoss", false);
     }
     unit.items = ReadItems(r, content, items);
+    unit.start = ReadStart(r, *unit.unitTemplate, content);
     r.Finish();
     return unit;
 }
@@ -114,20 +148,29 @@ const nlohmann::json& ListField(const nlohmann::json& json, const char* field,
     return v;
 }
 
-ScenarioCommand ReadCommand(RecordReader& r, const nlohmann::json& json, const std::string& at) {
+ScenarioCommand ReadCommand(RecordReader& r, const nlohmann::json& json, const std::string& at,
+                            bool enemy) {
     ScenarioCommand c;
     c.field = at;
-    c.hero = IntIn(r, "hero", -1, -1, static_cast<int32_t>(kSlots) - 1);
-    const int kinds = (r.Has("cast") ? 1 : 0) + (r.Has("move") ? 1 : 0) + (r.Has("pass") ? 1 : 0);
+    if (!enemy)
+        c.hero = IntIn(r, "hero", -1, -1, static_cast<int32_t>(kSlots) - 1);
+    if (r.Has("turn"))
+        c.turn = IntIn(r, "turn", 1, 1, std::numeric_limits<int32_t>::max());
+    const int kinds = (r.Has("cast") ? 1 : 0) + (r.Has("move") ? 1 : 0) + (r.Has("pass") ? 1 : 0) +
+                      (r.Has("ai") ? 1 : 0);
     if (kinds != 1)
-        r.Fail("cast", "a command needs exactly one of \"cast\", \"move\" or \"pass\"");
-    if (r.Has("pass")) {
+        r.Fail("cast", "a command needs exactly one of \"cast\", \"move\", \"pass\" or \"ai\"");
+    if (r.Has("ai")) {
+        if (!r.Bool("ai"))
+            r.Fail("ai", "must be true");
+        c.kind = ScenarioCommand::Kind::Ai;
+    } else if (r.Has("pass")) {
         if (!r.Bool("pass"))
             r.Fail("pass", "must be true");
         c.kind = ScenarioCommand::Kind::Pass;
     } else if (r.Has("move")) {
         c.kind = ScenarioCommand::Kind::Move;
-        c.targetSide = UnitSide::Left;
+        c.targetSide = enemy ? UnitSide::Right : UnitSide::Left;
         c.targetPosition = IntIn(r, "move", 0, 0, 3);
     } else {
         c.kind = ScenarioCommand::Kind::Cast;
@@ -155,6 +198,43 @@ ScenarioCommand ReadCommand(RecordReader& r, const nlohmann::json& json, const s
 
 }  // namespace
 
+std::array<BattleUnitSetup, 4> ReadScenarioHeroes(const nlohmann::json& json,
+                                                  const std::string& file, ContentLibrary& content,
+                                                  ItemsGenerator* items) {
+    std::array<BattleUnitSetup, 4> out;
+    if (!json.contains("heroes"))
+        throw ContentError(file, "field \"heroes\": missing");
+    const auto& heroes = ListField(json, "heroes", file, "heroes");
+    if (heroes.size() > kSlots)
+        throw ContentError(file, "field \"heroes\": at most 4 heroes (one per battle slot)");
+    std::vector<nlohmann::json> emptyHeroes;
+    auto heroReaders = SlotReaders(heroes, file, "heroes", emptyHeroes);
+    bool anyHero = false;
+    for (size_t i = 0; i < heroReaders.size(); ++i) {
+        out[i] = ReadUnit(heroReaders[i], true, content, items);
+        anyHero = anyHero || out[i].unitTemplate != nullptr;
+    }
+    if (!anyHero)
+        throw ContentError(file, "field \"heroes\": needs at least one hero");
+    return out;
+}
+
+std::vector<ScenarioCommand> ReadScenarioCommands(const nlohmann::json& json, const char* field,
+                                                  const std::string& file, bool enemy) {
+    std::vector<ScenarioCommand> out;
+    if (!json.contains(field))
+        return out;
+    const auto& commands = ListField(json, field, file, field);
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const std::string at = std::string(field) + "[" + std::to_string(i) + "]";
+        if (!commands[i].is_object())
+            throw ContentError(file, at + ": expected an object");
+        RecordReader c(commands[i], file, at);
+        out.push_back(ReadCommand(c, commands[i], at, enemy));
+    }
+    return out;
+}
+
 Scenario ReadScenario(const nlohmann::json& json, const std::string& file, ContentLibrary& content,
                       ItemsGenerator* items) {
     Scenario s;
@@ -163,7 +243,8 @@ Scenario ReadScenario(const nlohmann::json& json, const std::string& file, Conte
     // Lists of slots may hold null, which the strict reader does not take; known fields are
     // checked here instead of by Finish().
     static const std::set<std::string> kFields = {
-        "seed", "maxTurns", "isBossLevel", "backgroundImage", "heroes", "waves", "commands"};
+        "seed",   "maxTurns", "isBossLevel", "backgroundImage",
+        "heroes", "waves",    "commands",    "enemyCommands"};
     for (const auto& [key, value] : json.items()) {
         if (kFields.count(key) == 0)
             throw ContentError(file, "field \"" + key + "\": unknown field");
@@ -174,20 +255,7 @@ Scenario ReadScenario(const nlohmann::json& json, const std::string& file, Conte
     s.setup.isBossLevel = r.Bool("isBossLevel", false);
     s.setup.backgroundImage = r.String("backgroundImage", "");
 
-    if (!json.contains("heroes"))
-        throw ContentError(file, "field \"heroes\": missing");
-    const auto& heroes = ListField(json, "heroes", file, "heroes");
-    if (heroes.size() > kSlots)
-        throw ContentError(file, "field \"heroes\": at most 4 heroes (one per battle slot)");
-    std::vector<nlohmann::json> emptyHeroes;
-    auto heroReaders = SlotReaders(heroes, file, "heroes", emptyHeroes);
-    bool anyHero = false;
-    for (size_t i = 0; i < heroReaders.size(); ++i) {
-        s.setup.heroes[i] = ReadUnit(heroReaders[i], true, content, items);
-        anyHero = anyHero || s.setup.heroes[i].unitTemplate != nullptr;
-    }
-    if (!anyHero)
-        throw ContentError(file, "field \"heroes\": needs at least one hero");
+    s.setup.heroes = ReadScenarioHeroes(json, file, content, items);
 
     if (!json.contains("waves"))
         throw ContentError(file, "field \"waves\": missing");
@@ -219,16 +287,8 @@ Scenario ReadScenario(const nlohmann::json& json, const std::string& file, Conte
         s.setup.waves.push_back(std::move(wave));
     }
 
-    if (json.contains("commands")) {
-        const auto& commands = ListField(json, "commands", file, "commands");
-        for (size_t i = 0; i < commands.size(); ++i) {
-            const std::string at = "commands[" + std::to_string(i) + "]";
-            if (!commands[i].is_object())
-                throw ContentError(file, at + ": expected an object");
-            RecordReader c(commands[i], file, at);
-            s.commands.push_back(ReadCommand(c, commands[i], at));
-        }
-    }
+    s.commands = ReadScenarioCommands(json, "commands", file, false);
+    s.enemyCommands = ReadScenarioCommands(json, "enemyCommands", file, true);
     return s;
 }
 

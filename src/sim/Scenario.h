@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,11 +17,13 @@ namespace gh {
 class ContentLibrary;
 class ItemsGenerator;
 
-// One scripted decision for a hero's turn, in file order.
+// One scripted decision for a turn of its side, in file order.
 struct ScenarioCommand {
-    enum class Kind { Cast, Move, Pass };
+    // Ai: the AI decides this one turn.
+    enum class Kind { Cast, Move, Pass, Ai };
     Kind kind = Kind::Pass;
     int32_t hero = -1;        // battle slot that must be acting; -1: whoever acts
+    int32_t turn = -1;        // the turn it must be given in; -1: whichever comes
     std::string spellName;    // Cast: by name, or
     int32_t spellIndex = -1;  // Cast: by place in the unit's list
     UnitSide targetSide = UnitSide::Right;
@@ -34,6 +37,8 @@ struct Scenario {
     std::string file;
     BattleSetup setup;
     std::vector<ScenarioCommand> commands;
+    // The enemies' turns; when they run out (or there are none) the AI decides for them.
+    std::vector<ScenarioCommand> enemyCommands;
     std::optional<uint64_t> seed;
     int32_t maxTurns = 1000;
 };
@@ -45,6 +50,13 @@ Scenario ReadScenario(const nlohmann::json& json, const std::string& file, Conte
                       ItemsGenerator* items);
 Scenario LoadScenario(const std::filesystem::path& path, ContentLibrary& content,
                       ItemsGenerator* items);
+// Parts of the format other files share (a replay): "heroes", and a list of commands
+// ("commands", or with `enemy` "enemyCommands").
+std::array<BattleUnitSetup, 4> ReadScenarioHeroes(const nlohmann::json& json,
+                                                  const std::string& file, ContentLibrary& content,
+                                                  ItemsGenerator* items);
+std::vector<ScenarioCommand> ReadScenarioCommands(const nlohmann::json& json, const char* field,
+                                                  const std::string& file, bool enemy);
 
 // The hero and enemy levels a scenario may ask for.
 inline constexpr int32_t kScenarioMaxHeroLevel = 10;

@@ -1,10 +1,13 @@
 #include "sim/ScenarioBattle.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "battle/BattleRewardsManager.h"
 #include "items/ItemsGenerator.h"
 #include "platform/JsonText.h"
+#include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "sim/BattleJson.h"
 #include "sim/SimContent.h"
@@ -24,9 +27,47 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
 
 }  // namespace
 
+nlohmann::ordered_json StatsJson(const BattleOutcome& outcome, const BattleSetup& setup) {
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    for (const UnitTally& t : outcome.tallies) {
+        units.push_back({{"side", t.side == UnitSide::Left ? "hero" : "enemy"},
+                         {"unit", t.unitClass},
+                         {"damageDealt", t.damageDealt},
+                         {"damageTaken", t.damageTaken},
+                         {"healingDealt", t.healingDealt},
+                         {"healingTaken", t.healingTaken},
+                         {"kills", t.kills},
+                         {"deaths", t.deaths}});
+    }
+    std::vector<DungeonStageData> waves;
+    for (const BattleWave& wave : setup.waves) {
+        DungeonStageData d;
+        for (const BattleUnitSetup& unit : wave.units) {
+            DungeonStageUnitData entry;
+            entry.unitTemplate = unit.unitTemplate;
+            entry.unitLavel = unit.level;
+            d.units.push_back(std::move(entry));
+        }
+        waves.push_back(std::move(d));
+    }
+    const auto base = BattleRewardsManager::BaseRewards(waves);
+    int32_t heroes = 0;
+    for (const BattleUnitSetup& hero : setup.heroes)
+        heroes += hero.unitTemplate ? 1 : 0;
+    const bool won = outcome.result == BattleOutcome::Result::Won;
+    nlohmann::ordered_json rewards = {{"won", won}};
+    // The stake is taken when the battle starts, won or lost.
+    rewards["guildExperienceStake"] = -Rounded(-0.3f * base.xp);
+    rewards["experience"] = won ? Rounded(base.xp + base.xp * 0.5f) : 0;
+    rewards["gold"] = won ? Rounded(base.gold + base.gold * 0.5f) : 0;
+    rewards["items"] = won ? std::min(heroes, 3) : 0;
+    return {{"stats", std::move(units)}, {"rewards", std::move(rewards)}};
+}
+
 BattleOutcome FightScenarioFile(const std::filesystem::path& file, SimContent& content,
                                 std::optional<uint64_t> seed,
-                                const std::function<void(const std::string& line)>& line) {
+                                const std::function<void(const std::string& line)>& line,
+                                ScenarioPrint print) {
     const nlohmann::json json = ReadJsonFile(file);
     if (!seed && json.is_object() && json.contains("seed") && json["seed"].is_number_unsigned())
         seed = json["seed"].get<uint64_t>();
@@ -41,10 +82,15 @@ BattleOutcome FightScenarioFile(const std::filesystem::path& file, SimContent& c
     options.cosmeticSeed = seed.value_or(1) ^ 0x5DEECE66Dull;
     options.maxTurns = scenario.maxTurns;
     options.commands = &scenario.commands;
+    options.enemyCommands = &scenario.enemyCommands;
     options.commandsFile = scenario.file;
-    options.onLog = [&line](const BattleLogRecord& record) { line(LogRecordJson(record).dump()); };
+    options.onLog = [&line, print](const BattleLogRecord& record) {
+        line(LogRecordJson(record, print.times).dump());
+    };
     BattleOutcome outcome = RunBattle(scenario.setup, options);
     line(OutcomeJson(outcome).dump());
+    if (print.stats)
+        line(StatsJson(outcome, scenario.setup).dump());
     return outcome;
 }
 

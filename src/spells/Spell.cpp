@@ -242,6 +242,11 @@ void Spell::AddCooldown() {
     UpdateCooldown();
 }
 
+void Spell::SetCooldown(int32_t turns) {
+    cooldown = std::max(turns, 0);
+    UpdateCooldown();
+}
+
 void Spell::LowerCooldown() {
     cooldown = std::max(cooldown - 1, 0);
     UpdateCooldown();

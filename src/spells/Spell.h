@@ -45,6 +45,8 @@ class Spell : public Behaviour {
     bool IsOnCooldown() const { return cooldown > 0; }
     void AddCooldown();
     void LowerCooldown();
+    // Turns left before the spell may be cast again (a sandbox battle's start).
+    void SetCooldown(int32_t turns);
     void UpdateCooldown();
 
     const SpellDataPtr& GetSpellData() const { return spellData; }

@@ -240,6 +240,7 @@ BattleLogTarget SpellManager::LogTarget(UnitCard* target, const std::string& tex
 BattleLogRecord SpellManager::NewRecord(UnitCard* unitCard, const SpellData* spellData) const {
     BattleLogRecord record;
     record.turnId = battleManager != nullptr ? battleManager->GetCurrentTurn() : 0;
+    record.time = battleManager != nullptr ? battleManager->BattleTime() : 0.0;
     if (unitCard != nullptr && unitCard->GetUnitData() != nullptr) {
         record.casterSprite = unitCard->GetUnitData()->thumbnailSpriteName;
         record.casterName = unitCard->GetUnitData()->unitName;

@@ -16,13 +16,16 @@ namespace gh::tools {
 namespace {
 
 const char* const kUsage =
-    "Usage: grimhollow-tools battle SCENARIO.json [--seed N] [--assets DIR]\n"
+    "Usage: grimhollow-tools battle SCENARIO.json [--seed N] [--assets DIR] [--times] [--stats]\n"
     "Fights the battle a scenario file describes, headless on a virtual clock, and prints one\n"
     "JSON object per line for every battle-log record, then one with the outcome and each\n"
     "unit's life. The heroes follow the file's commands; when they run out, the AI decides\n"
-    "for them. See docs/scenario-format.md.\n"
+    "for them; the enemies follow the file's enemy commands, then the AI. See\n"
+    "docs/scenario-format.md.\n"
     "  --seed N    seed of the random source (default: the file's \"seed\", else 1)\n"
     "  --assets D  asset folder (default: the installed content)\n"
+    "  --times     each record also gives the battle-clock second it was made at (\"time\")\n"
+    "  --stats     a last line with every unit's statistics and the battle's rewards\n"
     "Exit status: 0 when the battle ran (won, lost or stopped at its turn limit), 1 when the\n"
     "file is wrong or the battle refused one of its commands, 2 for a bad command line.\n";
 
@@ -30,9 +33,14 @@ int Run(const std::vector<std::string>& args) {
     std::string scenario;
     std::optional<uint64_t> seed;
     std::string assets = DefaultContentFolder().string();
+    ScenarioPrint print;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--seed" || a == "--assets") {
+        if (a == "--times") {
+            print.times = true;
+        } else if (a == "--stats") {
+            print.stats = true;
+        } else if (a == "--seed" || a == "--assets") {
             if (i + 1 >= args.size()) {
                 std::fprintf(stderr, "grimhollow-tools battle: %s needs a value\n\n%s", a.c_str(),
                              kUsage);
@@ -66,8 +74,9 @@ int Run(const std::vector<std::string>& args) {
     }
     try {
         SimContent content(assets);
-        FightScenarioFile(scenario, content, seed,
-                          [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        FightScenarioFile(
+            scenario, content, seed,
+            [](const std::string& line) { std::printf("%s\n", line.c_str()); }, print);
     } catch (const ContentError& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "grimhollow-tools battle: %s\n", e.what());

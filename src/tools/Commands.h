@@ -8,4 +8,5 @@
     X(Content)              \
     X(Save)                 \
     X(Battle)               \
+    X(Replay)               \
     X(Sim)

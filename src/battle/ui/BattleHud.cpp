@@ -1,9 +1,12 @@
 #include "battle/ui/BattleHud.h"
 
 #include <array>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "battle/BattleManager.h"
+#include "battle/BattleSpeed.h"
 #include "battle/BattleWidgets.h"
 #include "battle/UnitBattleInfo.h"
 #include "battle/UnitCard.h"
@@ -229,6 +232,65 @@ void BuildInfoPanel(Node& canvas, BattleManager& battle, bool autoBattle) {
     info->spellInfoPopup->GetNode()->SetFrame(904, -SpellInfoPopup::kHeight - 16,
                                               SpellInfoPopup::kWidth, SpellInfoPopup::kHeight);
     info->spellInfoPopup->GetNode()->SetDrawOrder(1500);
+}
+
+namespace {
+
+// Marks the chosen speed, and locks the choice once the battle is skipped or over.
+class SpeedControls : public Behaviour {
+  public:
+    void Start() override { Refresh(); }
+    void Refresh() {
+        const bool open = !battle->IsSkipping() && !battle->IsOver();
+        for (size_t i = 0; i < speeds.size(); ++i) {
+            const bool chosen = kBattleSpeeds[i] == battle->GetBattleSpeed();
+            speeds[i]->color = chosen ? battleui::kAccent : battleui::kRaised;
+            speeds[i]->interactable = open;
+        }
+        skip->color = battle->IsSkipping() ? battleui::kAccent : battleui::kRaised;
+        skip->interactable = open;
+    }
+
+    BattleManager* battle = nullptr;
+    std::array<Button*, std::size(kBattleSpeeds)> speeds{};
+    Button* skip = nullptr;
+};
+
+}  // namespace
+
+void BuildSpeedControls(Node& canvas, BattleManager& battle) {
+    constexpr float kGap = 16;
+    constexpr float kWidth = 112;
+    constexpr float kSkipWidth = 176;
+    // In the information panel, right-aligned above the auto, pass and move controls (whose
+    // row ends at 1832), so that it stays in reach whoever is shown.
+    const float width = std::size(kBattleSpeeds) * (kWidth + kGap) + kSkipWidth;
+    Node* panel = canvas.Find("UnitBattleInfo");
+    Node& parent = panel != nullptr ? *panel : canvas;
+    auto* holder = parent.Add<Node>("battleSpeed");
+    holder->SetFrame(1832 - width, 180, width, kIcon);
+    auto* controls = holder->AddBehaviour<SpeedControls>();
+    controls->battle = &battle;
+    BattleManager* b = &battle;
+    float x = 0;
+    for (size_t i = 0; i < std::size(kBattleSpeeds); ++i) {
+        const int32_t speed = kBattleSpeeds[i];
+        const std::string name = "speed" + std::to_string(speed);
+        const std::string label = std::to_string(speed) + "\u00d7";
+        Button* button = AddButton(*holder, name.c_str(), label.c_str(), x, 0, kWidth, kIcon);
+        button->AddListener([b, controls, speed] {
+            b->SetBattleSpeed(speed);
+            controls->Refresh();
+        });
+        controls->speeds[i] = button;
+        x += kWidth + kGap;
+    }
+    controls->skip = AddButton(*holder, "skipBattle", "Skip", x, 0, kSkipWidth, kIcon);
+    controls->skip->AddListener([b, controls] {
+        b->SkipBattle();
+        controls->Refresh();
+    });
+    battle.speedControlsChanged = [controls] { controls->Refresh(); };
 }
 
 void BuildOverlays(Node& canvas, BattleManager& battle) {

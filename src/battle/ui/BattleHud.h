@@ -15,6 +15,8 @@ void BuildTopBar(Node& canvas, BattleManager& battle);
 // The information panel along the bottom ("UnitBattleInfo") with the pass, move and auto
 // battle controls.
 void BuildInfoPanel(Node& canvas, BattleManager& battle, bool autoBattle);
+// The battle speeds (1x, 2x, 4x) and "Skip", in the information panel (built before).
+void BuildSpeedControls(Node& canvas, BattleManager& battle);
 // Pause and instant-win controls, the wave and boss titles.
 void BuildOverlays(Node& canvas, BattleManager& battle);
 // The pause, lost and won panels; the won panel holds "rewardsContainer".

@@ -234,4 +234,34 @@ void AddReviewButtons(Node& panel, std::function<void()> showLog, std::function<
     add("DisplayBattleStatsPopup", "Stats", backRight + kSpace, std::move(showStats));
 }
 
+Button* AddReplayButton(Node& panel, std::function<void()> play) {
+    Node* back = panel.Find("GoToDungeonsListScene");
+    if (back == nullptr || back->Parent() == nullptr)
+        return nullptr;
+    constexpr float kSpace = 24;
+    const RectTransform& t = back->Transform();
+    Node* box = back->Parent();
+    auto* button = box->Add<Button>("ReplayBattle");
+    RectTransform& r = button->Transform();
+    r = t;
+    r.position.y += t.size.y + kSpace;
+    // The panel grows to hold it.
+    Vec2 size = box->Transform().size;
+    const float bottom = r.position.y + r.size.y * (1.0f - r.pivot.y) + kSpace;
+    if (box != &panel && bottom > size.y) {
+        size.y = bottom;
+        box->SetSize(size);
+    }
+    button->color = kRaised;
+    button->outline = kBorder;
+    button->outlineWidth = 2;
+    button->interactable = false;
+    auto* text = button->Add<Text>("label", "Replay");
+    text->Stretch();
+    text->align = TextAlign::Center;
+    text->color = kText;
+    button->AddListener(std::move(play));
+    return button;
+}
+
 }  // namespace gh

@@ -8,6 +8,7 @@
 namespace gh {
 
 class BattleRewardsManager;
+class Button;
 class Node;
 class Text;
 
@@ -37,5 +38,8 @@ void AddLeaveButton(Node& panel, BattleRewardsManager& manager, float y = 200,
 // The log and the statistics beside a panel's way back, so that a finished battle can still
 // be looked over.
 void AddReviewButtons(Node& panel, std::function<void()> showLog, std::function<void()> showStats);
+// "Replay" under a panel's way back, which plays the battle again on screen; it stays
+// disabled until the battle has a replay.
+Button* AddReplayButton(Node& panel, std::function<void()> play);
 
 }  // namespace gh
