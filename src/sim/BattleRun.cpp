@@ -162,6 +162,9 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
     });
     engine.LoadScene(kBattleSceneName);
     BattleManager& battle = *engine.FindObject("BattleManager")->Get<BattleManager>();
+    if (options.speed != 1)
+        battle.SetBattleSpeed(options.speed);
+    feed.SkipAfterHeroOrders(options.skipAfterOrders);
     const auto& log =
         engine.FindObject("BattleLogManager")->Get<BattleLogManager>()->battleLogRecords;
 
@@ -201,7 +204,8 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
         }
         if (feed.Step())
             continue;
-        if (!options.skipIdleFrames || !SkipIdleFrames(engine))
+        // A jump over idle frames is one long frame: only for battles shown a frame at a time.
+        if (!options.skipIdleFrames || engine.FrameRepeat() > 1 || !SkipIdleFrames(engine))
             engine.Frame(Engine::kFrameStep);
     }
     out.turns = battle.GetCurrentTurn() - 1;

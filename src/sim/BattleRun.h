@@ -66,6 +66,10 @@ struct BattleRunOptions {
     // Frames in which no routine can wake are skipped: the clock jumps to the frame of the
     // next wake, which gives the same battle as stepping every frame, only faster.
     bool skipIdleFrames = true;
+    // Battle speed: game frames per shown frame (the frames are the same at every speed); and
+    // "Skip" when the heroes' commands run out, instead of turning auto battle on.
+    int32_t speed = 1;
+    bool skipAfterOrders = false;
     // Every battle-log record as it is made.
     std::function<void(const BattleLogRecord&)> onLog;
 };

@@ -91,7 +91,10 @@ bool OrderFeed::Step() {
     if (battle_->spellManager->EffectsInFlight() != 0)
         return false;
     if (Left(side) == 0) {
-        SetByAI(side, true);
+        if (side == UnitSide::Left && skipAfterHeroOrders_)
+            battle_->SkipBattle();
+        else
+            SetByAI(side, true);
         return true;
     }
     const ScenarioCommand& c = (*List(side))[Next(side)++];

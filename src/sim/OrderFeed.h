@@ -24,6 +24,8 @@ class OrderFeed {
               const std::vector<ScenarioCommand>* enemies, std::string file);
 
     void Attach(BattleManager& battle) { battle_ = &battle; }
+    // When the heroes' orders run out: "Skip" (the rest at once) rather than auto battle.
+    void SkipAfterHeroOrders(bool on) { skipAfterHeroOrders_ = on; }
     // For the battle's beforeCommand hook: hands the turn to the AI or takes it back.
     void BeforeCommand(UnitCard& unit);
     // Between frames: the acting unit's next order once it waits for one. True when it gave
@@ -43,7 +45,8 @@ class OrderFeed {
     const std::vector<ScenarioCommand>* enemies_;
     std::string file_;
     std::array<size_t, 2> next_{};
-    std::array<int32_t, 2> aiTurn_{-1, -1};  // the turn an "ai" order was last taken in
+    std::array<int32_t, 2> aiTurn_{-1, -1};
+    bool skipAfterHeroOrders_ = false;  // the turn an "ai" order was last taken in
 };
 
 }  // namespace gh

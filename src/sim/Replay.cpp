@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "content/ContentLibrary.h"
+#include "battle/ContentLibrary.h"
 #include "content/RecordReader.h"
 #include "dungeons/DungeonBattleHooks.h"
 #include "dungeons/DungeonLibrary.h"

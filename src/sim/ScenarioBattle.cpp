@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "sim/BattleJson.h"
+#include "sim/Replay.h"
 #include "sim/SimContent.h"
 
 namespace gh {
@@ -50,6 +51,9 @@ nlohmann::ordered_json StatsJson(const BattleOutcome& outcome, const BattleSetup
         }
         waves.push_back(std::move(d));
     }
+    DungeonChoiceData normal;
+    normal.difficulty = DungeonDifficulty::Normal;
+    const ScopedDungeonChoice choice(normal);
     const auto base = BattleRewardsManager::BaseRewards(waves);
     int32_t heroes = 0;
     for (const BattleUnitSetup& hero : setup.heroes)

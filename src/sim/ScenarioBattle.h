@@ -30,7 +30,7 @@ BattleOutcome FightScenarioFile(const std::filesystem::path& file, SimContent& c
                                 ScenarioPrint print = {});
 
 // The statistics of a battle and the rewards it gives (won) or the stake it costs (lost), as
-// a random dungeon of the difficulty and kind GlobalData records.
+// a random dungeon of Normal difficulty.
 nlohmann::ordered_json StatsJson(const BattleOutcome& outcome, const BattleSetup& setup);
 
 }  // namespace gh

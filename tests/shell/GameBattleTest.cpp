@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewardsManager.h"
+#include "battle/UnitCard.h"
 #include "platform/Audio.h"
 #include "shell/ShellFixture.h"
+#include "sim/Replay.h"
+#include "sim/SimContent.h"
+#include "spells/SpellManager.h"
 
 namespace gh::test {
 namespace {
 
 // The battle as the game loads it: the chosen dungeon, the stake, the music both ways.
 struct GameBattle : ShellFixture {
-    GameBattle() {
+    explicit GameBattle(const std::string& assets = GRIMHOLLOW_FIXTURES "/guild")
+        : ShellFixture(assets) {
         engine.GetServices().random = &draws;
         engine.GetServices().audio = &audio;
         settings.SetFloat("MusicVolume", 0.4f);
@@ -19,9 +25,9 @@ struct GameBattle : ShellFixture {
         engine.GetServices().random = &random;
         engine.GetServices().audio = nullptr;
     }
-    void Hero(int slot) {
+    void Hero(int slot, const std::string& unit = "Nord Squire") {
         auto record = std::make_shared<HeroTemplateData>();
-        record->unitDataTemplateName = "Nord Squire";
+        record->unitDataTemplateName = unit;
         record->SetLevel(1);
         auto hero = std::make_shared<HeroData>();
         hero->heroesTemplateData = {record};
@@ -91,6 +97,56 @@ TEST_F(GameBattle, ABattleThatCannotStartTakesNoStake) {
     Load("BattleScene");  // no hero in a battle slot
     EXPECT_EQ(Find("BattleManager")->Get<BattleManager>()->totalStages, 0);
     EXPECT_EQ(GlobalData::guildXp, GlobalData::GetGuildExpByLevel(2) + 100);
+}
+
+// A battle leaves its replay in the data folder: fought again from it (as `grimhollow-tools
+// replay` does) it goes record by record as it went, and a replay from another start does not.
+// On the battle screen's content, whose wolves bite back.
+struct GameBattleFought : GameBattle {
+    GameBattleFought() : GameBattle(GRIMHOLLOW_FIXTURES "/battlescreen") {}
+};
+
+TEST_F(GameBattleFought, ItsReplayFightsTheSameBattleAgain) {
+    Hero(2, "Elf Mage");
+    Hero(3, "Nord Paladin");
+    GlobalData::dungeonTypeToLoad = DungeonType::Random;
+    GlobalData::randomDungeonLevel = 5;
+    GlobalData::randomDungeonDifficulty = DungeonDifficulty::Normal;
+    Load("BattleScene");
+    BattleManager& battle = *Find("BattleManager")->Get<BattleManager>();
+    ASSERT_GT(battle.totalStages, 0);
+    // The first hero's turn by hand, the rest under auto battle.
+    for (int i = 0; i < 2000; ++i) {
+        UnitCard* acting = battle.GetSelectedUnit();
+        if (battle.AwaitingCommand() && acting != nullptr && acting->GetSide() == UnitSide::Left &&
+            battle.spellManager->EffectsInFlight() == 0)
+            break;
+        engine.Frame(Engine::kFrameStep);
+    }
+    ASSERT_TRUE(battle.Execute(BattleCommand::Skip(battle.GetSelectedUnit())));
+    battle.SetAutoBattle(true);
+    for (int i = 0; i < 200000 && !battle.IsOver() && battle.GetCurrentTurn() < 300; ++i)
+        engine.Frame(Engine::kFrameStep);
+    ASSERT_TRUE(battle.IsOver());
+    engine.Frame(Engine::kFrameStep);
+
+    const auto bytes = folder.Read(BattleReplay::kFileName);
+    ASSERT_TRUE(bytes.has_value());
+    SimContent content(GRIMHOLLOW_FIXTURES "/battlescreen");
+    BattleReplay replay =
+        ReadReplay(nlohmann::json::parse(bytes->begin(), bytes->end()), "replay", content.library);
+    ASSERT_FALSE(replay.commands.empty());
+    EXPECT_EQ(replay.commands[0].kind, ScenarioCommand::Kind::Pass);
+    EXPECT_EQ(replay.commands[1].kind, ScenarioCommand::Kind::Ai);
+    EXPECT_EQ(replay.outcome, battle.endGame ? "won" : "lost");
+    EXPECT_EQ(replay.log.size(), battle.battleLogManager->battleLogRecords.size());
+    const ReplayRun run = FightReplay(replay, content, [](const std::string&) {});
+    EXPECT_FALSE(run.firstDifference.has_value())
+        << "record " << run.firstDifference.value_or(0) << ": " << run.recorded.dump() << " / "
+        << run.fought.dump();
+
+    replay.seed[0] ^= 0x5a5a5a5au;
+    EXPECT_TRUE(FightReplay(replay, content, [](const std::string&) {}).firstDifference);
 }
 
 }  // namespace

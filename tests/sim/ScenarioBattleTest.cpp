@@ -12,6 +12,7 @@
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "sim/BattleJson.h"
 #include "sim/ScenarioBattle.h"
 #include "sim/SimContent.h"
 #include "sim/SimRunner.h"
@@ -64,6 +65,85 @@ TEST_P(WholeBattle, LogMatchesTheExpectedFile) {
 // scripted resurrection takes turns again (its first is lost to a stun).
 INSTANTIATE_TEST_SUITE_P(Scenarios, WholeBattle,
                          ::testing::Values("duel", "party", "defeat", "standoff", "raise", "axes"));
+
+// The same seed and orders give the same battle at 1x, at 4x and with "Skip" once the orders
+// run out (the rest at once, under auto battle): a faster battle only runs more frames a time.
+TEST(WholeBattle, SpeedChangesNothingButTheFramesAShownFrameRuns) {
+    SimContent content(kFixtures);
+    const Scenario scenario =
+        LoadScenario(kFixtures + "/scenarios/party.json", content.library, nullptr);
+    auto fight = [&](int32_t speed, bool skip) {
+        SeededRandom random(*scenario.seed);
+        BattleRunOptions options;
+        options.resources = &content.resources;
+        options.skills = &content.skills;
+        options.random = &random;
+        options.commands = &scenario.commands;
+        options.skipIdleFrames = false;
+        options.speed = speed;
+        options.skipAfterOrders = skip;
+        std::vector<std::string> lines;
+        options.onLog = [&lines](const BattleLogRecord& r) {
+            lines.push_back(LogRecordJson(r).dump());
+        };
+        lines.push_back(OutcomeJson(RunBattle(scenario.setup, options)).dump());
+        return lines;
+    };
+    const auto normal = fight(1, false);
+    ASSERT_GT(normal.size(), 20u);
+    EXPECT_EQ(fight(4, false), normal);
+    EXPECT_EQ(fight(1, true), normal);
+}
+
+// A sandbox start: a knight hurt, guarded for five turns and with Shove cooling down, against
+// a rat at 5 life that is ordered to pass once and is then left to the AI.
+TEST(WholeBattle, UnitsMayStartHurtBuffedAndCoolingDownAndEnemiesTakeOrders) {
+    const std::string file = ::testing::TempDir() + "sandbox.json";
+    const char* kText = R"({
+      "seed": 3, "maxTurns": 6,
+      "heroes": [{}, {}, {}, {"template": "Knight", "level": 1, "name": "Bors", "life": 30,
+                  "buffs": [{"spell": "Guard", "turns": 5}],
+                  "cooldowns": [{"spell": "Shove", "turns": 2}]}],
+      "waves": [{"units": [{"template": "Rat", "level": 1, "life": 500},
+                           {"template": "Rat", "level": 1}]}],
+      "commands": [{"cast": "Slash", "target": {"side": "enemy", "position": 3}}],
+      "enemyCommands": [{"pass": true}, {"ai": true}, {"pass": true}]
+    })";
+    std::ofstream(file) << kText;
+    SimContent content(kFixtures);
+    std::vector<std::string> lines;
+    const BattleOutcome outcome =
+        FightScenarioFile(file, content, std::nullopt,
+                          [&lines](const std::string& l) { lines.push_back(l); }, {true, true});
+    ASSERT_GE(lines.size(), 4u);
+    // The guard shows as the knight's own buff before anyone acts.
+    EXPECT_NE(lines[0].find("\"time\":0.0,\"caster\":\"Bors\",\"spell\":\"Guard\""),
+              std::string::npos)
+        << lines[0];
+    // The rats are faster: the first passes as ordered.
+    EXPECT_NE(lines[1].find("\"caster\":\"Rat\",\"spell\":null"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\"text\":\"Skip\""), std::string::npos) << lines[1];
+    ASSERT_FALSE(outcome.units.empty());
+    EXPECT_EQ(outcome.units[0].name, "Bors");
+    EXPECT_LE(outcome.units[0].life, 30);
+    // The last line: statistics and what the battle would give.
+    EXPECT_NE(lines.back().find("\"stats\":[{\"side\":\"hero\",\"unit\":\"Knight\""),
+              std::string::npos)
+        << lines.back();
+    EXPECT_NE(lines.back().find("\"rewards\":{\"won\":false"), std::string::npos);
+
+    // Shove is still cooling down on the knight's first turn.
+    std::ofstream(file) << std::string(kText).replace(std::string(kText).find("\"Slash\""), 7,
+                                                      "\"Shove\"");
+    try {
+        FightScenarioFile(file, content, std::nullopt, [](const std::string&) {});
+        ADD_FAILURE() << "the cooling-down Shove was cast";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("refused: the spell is on cooldown"),
+                  std::string::npos)
+            << e.what();
+    }
+}
 
 // A cast ordered while a skill's spell is still in the air is refused: the skill's landing
 // would otherwise be counted as the cast's and end the turn before the cast lands.
