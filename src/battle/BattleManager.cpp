@@ -15,6 +15,7 @@
 #include "spells/BuffComponent.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
+#include "ui/UserSettings.h"
 
 namespace gh {
 
@@ -25,7 +26,8 @@ bool BattleManager::AnyAlive(const std::vector<UnitCard*>& units) {
 
 void BattleManager::Start() {
     startTime_ = GetEngine().Time();
-    battleSpeed_ = ReadBattleSpeed(GetEngine().GetServices().settings);
+    battleSpeed_ =
+        static_cast<int32_t>(user_settings::BattleSpeed(GetEngine().GetServices().settings));
     ApplySpeed();
     if (hooks.playBattleMusic)
         hooks.playBattleMusic();
@@ -417,10 +419,12 @@ void BattleManager::ApplySpeed() {
 }
 
 void BattleManager::SetBattleSpeed(int32_t speed) {
-    if (!IsBattleSpeed(speed))
+    const auto& speeds = user_settings::kBattleSpeeds;
+    if (std::find(speeds.begin(), speeds.end(), static_cast<float>(speed)) == speeds.end())
         return;
     battleSpeed_ = speed;
-    WriteBattleSpeed(GetEngine().GetServices().settings, speed);
+    if (Settings* settings = GetEngine().GetServices().settings)
+        user_settings::Store(settings, user_settings::kBattleSpeed, static_cast<float>(speed));
     ApplySpeed();
 }
 

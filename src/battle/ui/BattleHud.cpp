@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "battle/BattleManager.h"
-#include "battle/BattleSpeed.h"
 #include "battle/BattleWidgets.h"
 #include "battle/UnitBattleInfo.h"
 #include "battle/UnitCard.h"
 #include "battle/ui/BattleStyle.h"
 #include "platform/Widgets.h"
 #include "spells/SpellInfoPopup.h"
+#include "ui/UserSettings.h"
 
 namespace gh::battlehud {
 
@@ -243,7 +243,8 @@ class SpeedControls : public Behaviour {
     void Refresh() {
         const bool open = !battle->IsSkipping() && !battle->IsOver();
         for (size_t i = 0; i < speeds.size(); ++i) {
-            const bool chosen = kBattleSpeeds[i] == battle->GetBattleSpeed();
+            const bool chosen =
+                user_settings::kBattleSpeeds[i] == static_cast<float>(battle->GetBattleSpeed());
             speeds[i]->color = chosen ? battleui::kAccent : battleui::kRaised;
             speeds[i]->interactable = open;
         }
@@ -252,7 +253,7 @@ class SpeedControls : public Behaviour {
     }
 
     BattleManager* battle = nullptr;
-    std::array<Button*, std::size(kBattleSpeeds)> speeds{};
+    std::array<Button*, user_settings::kBattleSpeeds.size()> speeds{};
     Button* skip = nullptr;
 };
 
@@ -264,7 +265,7 @@ void BuildSpeedControls(Node& canvas, BattleManager& battle) {
     constexpr float kSkipWidth = 176;
     // In the information panel, right-aligned above the auto, pass and move controls (whose
     // row ends at 1832), so that it stays in reach whoever is shown.
-    const float width = std::size(kBattleSpeeds) * (kWidth + kGap) + kSkipWidth;
+    const float width = user_settings::kBattleSpeeds.size() * (kWidth + kGap) + kSkipWidth;
     Node* panel = canvas.Find("UnitBattleInfo");
     Node& parent = panel != nullptr ? *panel : canvas;
     auto* holder = parent.Add<Node>("battleSpeed");
@@ -273,8 +274,8 @@ void BuildSpeedControls(Node& canvas, BattleManager& battle) {
     controls->battle = &battle;
     BattleManager* b = &battle;
     float x = 0;
-    for (size_t i = 0; i < std::size(kBattleSpeeds); ++i) {
-        const int32_t speed = kBattleSpeeds[i];
+    for (size_t i = 0; i < user_settings::kBattleSpeeds.size(); ++i) {
+        const auto speed = static_cast<int32_t>(user_settings::kBattleSpeeds[i]);
         const std::string name = "speed" + std::to_string(speed);
         const std::string label = std::to_string(speed) + "\u00d7";
         Button* button = AddButton(*holder, name.c_str(), label.c_str(), x, 0, kWidth, kIcon);
