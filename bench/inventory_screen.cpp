@@ -120,6 +120,17 @@ struct FullInventory {
     System system;
     std::unique_ptr<Engine> engine;
     InventoryManager* manager = nullptr;
+    FontLibrary fonts;
+    std::unique_ptr<SoftwareRenderer> renderer;
+
+    // The software renderer at 1920x1080; null, with the benchmark skipped, where it fails.
+    SoftwareRenderer* Renderer(benchmark::State& state) {
+        renderer = std::make_unique<SoftwareRenderer>(&resources, fonts);
+        if (renderer->Ready())
+            return renderer.get();
+        state.SkipWithError("no software renderer");
+        return nullptr;
+    }
 };
 
 // Listing every stack of the full inventory (the All tab rebuilt) and the frame that lays it
@@ -127,20 +138,17 @@ struct FullInventory {
 // repaints only what changed (nothing, the same stacks again), with 2 drawn whole.
 void BM_ListFullInventory(benchmark::State& state) {
     FullInventory screen;
-    FontLibrary fonts;
-    SoftwareRenderer renderer(&screen.resources, fonts);
-    if (!renderer.Ready()) {
-        state.SkipWithError("no software renderer");
+    SoftwareRenderer* renderer = screen.Renderer(state);
+    if (renderer == nullptr)
         return;
-    }
     const bool draw = state.range(0) != 0;
-    renderer.SetPartialRepaint(state.range(0) != 2);
-    renderer.Render(screen.Root());
+    renderer->SetPartialRepaint(state.range(0) != 2);
+    renderer->Render(screen.Root());
     for (auto _ : state) {
         screen.manager->FilterInventory(InventoryTabType::All);
         screen.engine->Frame(Engine::kFrameStep);
         if (draw)
-            renderer.Render(screen.Root());
+            renderer->Render(screen.Root());
         benchmark::ClobberMemory();
     }
     state.counters["stacks"] = static_cast<double>(InventoryData::itemsData.size());
@@ -151,19 +159,16 @@ BENCHMARK(BM_ListFullInventory)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 // laid out and drawn whole at 1920x1080.
 void BM_OpenFullInventory(benchmark::State& state) {
     FullInventory screen;
-    FontLibrary fonts;
-    SoftwareRenderer renderer(&screen.resources, fonts);
-    if (!renderer.Ready()) {
-        state.SkipWithError("no software renderer");
+    SoftwareRenderer* renderer = screen.Renderer(state);
+    if (renderer == nullptr)
         return;
-    }
-    renderer.SetPartialRepaint(false);
+    renderer->SetPartialRepaint(false);
     if (const char* shot = std::getenv("INVENTORY_BENCH_SHOT"))
-        renderer.Screenshot(screen.Root(), shot);
+        renderer->Screenshot(screen.Root(), shot);
     for (auto _ : state) {
         screen.engine->LoadScene("InventoryScene");
         screen.engine->Frame(Engine::kFrameStep);
-        renderer.Render(screen.Root());
+        renderer->Render(screen.Root());
         benchmark::ClobberMemory();
     }
 }
@@ -172,19 +177,16 @@ BENCHMARK(BM_OpenFullInventory)->Unit(benchmark::kMillisecond);
 // A tab click as the player makes it, going round all nine tabs, with the frame drawn.
 void BM_SwitchTab(benchmark::State& state) {
     FullInventory screen;
-    FontLibrary fonts;
-    SoftwareRenderer renderer(&screen.resources, fonts);
-    if (!renderer.Ready()) {
-        state.SkipWithError("no software renderer");
+    SoftwareRenderer* renderer = screen.Renderer(state);
+    if (renderer == nullptr)
         return;
-    }
-    renderer.Render(screen.Root());
+    renderer->Render(screen.Root());
     const auto& tabs = screen.manager->tabs;
     size_t next = 1;
     for (auto _ : state) {
         screen.engine->Input().Click(*tabs[next].second);
         screen.engine->Frame(Engine::kFrameStep);
-        renderer.Render(screen.Root());
+        renderer->Render(screen.Root());
         next = (next + 1) % tabs.size();
         benchmark::ClobberMemory();
     }

@@ -12,6 +12,7 @@
 #include "items/ui/InventoryManager.h"
 #include "items/ui/Item.h"
 #include "platform/Widgets.h"
+#include "progression/TutorialIds.h"
 #include "spells/SkillLoader.h"
 #include "spells/SpellInfoPanel.h"
 #include "spells/SpellManager.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr float kColumn = 600;
 constexpr float kStatRow = 40;
-constexpr const char* kHeroInformationTutorialId = "heroInformationTutorial";
 
 std::string Percent(int32_t value) {
     return std::to_string(value) + "%";
@@ -155,13 +155,17 @@ UnitCard* UnitInformation::SetupCard() {
     return card;
 }
 
-void UnitInformation::SetupInformationPanel(const HeroTemplatePtr& record, const HeroPtr& hero) {
+void UnitInformation::ShowPage(const HeroTemplatePtr& record, const HeroPtr& hero, bool spells) {
     heroTemplateData = record;
     SetBasicInfo(hero);
-    spellsContainer->SetActive(true);
-    inventoryContainer->SetActive(false);
+    spellsContainer->SetActive(spells);
+    inventoryContainer->SetActive(!spells);
     GetNode()->SetActive(true);
-    ShellHooks::OfferTutorial(*GetScene(), kHeroInformationTutorialId);
+}
+
+void UnitInformation::SetupInformationPanel(const HeroTemplatePtr& record, const HeroPtr& hero) {
+    ShowPage(record, hero, true);
+    ShellHooks::OfferTutorial(*GetScene(), tutorial_ids::kHeroInformation);
 
     LayoutGroup& rows = *spellsContainer->Content();
     ui::ClearChildren(rows);
@@ -177,11 +181,7 @@ void UnitInformation::SetupInformationPanel(const HeroTemplatePtr& record, const
 }
 
 void UnitInformation::SetupEquipmentPanel(const HeroTemplatePtr& record, const HeroPtr& hero) {
-    heroTemplateData = record;
-    SetBasicInfo(hero);
-    spellsContainer->SetActive(false);
-    inventoryContainer->SetActive(true);
-    GetNode()->SetActive(true);
+    ShowPage(record, hero, false);
     inventoryManager->LoadItemsForHero(record);
 }
 

@@ -79,6 +79,8 @@ class UnitInformation : public Behaviour {
     static UnitInformation& Build(Node& area, GameContent& content, HeroesListManager& lists);
 
   private:
+    // Shows the panel with the record's numbers on its spells page or its equipment page.
+    void ShowPage(const HeroTemplatePtr& record, const HeroPtr& hero, bool spells);
     UnitCard* SetupCard();
 
     std::unique_ptr<Node> cardTemplate_;

@@ -10,6 +10,7 @@
 #include "items/ItemData.h"
 #include "items/ui/InventoryTypes.h"
 #include "platform/Behaviour.h"
+#include "progression/TutorialIds.h"
 
 namespace gh {
 
@@ -32,7 +33,7 @@ struct UnitDataTemplate;
 class InventoryManager : public Behaviour {
   public:
     static constexpr const char* kName = "InventoryManager";
-    static constexpr const char* kInventoryTutorialId = "inventoryTutorial2";
+    static constexpr const char* kInventoryTutorialId = tutorial_ids::kInventory;
 
     explicit InventoryManager(ContentLibrary& library) : library(library) {}
 

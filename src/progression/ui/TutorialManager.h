@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "progression/TutorialIds.h"
 
 namespace gh {
 
@@ -18,15 +19,15 @@ class Text;
 // them. Two of them lift one button over the darkened screen for the player to press next.
 class TutorialManager : public Behaviour {
   public:
-    static constexpr const char* homePageTutorialId = "homePageTutorial";
-    static constexpr const char* heroesListTutorialId = "heroesListTutorial";
-    static constexpr const char* heroesForHireTutorialId = "heroesForHireTutorial";
-    static constexpr const char* classTreeTutorialId = "classTreeTutorial";
-    static constexpr const char* heroInformationTutorialId = "heroInformationTutorial";
-    static constexpr const char* battleTutorialId = "battleTutorial";
-    static constexpr const char* dungeonsTutorialId = "dungeonsTutorial";
-    static constexpr const char* enchantTutorialId = "enchantTutorial";
-    static constexpr const char* inventoryTutorialId = "inventoryTutorial2";
+    static constexpr const char* homePageTutorialId = tutorial_ids::kHomePage;
+    static constexpr const char* heroesListTutorialId = tutorial_ids::kHeroesList;
+    static constexpr const char* heroesForHireTutorialId = tutorial_ids::kHeroesForHire;
+    static constexpr const char* classTreeTutorialId = tutorial_ids::kClassTree;
+    static constexpr const char* heroInformationTutorialId = tutorial_ids::kHeroInformation;
+    static constexpr const char* battleTutorialId = tutorial_ids::kBattle;
+    static constexpr const char* dungeonsTutorialId = tutorial_ids::kDungeons;
+    static constexpr const char* enchantTutorialId = tutorial_ids::kEnchant;
+    static constexpr const char* inventoryTutorialId = tutorial_ids::kInventory;
     // Drawn and hit above everything else on the screen, the popup included.
     static constexpr int kLiftedLayer = 15000;
 
