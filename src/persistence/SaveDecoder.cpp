@@ -291,8 +291,13 @@ class Decoder {
         constexpr uint16_t id = std::is_same_v<X, std::string> ? stream::Layout::kStrings
                                 : std::is_same_v<X, int32_t>   ? stream::Layout::kInt32s
                                                                : SpecIndex<Target<X>>();
-        ForEachItem(v, holder, where, element, id, [&](const Value& item) {
-            Spend(sizeof(X));
+        // Room for the whole count at once, charged as built: a run of empty entries is a few
+        // bytes of file for any count.
+        auto reserve = [&](uint32_t n) {
+            Spend(size_t{n} * sizeof(X));
+            out.reserve(n);
+        };
+        ForEachItem(v, holder, where, element, id, reserve, [&](const Value& item) {
             if constexpr (std::is_same_v<X, int32_t>) {
                 out.push_back(s_.Int32(item));
             } else if constexpr (std::is_same_v<X, std::string>) {
@@ -308,9 +313,9 @@ class Decoder {
     }
 
     // The elements of a list, up to its count, empty entries left out.
-    template <class F>
+    template <class R, class F>
     void ForEachItem(const Value& v, uint32_t holder, const Where& where, std::string_view element,
-                     uint16_t id, F each) {
+                     uint16_t id, R reserve, F each) {
         if (v.IsNull())
             return;
         const Object* list = v.IsObject() ? &s_.Get(v.at) : nullptr;
@@ -335,6 +340,7 @@ class Decoder {
         if (ints != (array.elementBinary == kPrimitiveType && array.elementPrimitive == kInt32))
             Fail(items.at, where.Text() + " holds items of the wrong type");
         const auto n = static_cast<uint32_t>(size);
+        reserve(n);
         if (array.packed) {
             for (uint32_t i = 0; i < n; ++i) {
                 Spend();

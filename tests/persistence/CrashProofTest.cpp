@@ -84,7 +84,8 @@ OnDisk Start(const fs::path& dir) {
 
 TEST(CrashProof, EveryKillLeavesOneCompletedStateOfAllThreeFiles) {
     const long kills = Setting("GRIMHOLLOW_CRASH_KILLS", 300);
-    const long spanUs = 1000 * Setting("GRIMHOLLOW_CRASH_SPAN_MS", 30);
+    const long configuredUs = 1000 * Setting("GRIMHOLLOW_CRASH_SPAN_MS", 30);
+    long spanUs = configuredUs;
     const auto until = std::chrono::steady_clock::now() +
                        std::chrono::seconds(Setting("GRIMHOLLOW_CRASH_SECONDS", 60));
     const fs::path dir =
@@ -143,6 +144,9 @@ TEST(CrashProof, EveryKillLeavesOneCompletedStateOfAllThreeFiles) {
         for (const auto& entry : fs::directory_iterator(dir))
             ASSERT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos);
         before = state.gold;
+        // On a busy machine a change can take longer than the span: kills then wait longer
+        // until one has been seen complete.
+        spanUs = completed == 0 ? std::min(2 * spanUs, 1'000'000L) : configuredUs;
     }
     close(fds[0]);
     close(fds[1]);
