@@ -9,6 +9,7 @@ namespace {
 
 // Four level-5 first-tier heroes against a random level-5 Normal dungeon, as
 // `grimhollow-tools sim` fights them; the argument is the number of threads (0: every core).
+// The scaling asked of it: at J threads, at least 0.8 x J times the one-thread rate.
 void BM_SimRandomDungeonLevel5(benchmark::State& state) {
     SimRequest request;
     request.assets = GRIMHOLLOW_ASSETS;
@@ -29,6 +30,9 @@ void BM_SimRandomDungeonLevel5(benchmark::State& state) {
 }
 BENCHMARK(BM_SimRandomDungeonLevel5)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

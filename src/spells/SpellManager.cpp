@@ -275,6 +275,9 @@ void SpellManager::AddSkipTurnBattleLog(UnitCard* unitCard) {
 }
 
 void SpellManager::PlaySound(const std::string& clip) {
+    // A skipped battle plays ten seconds a frame: its sounds would only pile up.
+    if (battleManager != nullptr && battleManager->IsSkipping())
+        return;
     if (GetScene() != nullptr)
         SpellSound::Play(*GetNode(), clip);
 }
