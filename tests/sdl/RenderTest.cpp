@@ -214,6 +214,40 @@ TEST(SoftwareRenderer, TranslucentFillsBlendEveryValueAsTheRendererDoes) {
     std::filesystem::remove_all(dir);
 }
 
+// The widths of the texts drawn (whole-pixel copies) when the tree is rendered at that text size.
+std::vector<int> TextWidths(const Node& root, FontLibrary& fonts, float textScale) {
+    SoftwareRenderer renderer(nullptr, fonts);
+    renderer.Painter().SetTextScale(textScale);
+    renderer.Render(root);
+    std::vector<int> out;
+    for (const DrawOp& op : renderer.Painter().List().Ops()) {
+        if (op.kind == DrawOp::Kind::Exact)
+            out.push_back(op.target.w);
+    }
+    return out;
+}
+
+// The player's text size grows a text where its box has room, and steps back down where the
+// larger text would overrun the box, never below the laid-out size.
+TEST(SoftwareRenderer, TextSizeGrowsTextsThatStillFitTheirBox) {
+    Node root;
+    auto* roomy = root.Add<Text>("roomy", "Battle speed");
+    roomy->SetFrame(0, 0, 900, 100);
+    auto* tight = root.Add<Text>("tight", "Battle speed");
+    tight->SetFrame(0, 200, 900, 100);
+    root.Layout({0, 0, kCanvasWidth, kCanvasHeight});
+    FontLibrary fonts;
+    const std::vector<int> base = TextWidths(root, fonts, 1.0f);
+    ASSERT_EQ(base.size(), 2u);
+    // The tight box is exactly as wide as the text at its laid-out size.
+    tight->SetFrame(0, 200, static_cast<float>(base[1]), 100);
+    root.Layout({0, 0, kCanvasWidth, kCanvasHeight});
+    const std::vector<int> grown = TextWidths(root, fonts, 1.3f);
+    ASSERT_EQ(grown.size(), 2u);
+    EXPECT_GT(grown[0], base[0] * 5 / 4);  // room: drawn at about 130 %
+    EXPECT_EQ(grown[1], base[1]);          // no room: back to the laid-out size
+}
+
 TEST(CanvasMapping, LetterboxesAndMapsPointersBack) {
     struct Case {
         int w, h;
