@@ -175,6 +175,18 @@ def close():
             line(22, 22, 78, 78, "#e63946", sw=11), line(78, 22, 22, 78, "#e63946", sw=11)]
 
 
+def pause():
+    return [rect(24, 16, 20, 68, OUT, rx=5), rect(56, 16, 20, 68, OUT, rx=5),
+            rect(28, 20, 12, 60, INK, rx=3), rect(60, 20, 12, 60, INK, rx=3)]
+
+
+def chevron(direction):
+    pts = [(62, 16), (28, 50), (62, 84)]
+    if direction == "right":
+        pts = [(100 - x, y) for x, y in pts]
+    return [polyline(pts, OUT, sw=22), polyline(pts, INK, sw=13)]
+
+
 def check():
     pts = [(16, 52), (40, 76), (86, 24)]
     return [polyline(pts, OUT, sw=18), polyline(pts, "#8cc740", sw=11)]
@@ -391,7 +403,8 @@ ICONS = {
     "lock": padlock, "unlock": lambda: padlock(True), "CriticalIcon": critical,
     "CriticalIconOutline": critical_outline, "TargetIcon": target, "DeathIcon": death,
     "BossSkull": boss_skull, "move": move, "pass": pass_, "settings": gear, "home": home,
-    "close": close, "check": check, "self-target": self_target, "rerolled": rerolled,
+    "close": close, "check": check, "pause": pause,
+    "arrow-left": lambda: chevron("left"), "arrow-right": lambda: chevron("right"), "self-target": self_target, "rerolled": rerolled,
     "empty-unit": empty_unit,
     "Quests/Kill": kill, "Quests/Cast": book, "Quests/Craft": anvil_hammer,
     "Quests/EnterRaid": gate, "Quests/LevelUp": level_up, "Quests/DailyQuests": calendar,

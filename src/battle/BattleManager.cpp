@@ -258,6 +258,8 @@ void BattleManager::CheckForAITurn() {
     awaitingCommand_ = true;
     if (ControlledByAI(*unit))
         HandToAI(*unit);
+    else
+        GetEngine().Input().HoldOff();  // a double tap on Pass must not pass this turn too
 }
 
 void BattleManager::StartNextTurn() {

@@ -104,6 +104,14 @@ StageInfo* StageInfo::Build(Node& parent) {
     endDefault->SetFrame(kMaxBarWidth + 34.0f, 10, 20, 20);
     endDefault->color = Color::Hex("#d9a441");
     info->stagePrgEndDefault = endDefault;
+    // The bar says what it counts.
+    auto* label = root->Add<Text>("stageLabel", "");
+    label->SetFrame(0, 40, kMaxBarWidth + 60.0f, 32);
+    label->align = TextAlign::Center;
+    label->fontSize = 24;
+    label->color = Color::Hex("#ece6d6");
+    label->outlineWidth = 2.0f;
+    info->stageLabel = label;
     auto* endBoss = root->Add<Image>("stagePrgEndBoss", "UI/BossSkull");
     endBoss->SetFrame(kMaxBarWidth + 30.0f, 2, 36, 36);
     endBoss->SetActive(false);
@@ -134,6 +142,9 @@ void StageInfo::SetStage(int32_t currentStage) {
     const int32_t step = maxBarWidth / std::max(totalStages, 1);
     stagesFillBar->SetSize(
         {static_cast<float>((currentStage + 1) * step), static_cast<float>(kBarHeight)});
+    if (stageLabel != nullptr)
+        stageLabel->text = "Wave " + std::to_string(currentStage + 1) + " of " +
+                           std::to_string(std::max(totalStages, 1));
 }
 
 StageTitle* StageTitle::Build(Node& parent) {

@@ -49,6 +49,7 @@ class StageInfo : public Behaviour {
     Node* stagePrgEndDefault = nullptr;
     Node* stagesContainer = nullptr;
     Image* stagesFillBar = nullptr;
+    Text* stageLabel = nullptr;
     int32_t totalStages = 1;
     int32_t maxBarWidth = kMaxBarWidth;
 };

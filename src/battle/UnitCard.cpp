@@ -167,6 +167,10 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
                          const std::string& heroCustomName) {
     rotation = cardRotation;
     unitImage->mirrored = cardRotation == kEnemyRotation;
+    // Heroes' bars are green, enemies' red-orange: whose life it is shows at a glance.
+    if (healhtBar != nullptr)
+        healhtBar->color =
+            cardRotation == kEnemyRotation ? Color::Hex("#e8602c") : Color::Rgb(0, 195, 44);
 
     positions.push_back(position);
     if (unitTemplate != nullptr && unitTemplate->isDoubleSize) {

@@ -20,7 +20,9 @@ const char* const kFixed[] = {
     // the interface's remaining icons: hero slots, bags, locks, move and pass, boss frame
     "UI/hero-slots", "UI/bag", "UI/random-item", "UI/lock", "UI/unlock", "UI/move", "UI/pass",
     "UI/check", "UI/self-target", "UI/rerolled", "UI/empty-unit", "UI/boss-frame",
-    "UI/Frames/unique-background"};
+    "UI/Frames/unique-background",
+    // icons in place of characters: pause and the arrows that fold the order strip
+    "UI/pause", "UI/arrow-left", "UI/arrow-right"};
 
 template <class E>
 void Each(std::vector<std::string>& out, const std::string& folder) {

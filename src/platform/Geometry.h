@@ -33,7 +33,14 @@ struct Color {
     // "#rrggbb" or "#rrggbbaa"; anything else gives opaque white.
     static Color Hex(const char* hex);
     friend bool operator==(const Color&, const Color&) = default;
+    // The same hue with its HSL lightness moved by `delta` (-1..1), alpha kept.
+    Color Lightened(float delta) const;
+    // Relative luminance as the WCAG contrast formula takes it.
+    float Luminance() const;
 };
+
+// WCAG contrast ratio of two opaque colours, 1 to 21.
+float ContrastRatio(Color a, Color b);
 
 // Edges of the screen that a notch or rounded corners cover, in canvas units.
 struct Insets {

@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Behaviour.h"
@@ -110,7 +111,31 @@ Node* InputDispatcher::HandlerFor(Node* hit) const {
     return nullptr;
 }
 
+void InputDispatcher::HoldOff(double seconds) {
+    settleUntil_ = std::max(settleUntil_, engine_.Time() + seconds);
+}
+
+bool InputDispatcher::Settling() const {
+    // Tolerant of the clock's accumulation, as waits are.
+    return engine_.Time() + 1e-9 < settleUntil_;
+}
+
+Node* InputDispatcher::Hovered() const {
+    if (!pointerSeen_)
+        return nullptr;
+    return HandlerFor(HitTest(lastPosition_));
+}
+
 void InputDispatcher::Dispatch(const InputEvent& event) {
+    const bool press =
+        event.kind == InputEvent::Kind::PointerDown || event.kind == InputEvent::Kind::Key;
+    if (press && Settling()) {
+        if (event.kind == InputEvent::Kind::PointerDown) {
+            pointerSeen_ = true;
+            lastPosition_ = event.position;
+        }
+        return;
+    }
     switch (event.kind) {
         case InputEvent::Kind::PointerDown:
             PointerDown(event.position);
@@ -194,6 +219,7 @@ void InputDispatcher::PointerUp(Vec2 position) {
 void InputDispatcher::Press(Node& node) {
     pressed_ = &node;
     pressing_ = true;
+    released_ = false;
     pressStart_ = engine_.Time();
     const Vec2 centre = node.WorldRect().Center();
     for (size_t i = 0; i < node.Behaviours().size(); ++i) {
@@ -210,6 +236,9 @@ bool InputDispatcher::Release(Node& node) {
         pressing_ = false;
         releaseTime_ = engine_.Time();
     }
+    if (released_)
+        return false;
+    released_ = true;
     const Vec2 centre = node.WorldRect().Center();
     bool handled = false;
     for (size_t i = 0; i < node.Behaviours().size(); ++i) {
@@ -272,10 +301,9 @@ void InputDispatcher::Key(const std::string& key) {
             field->Backspace();
             return;
         }
-        if (key == "Return" || key == "Escape") {
+        // Ending the edit, the key goes on: Return confirms the popup, Escape closes it.
+        if (key == "Return" || key == "Escape")
             Focus(nullptr);
-            return;
-        }
     }
     Scene* scene = engine_.CurrentScene();
     if (scene == nullptr)
@@ -301,8 +329,19 @@ void InputDispatcher::Key(const std::string& key) {
 void InputDispatcher::Reset() {
     pressed_ = nullptr;
     pressing_ = false;
+    released_ = true;
     focused_ = nullptr;
     dragged_ = false;
+    HoldOff();
+}
+
+void InputDispatcher::Forget(const Node& node) {
+    if (pressed_ == &node) {
+        pressed_ = nullptr;
+        released_ = true;
+    }
+    if (focused_ == &node)
+        focused_ = nullptr;
 }
 
 }  // namespace gh

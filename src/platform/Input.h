@@ -47,10 +47,24 @@ class InputDispatcher {
     Node* CoveredBy(Node& node) const;
     void Press(Node& node);
     bool Release(Node& node);
-    // Drops references into a scene that is going away.
+    // Drops references into a scene that is going away; input then settles as on any new
+    // screen.
     void Reset();
+    // Forgets a node that is about to be freed.
+    void Forget(const Node& node);
+
+    // A tap aimed at what was there before must not land on a screen, panel or turn that has
+    // just appeared: presses and keys are dropped until this much game time has passed.
+    static constexpr double kSettleSeconds = 0.25;
+    void HoldOff(double seconds = kSettleSeconds);
+    // Whether presses and keys are being dropped right now.
+    bool Settling() const;
+    // The control under the pointer (for its hover look), or null.
+    Node* Hovered() const;
 
     Node* Focused() const { return focused_; }
+    // Gives the keyboard to an input field (null: to nothing), ending the last one's edit.
+    void Focus(Node* node);
     // Where the pointer was last seen, once it has been seen at all (hover effects).
     bool PointerSeen() const { return pointerSeen_; }
     Vec2 PointerPosition() const { return lastPosition_; }
@@ -73,11 +87,13 @@ class InputDispatcher {
     void PointerMove(Vec2 position);
     void Key(const std::string& key);
     Node* HandlerFor(Node* hit) const;
-    void Focus(Node* node);
 
     Engine& engine_;
     Node* pressed_ = nullptr;
     Node* focused_ = nullptr;
+    double settleUntil_ = 0.0;
+    // Each press releases at most once, so that a button acts once per press.
+    bool released_ = true;
     Vec2 pressPosition_{};
     Vec2 lastPosition_{};
     bool dragged_ = false;

@@ -89,6 +89,7 @@ void Scene::TearDown(Node& subtree) {
     subtree.DestroyBehaviours();
     std::vector<Behaviour*> gone;
     auto collect = [&](auto&& self, Node& n) -> void {
+        engine_.Input().Forget(n);
         for (auto& b : n.Behaviours())
             gone.push_back(b.get());
         for (auto& c : n.Children())

@@ -148,6 +148,26 @@ std::optional<bool> Interactable(const Node& node) {
     return std::nullopt;
 }
 
+constexpr const char* kSettling =
+    "dropped: the screen, panel or turn appeared less than 0.25 s ago and takes no input yet "
+    "(wait first, as a player would)";
+
+// A press that the script expects the game to drop ends in the word "dropped".
+bool ExpectsDrop(const std::string& rest, std::string& error) {
+    if (rest.empty())
+        return false;
+    if (rest != "dropped")
+        error = "unexpected " + Quoted(rest) + " after the object (only \"dropped\" may follow)";
+    return true;
+}
+
+// What became of a press the script expected to be dropped, or to land.
+std::string DropOutcome(bool expectDrop, bool dropped) {
+    if (expectDrop)
+        return dropped ? std::string() : "expected the press to be dropped, but it landed";
+    return dropped ? kSettling : std::string();
+}
+
 bool ParseWhole(const std::string& text, int& out) {
     const char* last = text.data() + text.size();
     const auto r = std::from_chars(text.data(), last, out);
@@ -170,6 +190,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"scene", &ScriptRunner::Scene},
         {"click", &ScriptRunner::Click},
         {"hold", &ScriptRunner::Hold},
+        {"hover", &ScriptRunner::Hover},
         {"type", &ScriptRunner::Type},
         {"key", &ScriptRunner::Key},
         {"wait", &ScriptRunner::WaitFor},
@@ -282,22 +303,32 @@ std::string ScriptRunner::Scene(const Line& line) {
 }
 
 std::string ScriptRunner::Click(const Line& line) {
+    const auto [path, rest] = FirstWord(line.args);
     std::string error;
-    Node* node = Resolve(FirstWord(line.args).first, error);
+    const bool expectDrop = ExpectsDrop(rest, error);
+    if (!error.empty())
+        return error;
+    Node* node = Resolve(path, error);
     if (node == nullptr)
         return error;
     if (const ScrollList* list = HidingScrollList(*node))
         return "it lies outside the visible area of the scroll list " + Quoted(list->Name()) +
                " (scroll first)";
     bool taken = false;
+    bool dropped = false;
     Node* cover = nullptr;
     engine_.Post([&] {
+        dropped = engine_.Input().Settling();
+        if (dropped)
+            return;
         // As for the player, a click lands only where the object can be reached.
         cover = engine_.Input().CoveredBy(*node);
         if (cover == nullptr)
             taken = engine_.Input().Click(*node);
     });
     engine_.Frame(Engine::kFrameStep);
+    if (dropped || expectDrop)
+        return DropOutcome(expectDrop, dropped);
     if (cover != nullptr)
         return "the object is covered by " + Quoted(cover->Path()) + " where it would be pressed";
     if (!taken)
@@ -307,22 +338,65 @@ std::string ScriptRunner::Click(const Line& line) {
 
 std::string ScriptRunner::Hold(const Line& line) {
     auto [path, rest] = FirstWord(line.args);
+    // "SECONDS then COMMAND": the command runs while the press still lasts.
+    std::string secondsText = rest, then;
+    if (const size_t at = rest.find(" then "); at != std::string::npos) {
+        secondsText = Trimmed(std::string_view(rest).substr(0, at));
+        then = Trimmed(std::string_view(rest).substr(at + 6));
+        if (then.empty())
+            return "a command is missing after \"then\"";
+        if (FirstWord(then).first == "hold")
+            return "a hold cannot hold another object";
+    }
     double seconds = 0;
-    if (!ParseSeconds(rest, seconds) || seconds > kMaxWaitSeconds)
-        return "expected a number of seconds after the object, found " + Quoted(rest);
+    if (!ParseSeconds(secondsText, seconds) || seconds > kMaxWaitSeconds)
+        return "expected a number of seconds after the object, found " + Quoted(secondsText);
     std::string error;
     Node* node = Resolve(path, error);
     if (node == nullptr)
         return error;
     // The node may be destroyed while held (a press that rebuilds the screen): look it up
     // again by path before releasing.
-    engine_.Post([&] { engine_.Input().Press(*node); });
+    bool dropped = false;
+    engine_.Post([&] {
+        dropped = engine_.Input().Settling();
+        if (!dropped)
+            engine_.Input().Press(*node);
+    });
     engine_.Frame(Engine::kFrameStep);
+    if (dropped)
+        return kSettling;
     engine_.Advance(seconds);
     Node* still = Resolve(path, error);
     if (still != node)
         return "the object went away while it was held";
+    if (!then.empty()) {
+        Line inner;
+        inner.number = line.number;
+        inner.original = then;
+        auto [name, args] = FirstWord(then);
+        inner.name = std::move(name);
+        inner.args = std::move(args);
+        if (std::string failed = Execute(inner); !failed.empty())
+            return "while held: " + failed;
+        if (Resolve(path, error) != node)
+            return "the object went away while it was held";
+    }
     engine_.Post([&] { engine_.Input().Release(*node); });
+    engine_.Frame(Engine::kFrameStep);
+    return {};
+}
+
+std::string ScriptRunner::Hover(const Line& line) {
+    std::string error;
+    Node* node = Resolve(FirstWord(line.args).first, error);
+    if (node == nullptr)
+        return error;
+    if (const ScrollList* list = HidingScrollList(*node))
+        return "it lies outside the visible area of the scroll list " + Quoted(list->Name()) +
+               " (scroll first)";
+    const Vec2 centre = node->WorldRect().Center();
+    engine_.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerMove, centre));
     engine_.Frame(Engine::kFrameStep);
     return {};
 }
@@ -330,7 +404,10 @@ std::string ScriptRunner::Hold(const Line& line) {
 std::string ScriptRunner::Type(const Line& line) {
     const auto words = FirstWord(line.args);
     const std::string& path = words.first;
-    const std::string& text = words.second;
+    std::string text = words.second;
+    // "TEXT" in quotes keeps its spaces (a name of spaces alone, or with spaces around it).
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
     std::string error;
     Node* node = Resolve(path, error);
     if (node == nullptr)
@@ -350,14 +427,23 @@ std::string ScriptRunner::Type(const Line& line) {
 }
 
 std::string ScriptRunner::Key(const Line& line) {
-    if (line.args.empty())
+    const auto [name, rest] = FirstWord(line.args);
+    if (name.empty())
         return "a key name is missing";
-    if (!IsKnownKeyName(line.args))
-        return "unknown key " + Quoted(line.args) +
+    if (!IsKnownKeyName(name))
+        return "unknown key " + Quoted(name) +
                " (keys: Escape, Return, Backspace, Space, Tab, A to Z, 0 to 9)";
-    engine_.QueueInput(InputEvent::KeyPress(line.args));
+    std::string error;
+    const bool expectDrop = ExpectsDrop(rest, error);
+    if (!error.empty())
+        return error;
+    bool dropped = false;
+    engine_.Post([&] {
+        dropped = engine_.Input().Settling();
+        engine_.Input().Dispatch(InputEvent::KeyPress(name));
+    });
     engine_.Frame(Engine::kFrameStep);
-    return {};
+    return DropOutcome(expectDrop, dropped);
 }
 
 std::string ScriptRunner::Slide(const Line& line) {

@@ -54,6 +54,7 @@ class ScriptRunner {
     std::string Scene(const Line& line);
     std::string Click(const Line& line);
     std::string Hold(const Line& line);
+    std::string Hover(const Line& line);
     std::string Type(const Line& line);
     std::string Key(const Line& line);
     std::string WaitFor(const Line& line);
@@ -75,6 +76,7 @@ class ScriptRunner {
 
     Engine& engine_;
     ScriptHooks hooks_;
+    int lineNumber_ = 0;
 };
 
 }  // namespace gh

@@ -19,6 +19,9 @@ std::unique_ptr<Node> Text::CloneSelf() const {
     c->valign = valign;
     c->font = font;
     c->wrap = wrap;
+    c->minFontSize = minFontSize;
+    c->outlineWidth = outlineWidth;
+    c->outlineColor = outlineColor;
     return c;
 }
 
@@ -36,6 +39,7 @@ void Image::CopyImageTo(Image& c) const {
     c.pointerTarget = pointerTarget;
     c.outline = outline;
     c.outlineWidth = outlineWidth;
+    c.raised = raised;
 }
 
 std::unique_ptr<Node> Image::CloneSelf() const {
@@ -63,6 +67,8 @@ std::unique_ptr<Node> Button::CloneSelf() const {
     auto c = std::make_unique<Button>(Name());
     CopyImageTo(*c);
     c->interactable = interactable;
+    c->selected = selected;
+    c->locked = locked;
     // Listeners capture the original's collaborators; copies are wired by their builder.
     return c;
 }
@@ -89,6 +95,8 @@ std::unique_ptr<Node> Toggle::CloneSelf() const {
     auto c = std::make_unique<Toggle>(Name());
     CopyImageTo(*c);
     c->interactable = interactable;
+    c->selected = selected;
+    c->locked = locked;
     c->isOn = isOn;
     return c;
 }

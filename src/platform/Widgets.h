@@ -24,6 +24,13 @@ class Text : public Node {
     TextVAlign valign = TextVAlign::Middle;
     FontFace font = FontFace::Sans;
     bool wrap = false;
+    // A text too long for its box is drawn smaller, down to this size (or its own size when
+    // that is smaller), and past that cut short with an ellipsis.
+    float minFontSize = kMinFontSize;
+    static constexpr float kMinFontSize = 24.0f;
+    // A dark ring around the glyphs, in canvas units, readable on any background.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::Hex("#0b0a0e");
 
   protected:
     std::unique_ptr<Node> CloneSelf() const override;
@@ -51,6 +58,8 @@ class Image : public Node {
     // A one-unit-per-pixel border drawn in this colour when its alpha is above 0.
     Color outline{0, 0, 0, 0};
     float outlineWidth = 0.0f;
+    // A flat panel drawn with depth: a soft shadow below and a faint light at its top.
+    bool raised = false;
 
   protected:
     std::unique_ptr<Node> CloneSelf() const override;
@@ -64,6 +73,9 @@ class Button : public Image {
     const char* Kind() const override { return "Button"; }
 
     bool interactable = true;
+    // The chosen one of a set (gold frame), and locked until something is reached (lock icon).
+    bool selected = false;
+    bool locked = false;
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void ClearListeners() { listeners_.clear(); }
     // A click as the player makes it; false when the button refused it.

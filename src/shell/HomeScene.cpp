@@ -12,9 +12,13 @@ namespace gh {
 
 namespace {
 
-constexpr float kCellWidth = 560;
-constexpr float kCellHeight = 184;
+constexpr int kColumns = 4;
+constexpr float kCellWidth = 412;
+constexpr float kCellHeight = 212;
 constexpr float kCellGap = 32;
+constexpr float kGridWidth = kColumns * kCellWidth + (kColumns - 1) * kCellGap;
+constexpr float kBannerTop = 272;
+constexpr float kBannerHeight = 232;
 
 struct Entry {
     const char* operation;
@@ -25,8 +29,6 @@ struct Entry {
 
 constexpr Entry kEntries[] = {
     {"GoToHeroesScene", "Heroes", "UI/Home/Heroes", &HomeManager::GoToHeroesScene},
-    {"GoToDungeonSelectScene", "Dungeons", "UI/Home/Dungeons",
-     &HomeManager::GoToDungeonSelectScene},
     {"GoToInventoryScene", "Inventory", "UI/Home/Inventory", &HomeManager::GoToInventoryScene},
     {"GoToCraftingScene", "Crafting", "UI/Home/Crafting", &HomeManager::GoToCraftingScene},
     {"GoToEnchantScene", "Enchanting", "UI/Home/Enchanting", &HomeManager::GoToEnchantScene},
@@ -53,8 +55,13 @@ void BuildGuildBlock(Node& canvas, HomeManager& home) {
     level.color = ui::kAccent;
     home.guildLevel = &level;
 
-    Text& name = ui::AddText(block, "guildName", "", ui::kTitle);
-    name.SetFrame(224, 16, 860, 88);
+    // The name is also the way to rename the guild.
+    auto* rename = block.Add<Button>("RenameGuild");
+    rename->SetFrame(216, 16, 868, 96);
+    rename->color = ui::kPanel;
+    rename->AddListener([&home] { home.ShowGuildNamePopup(); });
+    Text& name = ui::AddText(*rename, "guildName", "", ui::kTitle);
+    name.Stretch(8, 0, 8, 0);
     name.font = FontFace::SerifBold;
     home.guildName = &name;
 
@@ -71,22 +78,59 @@ void BuildGuildBlock(Node& canvas, HomeManager& home) {
     home.guildXp = &xp;
 }
 
+// The dungeons are the way to play: a wide gold-framed banner above the other screens.
+Button& BuildDungeonsBanner(Node& canvas, HomeManager& home) {
+    auto* banner = canvas.Add<Button>("GoToDungeonSelectScene");
+    banner->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+    banner->SetPosition({0, kBannerTop});
+    banner->SetSize({kGridWidth, kBannerHeight});
+    banner->color = ui::kRaised;
+    banner->outline = ui::kAccent;
+    banner->outlineWidth = 4.0f;
+    banner->raised = true;
+    Image& icon = ui::AddIcon(*banner, "icon", "UI/Home/Dungeons");
+    icon.SetFrame(40, 24, kBannerHeight - 48, kBannerHeight - 48);
+    Text& label = ui::AddText(*banner, "label", "Dungeons", ui::kTitle);
+    label.SetFrame(248, 36, 900, 88);
+    label.font = FontFace::SerifBold;
+    label.color = ui::kAccent;
+    Text& hint =
+        ui::AddText(*banner, "hint", "Fight for gold, loot and guild experience", ui::kBody);
+    hint.SetFrame(248, 128, 1000, 48);
+    hint.color = ui::kSecondary;
+    // What a tap does, as on a primary button.
+    auto* play = banner->Add<Image>("play");
+    play->SetAnchors({1, 0.5f}, {1, 0.5f}, {1, 0.5f});
+    play->SetPosition({-40, 0});
+    play->SetSize({280, ui::kButtonHeight});
+    play->color = ui::kAccent;
+    play->pointerTarget = false;
+    Text& playLabel = ui::AddText(*play, "playLabel", "Play", ui::kHeading, TextAlign::Center);
+    playLabel.Stretch();
+    playLabel.font = FontFace::SansBold;
+    playLabel.color = ui::kAccentText;
+    banner->AddListener([&home] { home.GoToDungeonSelectScene(); });
+    return *banner;
+}
+
 void BuildScreenButtons(Node& canvas, HomeManager& home) {
+    BuildDungeonsBanner(canvas, home);
     auto* grid = canvas.Add<LayoutGroup>("screens", LayoutKind::Grid);
     grid->cellSize = {kCellWidth, kCellHeight};
     grid->spacing = kCellGap;
-    grid->columns = 3;
+    grid->columns = kColumns;
     grid->SetAnchors({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
-    grid->SetSize({3 * kCellWidth + 2 * kCellGap, 3 * kCellHeight + 2 * kCellGap});
-    grid->SetPosition({0, -64});
+    grid->SetSize({kGridWidth, 2 * kCellHeight + kCellGap});
+    grid->SetPosition({0, -48});
     for (const Entry& e : kEntries) {
         auto* button = grid->Add<Button>(e.operation);
         button->outline = ui::kBorder;
         button->outlineWidth = 2.0f;
+        button->raised = true;
         Image& icon = ui::AddIcon(*button, "icon", e.icon);
-        icon.SetFrame(28, 28, 128, 128);
-        Text& label = ui::AddText(*button, "label", e.label, ui::kHeading);
-        label.SetFrame(184, 0, kCellWidth - 200, kCellHeight);
+        icon.SetFrame((kCellWidth - 112) / 2, 20, 112, 112);
+        Text& label = ui::AddText(*button, "label", e.label, ui::kHeading, TextAlign::Center);
+        label.SetFrame(16, 140, kCellWidth - 32, 56);
         label.font = FontFace::SansBold;
         const auto action = e.action;
         button->AddListener([&home, action] { (home.*action)(); });
@@ -110,6 +154,9 @@ void BuildScreenButtons(Node& canvas, HomeManager& home) {
 void BuildHomeScene(Scene& scene) {
     Image& canvas = ui::AddCanvas(scene);
     canvas.AddBehaviour<WarningHost>();
+    auto* backdrop = canvas.Add<Image>("backdrop", "UI/home-backdrop");
+    backdrop->Stretch();
+    backdrop->pointerTarget = false;
     auto* controller = canvas.Add<Node>("HomeManager");
     controller->SetSize({0, 0});
     auto* home = controller->AddBehaviour<HomeManager>();

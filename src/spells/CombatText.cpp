@@ -28,6 +28,7 @@ CombatText* CombatText::Create(Node& parent, Vec2 offset) {
     text->align = TextAlign::Center;
     text->font = FontFace::SansBold;
     text->fontSize = kFontSize;
+    text->outlineWidth = 3.0f;  // readable on any backdrop
     behaviour->combatText = text;
     behaviour->criticalIcon = icon;
     behaviour->criticalIconOutline = outline;

@@ -6,7 +6,7 @@ namespace gh {
 
 void CostRow::Set(std::int64_t value, bool affordable) {
     amount->text = std::to_string(value);
-    amount->color = affordable ? ui::kAccent : ui::kRed;
+    amount->color = affordable ? ui::kAccent : ui::kRedText;
 }
 
 CostRow& CostRow::Build(Node& parent, const std::string& name, const std::string& sprite,

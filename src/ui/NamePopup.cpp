@@ -1,6 +1,8 @@
 #include "ui/NamePopup.h"
 
+#include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "ui/NameRules.h"
 #include "ui/Ui.h"
 
 namespace gh {
@@ -13,22 +15,29 @@ constexpr float kWidth = 1000;
 
 void NamePopup::Show(const std::string& currentName) {
     input->SetText(currentName);
+    HideErrors();
+    GetNode()->SetActive(true);
+    // The caret is there at once: the player types without tapping the field first.
+    GetEngine().Input().Focus(input);
+}
+
+void NamePopup::HideErrors() {
     errorEmpty->SetActive(false);
     errorTooLong->SetActive(false);
-    GetNode()->SetActive(true);
 }
 
 bool NamePopup::Accept() {
-    errorEmpty->SetActive(false);
-    errorTooLong->SetActive(false);
-    const std::string name = input->text;
-    if (name.empty()) {
-        errorEmpty->SetActive(true);
-        return false;
-    }
-    if (InputField::CountCharacters(name) > maxLength) {
-        errorTooLong->SetActive(true);
-        return false;
+    HideErrors();
+    const std::string name = ui::TrimName(input->text);
+    switch (ui::CheckName(name, maxLength)) {
+        case ui::NameProblem::Empty:
+            errorEmpty->SetActive(true);
+            return false;
+        case ui::NameProblem::TooLong:
+            errorTooLong->SetActive(true);
+            return false;
+        case ui::NameProblem::None:
+            break;
     }
     GetNode()->SetActive(false);
     if (onAccept)
@@ -53,12 +62,15 @@ NamePopup& NamePopup::Build(Node& canvas, const NamePopupTexts& texts) {
     field->color = ui::kBackground;
     field->outline = ui::kAccent;
     field->outlineWidth = 2.0f;
+    field->characterLimit = static_cast<int>(texts.maxLength);
+    // Typing again is the answer to an error: it goes away.
+    field->onValueChanged = [self](const std::string&) { self->HideErrors(); };
     self->input = field;
 
     auto error = [&](const char* name, const std::string& text) {
         Text& t = ui::AddText(panel, name, text, ui::kSmall, TextAlign::Center);
         t.SetFrame(ui::kMargin, 300, kWidth - 2 * ui::kMargin, 40);
-        t.color = ui::kRed;
+        t.color = ui::kRedText;
         t.SetActive(false);
         return &t;
     };

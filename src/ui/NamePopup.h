@@ -26,8 +26,8 @@ struct NamePopupTexts {
     size_t maxLength = 20;     // characters, whatever the script
 };
 
-// Asks for a name of 1 to maxLength characters: Confirm (or Return) hands a valid name to
-// onAccept and hides the popup, otherwise it shows why not and stays.
+// Asks for a name of 1 to maxLength characters (spaces around it do not count): Confirm (or Return)
+// hands a valid name to onAccept and hides the popup, otherwise it shows why not and stays.
 class NamePopup : public Behaviour {
   public:
     std::function<void(const std::string&)> onAccept;
@@ -40,8 +40,9 @@ class NamePopup : public Behaviour {
 
     // Shows the popup with the field holding `currentName` and no error.
     void Show(const std::string& currentName);
-    // The confirm action; false when the name was refused.
+    // The confirm action; false when the name was refused. The name is trimmed first.
     bool Accept();
+    void HideErrors();
 
     // Builds the popup, hidden, on the canvas.
     static NamePopup& Build(Node& canvas, const NamePopupTexts& texts);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "platform/Scene.h"
+#include "platform/SettleOnShow.h"
 
 namespace gh {
 namespace ui {
@@ -30,6 +31,7 @@ Image& AddPanel(Node& parent, const std::string& name, Color color) {
     panel->color = color;
     panel->outline = kBorder;
     panel->outlineWidth = 2.0f;
+    panel->raised = true;
     return *panel;
 }
 
@@ -38,6 +40,7 @@ Button& AddTextButton(Node& parent, const std::string& name, const std::string& 
     auto* button = parent.Add<Button>(name);
     button->outline = kBorder;
     button->outlineWidth = 2.0f;
+    button->raised = true;
     auto* text = button->Add<Text>("label", label);
     text->Stretch(8, 0, 8, 0);
     text->align = TextAlign::Center;
@@ -54,6 +57,7 @@ Button& AddIconButton(Node& parent, const std::string& name, const std::string& 
     auto* button = parent.Add<Button>(name);
     button->outline = kBorder;
     button->outlineWidth = 2.0f;
+    button->raised = true;
     auto* icon = button->Add<Image>("icon", sprite);
     icon->Stretch(12, 12, 12, 12);
     icon->preserveAspect = true;
@@ -135,6 +139,7 @@ Image& AddPopup(Node& canvas, const std::string& name, Vec2 panelSize, const std
     root->SetActive(shown);
     root->SetDrawOrder(100);
     auto* popup = root->AddBehaviour<Popup>();
+    root->AddBehaviour<SettleOnShow>();
     auto* veil = root->Add<Image>("veil");
     veil->Stretch();
     veil->color = Color{0, 0, 0, 0.6f};

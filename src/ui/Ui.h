@@ -24,6 +24,9 @@ inline const Color kSecondary = Color::Hex("#a39a8a");
 inline const Color kAccent = Color::Hex("#d9a441");
 inline const Color kAccentText = Color::Hex("#17151d");
 inline const Color kRed = Color::Rgb(210, 42, 56);
+// Red for texts (errors, missing costs, losses): the damage red is too dark to read small on
+// the panels, this one keeps 4.5 : 1 on every panel colour.
+inline const Color kRedText = Color::Hex("#ff7070");
 inline const Color kGreen = Color::Rgb(140, 199, 64);
 
 inline constexpr float kMargin = 32;

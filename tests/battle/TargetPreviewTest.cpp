@@ -40,7 +40,9 @@ struct PreviewRig {
                    ? dynamic_cast<Text*>(rig.engine->FindObject(name))->text
                    : "(hidden)";
     }
+    // A key as a player presses it, once the turn or panel before it has settled.
     void Key(const char* key) {
+        rig.Wait(InputDispatcher::kSettleSeconds);
         rig.engine->QueueInput(InputEvent::KeyPress(key));
         rig.Wait(Engine::kFrameStep);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Behaviour.h"
+#include "platform/SettleOnShow.h"
 #include "platform/Widgets.h"
 
 namespace gh {
@@ -81,6 +82,7 @@ TEST_F(Fixture, ClicksReachTheTopmostButtonOnly) {
         b2->AddListener([&] { ++above; });
     });
     engine.LoadScene("A");
+    engine.Advance(InputDispatcher::kSettleSeconds);
     auto press = [&](float x, float y) {
         engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerDown, {x, y}));
         engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerUp, {x, y}));
@@ -95,6 +97,47 @@ TEST_F(Fixture, ClicksReachTheTopmostButtonOnly) {
     EXPECT_EQ(below, 2);
 }
 
+// A tap aimed at what was there before lands nowhere: presses and keys settle for 0.25 s of
+// game time on a new screen and on a panel just shown; one press acts once however it ends.
+TEST_F(Fixture, PressesSettleOnNewScreensAndPanelsAndActOncePerPress) {
+    int taps = 0;
+    engine.RegisterScene("A", [&](Scene& s) {
+        auto* b = s.Root().Add<Button>("tap");
+        b->SetFrame(0, 0, 200, 100);
+        b->AddListener([&] { ++taps; });
+        auto* panel = s.Root().Add<Image>("panel");
+        panel->SetFrame(0, 500, 200, 100);
+        panel->AddBehaviour<SettleOnShow>();
+        panel->SetActive(false);
+    });
+    engine.LoadScene("A");
+    auto tap = [&] {
+        engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerDown, {100, 50}));
+        engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerUp, {100, 50}));
+        engine.Frame(Engine::kFrameStep);
+    };
+    tap();
+    engine.Advance(0.2);
+    tap();
+    EXPECT_EQ(taps, 0);
+    engine.Advance(0.05);
+    tap();
+    EXPECT_EQ(taps, 1);
+    engine.FindObject("panel")->SetActive(true);
+    engine.Frame(Engine::kFrameStep);
+    tap();
+    EXPECT_EQ(taps, 1);
+    engine.Advance(InputDispatcher::kSettleSeconds);
+    tap();
+    EXPECT_EQ(taps, 2);
+    // A release that comes twice for one press (pointer up and a script's release) acts once.
+    Node& button = *engine.FindObject("tap");
+    engine.Input().Press(button);
+    EXPECT_TRUE(engine.Input().Release(button));
+    EXPECT_FALSE(engine.Input().Release(button));
+    EXPECT_EQ(taps, 3);
+}
+
 TEST_F(Fixture, InputFieldTakesTypedTextUpToItsLimit) {
     engine.RegisterScene("A", [&](Scene& s) {
         auto* f = s.Root().Add<InputField>("name");
@@ -102,6 +145,7 @@ TEST_F(Fixture, InputFieldTakesTypedTextUpToItsLimit) {
         f->characterLimit = 3;
     });
     engine.LoadScene("A");
+    engine.Advance(InputDispatcher::kSettleSeconds);
     auto* field = dynamic_cast<InputField*>(engine.FindObject("name"));
     ASSERT_TRUE(engine.Input().Click(*field));
     engine.QueueInput(InputEvent::Typed("Åsa"));

@@ -92,6 +92,7 @@ struct ScriptFixture : ::testing::Test {
 TEST_F(ScriptFixture, PassingScriptDrivesTheGame) {
     const auto r = Run(R"(# comments and blank lines are skipped
 scene Menu
+wait 0.25
 
 click list/row/pick#1   # the second active one: the third row
 expect-text pick#1 Pick 2
@@ -137,8 +138,18 @@ TEST_F(ScriptFixture, FailureStopsWithLineCommandAndReason) {
                  "s:2: screenshot a.png: this run has no renderer for screenshots"},
             Case{"jump\n", 1, "s:1: jump: unknown command \"jump\""},
             Case{
-                "scene Veiled\nclick under\n", 2,
-                R"(s:2: click under: the object is covered by "Root/veil" where it would be pressed)"},
+                "scene Veiled\nwait 0.25\nclick under\n", 3,
+                R"(s:3: click under: the object is covered by "Root/veil" where it would be pressed)"},
+            Case{"scene Menu\nclick next\n", 2,
+                 "s:2: click next: dropped: the screen, panel or turn appeared less than 0.25 s"},
+            Case{"scene Menu\nwait 0.25\nclick next dropped\n", 3,
+                 "s:3: click next dropped: expected the press to be dropped, but it landed"},
+            Case{"scene Menu\nwait 0.25\nclick next twice\n", 3,
+                 R"(s:3: click next twice: unexpected "twice" after the object)"},
+            Case{"scene Menu\nwait 0.25\nhold spell 0.5 then\n", 3,
+                 R"(s:3: hold spell 0.5 then: expected a number of seconds)"},
+            Case{"scene Menu\nwait 0.25\nhold spell 0.5 then jump\n", 3,
+                 R"(s:3: hold spell 0.5 then jump: while held: unknown command "jump")"},
             Case{"scene Menu\nkey Esc\n", 2, R"(s:2: key Esc: unknown key "Esc")"},
             Case{"scene Menu\nkey escape\n", 2, R"(s:2: key escape: unknown key "escape")"},
             Case{"scene Menu\nwait \x1b[2J1\n", 2,
@@ -168,7 +179,7 @@ TEST_F(ScriptFixture, CalendarClockSaturatesAtTheEndOfTime) {
 }
 
 TEST_F(ScriptFixture, ALiftedButtonIsReachedAboveTheVeil) {
-    const auto r = Run("scene Veiled\nclick lifted\n");
+    const auto r = Run("scene Veiled\nwait 0.25\nclick lifted\n");
     EXPECT_TRUE(r.ok) << r.Message("s");
     EXPECT_EQ(pressedName, "lifted");
     EXPECT_EQ(engine.Input().HitTest({350, 50}), engine.FindObject("lifted"));
@@ -176,13 +187,13 @@ TEST_F(ScriptFixture, ALiftedButtonIsReachedAboveTheVeil) {
 }
 
 TEST_F(ScriptFixture, ClickOnALabelReachesItsButton) {
-    EXPECT_TRUE(Run("scene Menu\nclick row#1/label\n").ok);
+    EXPECT_TRUE(Run("scene Menu\nwait 0.25\nclick row#1/label\n").ok);
     EXPECT_EQ(picked, 2);
     EXPECT_FALSE(Run("click popup\n").ok);  // hidden
 }
 
 TEST_F(ScriptFixture, RowsBeyondTheVisibleAreaNeedAScrollFirst) {
-    const auto refused = Run("scene Long\nclick entry#5\n");
+    const auto refused = Run("scene Long\nwait 0.25\nclick entry#5\n");
     EXPECT_FALSE(refused.ok);
     EXPECT_NE(refused.reason.find("outside the visible area of the scroll list \"recipes\""),
               std::string::npos)
@@ -193,6 +204,33 @@ TEST_F(ScriptFixture, RowsBeyondTheVisibleAreaNeedAScrollFirst) {
     EXPECT_EQ(picked, 0);
     EXPECT_FALSE(Run("scroll recipes#0/entry 1\n").ok);  // not a scroll list
     EXPECT_FALSE(Run("scroll recipes far\n").ok);
+}
+
+// A new screen takes no press for its first 0.25 s of game time; a script says when it expects
+// one dropped. Keys settle alike.
+TEST_F(ScriptFixture, InputSettlesOnANewScreen) {
+    const auto r =
+        Run("scene Menu\nclick next dropped\nwait 0.2\nclick next dropped\nwait 0.05\nclick next\n"
+            "expect-text title Other\nkey Escape dropped\n");
+    EXPECT_TRUE(r.ok) << r.Message("s");
+}
+
+TEST_F(ScriptFixture, HoverHoldThenAndTypedSpaces) {
+    const auto r = Run(R"(scene Menu
+wait 0.25
+hover next
+hold spell 0.3 then expect-text tip
+expect-text tip held
+type name "  a "
+)");
+    ASSERT_TRUE(r.ok) << r.Message("s");
+    EXPECT_EQ(engine.Input().Hovered(), engine.FindObject("next"));
+    EXPECT_EQ(dynamic_cast<InputField*>(engine.FindObject("name"))->text, "  a ");
+    // While held, the press is still on: the tip is written only on release.
+    const auto held =
+        Run("click spell\nhold spell 0.3 then expect-text tip tapped\n"
+            "expect-text tip held\n");
+    EXPECT_TRUE(held.ok) << held.Message("s");
 }
 
 TEST_F(ScriptFixture, EnabledAndDisabledControls) {

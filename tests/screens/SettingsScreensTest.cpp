@@ -29,6 +29,7 @@ struct SettingsScreens : ShellFixture {
     void OpenSettings() {
         ASSERT_TRUE(Click("TopRightBar/settingsButton"));
         engine.Frame(Engine::kFrameStep);
+        engine.Advance(InputDispatcher::kSettleSeconds);
     }
     void Shot(const std::string& name, int w, int h, const Insets& insets) {
         SoftwareRenderer renderer(&resources, fonts, w, h);

@@ -27,6 +27,8 @@ TEST(SdlWindow, ClicksInAScaledWindowReachTheCanvasButton) {
         b->AddListener([&] { ++clicks; });
     });
     engine.LoadScene("A");
+    engine.Advance(InputDispatcher::kSettleSeconds);
+    const int64_t framesBefore = engine.FrameCount();
     FontLibrary fonts;
     SdlWindow window(engine, nullptr, fonts);
     ASSERT_EQ(window.Open("test", 1280, 720), "");
@@ -39,7 +41,7 @@ TEST(SdlWindow, ClicksInAScaledWindowReachTheCanvasButton) {
     SDL_PushEvent(&quit);
     window.Run(nullptr);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(engine.FrameCount(), 1);
+    EXPECT_EQ(engine.FrameCount(), framesBefore + 1);
     // No GPU here: the frame was drawn in memory and copied into the window.
     EXPECT_FALSE(window.Accelerated());
     SDL_Surface* shown = SDL_GetWindowSurface(window.Handle());
@@ -85,6 +87,7 @@ TEST(SdlWindow, FingersTapAndDragAsTheMouseDoes) {
             list->Content()->Add<Image>("row")->SetSize({400, 100});
     });
     engine.LoadScene("A");
+    engine.Advance(InputDispatcher::kSettleSeconds);
     FontLibrary fonts;
     SdlWindow window(engine, nullptr, fonts);
     ASSERT_EQ(window.Open("test", 1280, 720), "");

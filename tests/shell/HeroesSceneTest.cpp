@@ -175,13 +175,12 @@ TEST_F(HeroesScene, NamesUpToTwentyCharactersAndEmptyShowsTheClass) {
     const int saves = heroSaves;
     Click("editNameButton");
     EXPECT_EQ(input->text, "Brünhild the Unbowed");
+    // The field stops at 20 characters; spaces alone name nobody: the class shows again.
     input->SetText("Brünhild the Unbowed!");
-    Click("SaveHeroName");
-    EXPECT_TRUE(Shown("heroNameTooLongErrorText"));
-    EXPECT_TRUE(Shown("heroNamePopup"));
+    EXPECT_EQ(input->text, "Brünhild the Unbowed");
     EXPECT_EQ(heroSaves, saves);
 
-    input->SetText("");
+    input->SetText("   ");
     Key("Return");
     EXPECT_EQ(RowNames(), std::vector<std::string>{"Nord Squire"});
     EXPECT_EQ(heroSaves, saves + 1);

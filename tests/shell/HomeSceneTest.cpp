@@ -67,9 +67,12 @@ TEST_F(HomeScene, GuildNameIsOneToTwentyCharactersInAnyScript) {
         const char* name;
         const char* error;  // null: accepted
     };
+    // The field stops at the limit, counted in characters.
+    input->SetText("Twenty-one letters!!!");
+    EXPECT_EQ(input->text, "Twenty-one letters!!");
     const Case cases[] = {
         {"", "errorEmpty"},
-        {"Twenty-one letters!!!", "errorTooLong"},
+        {"   ", "errorEmpty"},              // spaces alone are no name
         {"Гильдия Воронов Севе", nullptr},  // 20 letters, 38 bytes
     };
     for (const Case& c : cases) {

@@ -34,6 +34,7 @@ struct SettingsScreens : ShellFixture {
     }
     SettingsPopup* OpenSettings() {
         EXPECT_TRUE(Click("TopRightBar/settingsButton"));
+        engine.Advance(InputDispatcher::kSettleSeconds);  // the popup settles, as for a player
         Node* popup = Find("SettingsPopup");
         return popup != nullptr ? popup->Get<SettingsPopup>() : nullptr;
     }

@@ -71,6 +71,8 @@ struct ShellFixture : ::testing::Test {
         ASSERT_TRUE(engine.LoadScene(scene)) << scene;
         engine.Frame(Engine::kFrameStep);
         engine.Frame(Engine::kFrameStep);
+        // As a player would, before the first tap lands.
+        engine.Advance(InputDispatcher::kSettleSeconds);
     }
     // Today's and this week's quests as drawn already, so that the quests screen draws nothing.
     void QuestsDrawn() {
@@ -104,7 +106,9 @@ struct ShellFixture : ::testing::Test {
         return ok;
     }
     bool Click(const std::string& path) { return Click(FindObjectByPath(engine, path).node); }
+    // A key as a player presses it, once the screen or panel before it has settled.
     void Key(const std::string& key) {
+        engine.Advance(InputDispatcher::kSettleSeconds);
         engine.QueueInput(InputEvent::KeyPress(key));
         engine.Frame(Engine::kFrameStep);
     }

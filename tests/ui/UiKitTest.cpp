@@ -33,6 +33,7 @@ struct UiKit : ::testing::Test {
         });
         EXPECT_TRUE(engine.LoadScene("Kit"));
         engine.Frame(Engine::kFrameStep);
+        engine.Advance(InputDispatcher::kSettleSeconds);
     }
     void Key(const std::string& key) {
         InputEvent e;
@@ -91,12 +92,10 @@ TEST_F(UiKit, NamePopupRefusesEmptyAndLongNamesInCharacters) {
     name->Show("");
     EXPECT_FALSE(name->Accept());
     EXPECT_TRUE(name->errorEmpty->ActiveSelf());
-    name->input->SetText("Воронs");  // six characters, more bytes
-    EXPECT_FALSE(name->Accept());
-    EXPECT_FALSE(name->errorEmpty->ActiveSelf());
-    EXPECT_TRUE(name->errorTooLong->ActiveSelf());
+    name->input->SetText("Воронs");  // six characters, more bytes: the field keeps five
+    EXPECT_FALSE(name->errorEmpty->ActiveSelf());  // typing hid the error
+    EXPECT_EQ(name->input->text, "Ворон");
     EXPECT_TRUE(accepted.empty());
-    name->input->SetText("Ворон");
     EXPECT_TRUE(name->Accept());
     EXPECT_EQ(accepted, "Ворон");
     EXPECT_FALSE(name->GetNode()->ActiveSelf());

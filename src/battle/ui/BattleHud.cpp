@@ -10,6 +10,7 @@
 #include "battle/UnitBattleInfo.h"
 #include "battle/UnitCard.h"
 #include "battle/ui/BattleStyle.h"
+#include "platform/SettleOnShow.h"
 #include "platform/Widgets.h"
 #include "spells/SpellInfoPopup.h"
 #include "ui/UserSettings.h"
@@ -51,6 +52,17 @@ Button* AddButton(Node& parent, const char* name, const char* label, float x, fl
     return button;
 }
 
+// A square button showing a picture of the icon family instead of a text.
+Button* AddIconButton(Node& parent, const char* name, const char* sprite, float x, float y,
+                      float size) {
+    Button* button = AddButton(parent, name, "", x, y, size, size);
+    auto* icon = button->Add<Image>("icon", sprite);
+    icon->Stretch(18, 18, 18, 18);
+    icon->preserveAspect = true;
+    icon->pointerTarget = false;
+    return button;
+}
+
 Image* AddPanel(Node& parent, const char* name, float x, float y, float w, float h) {
     auto* panel = parent.Add<Image>(name);
     panel->SetFrame(x, y, w, h);
@@ -69,6 +81,7 @@ Image* AddEndPanel(Node& canvas, const char* name, const char* title, Color titl
     veil->color = battleui::kVeil;
     veil->SetDrawOrder(2000);
     veil->SetActive(false);
+    veil->AddBehaviour<SettleOnShow>();
     auto* box = veil->Add<Image>("panel");
     box->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
     box->SetSize({1040, height});
@@ -130,8 +143,8 @@ void BuildTopBar(Node& canvas, BattleManager& battle) {
     auto* holder = canvas.Add<Node>("ShowHideUnitsOrder");
     holder->SetFrame(kMargin, kStripY, kIcon, kIcon);
     auto* toggle = holder->AddBehaviour<ShowHideUnitsOrder>();
-    auto* hide = AddButton(*holder, "hideUnits", "<", 0, 0, kIcon, kIcon);
-    auto* show = AddButton(*holder, "showUnits", ">", 0, 0, kIcon, kIcon);
+    auto* hide = AddIconButton(*holder, "hideUnits", "UI/arrow-left", 0, 0, kIcon);
+    auto* show = AddIconButton(*holder, "showUnits", "UI/arrow-right", 0, 0, kIcon);
     show->SetActive(false);
     hide->AddListener([toggle] { toggle->ShowHideUnitsOrderContainer(); });
     show->AddListener([toggle] { toggle->ShowHideUnitsOrderContainer(); });
@@ -297,7 +310,7 @@ void BuildSpeedControls(Node& canvas, BattleManager& battle) {
 void BuildOverlays(Node& canvas, BattleManager& battle) {
     BattleManager* b = &battle;
     auto* pauseButton =
-        AddButton(canvas, "ShowPausePanel", "II", 1920 - kMargin - kIcon, 16, kIcon, kIcon);
+        AddIconButton(canvas, "ShowPausePanel", "UI/pause", 1920 - kMargin - kIcon, 16, kIcon);
     pauseButton->AddListener([b] { b->ShowPausePanel(); });
     auto* instantWin = AddButton(canvas, "instantWinButton", "Win", 1340, 16, kIcon, kIcon, true);
     instantWin->AddListener([b] { b->ShowWinScreen(); });

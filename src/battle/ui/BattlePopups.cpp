@@ -6,6 +6,7 @@
 #include "battle/BattleStatsManager.h"
 #include "battle/ui/BattleStyle.h"
 #include "platform/Behaviour.h"
+#include "platform/SettleOnShow.h"
 #include "platform/Widgets.h"
 
 namespace gh {
@@ -85,6 +86,7 @@ Image& AddPopupPanel(Node& canvas, const std::string& name, Vec2 size, const std
     root->Stretch();
     root->SetActive(false);
     root->SetDrawOrder(kPopupDrawOrder);
+    root->AddBehaviour<SettleOnShow>();
     auto* veil = root->Add<Image>("veil");
     veil->Stretch();
     veil->color = kVeil;

@@ -109,7 +109,7 @@ void MarkLeftBehind(Node& tile) {
     word->align = TextAlign::Center;
     word->font = FontFace::SansBold;
     word->fontSize = kSmall;
-    word->color = Color::Rgb(210, 42, 56);
+    word->color = ui::kRedText;
     // The panel's note sits under the tiles, found by its name.
     for (Node* n = tile.Parent(); n != nullptr; n = n->Parent()) {
         if (Node* note = n->Find("inventoryFullText")) {
@@ -151,7 +151,7 @@ void BuildRewardWidgets(Node& wonPanel, BattleRewardsManager& manager) {
                                   "Not enough inventory space: the dimmed rewards were lost");
     note->align = TextAlign::Center;
     note->fontSize = kSmall;
-    note->color = Color::Rgb(210, 42, 56);
+    note->color = ui::kRedText;
     note->SetActive(false);
     // Two lines hold four heroes with the longest names.
     auto* levelUp = holder.Add<Text>("levelUpText", "");

@@ -149,6 +149,14 @@ HeroesList& HeroesList::Build(Node& parent, const char* name, HeroesListType typ
     none.color = ui::kSecondary;
     none.SetActive(false);
     self->noHeroesInfo = &none;
+    if (type == HeroesListType::MyHeroes) {
+        // The empty roster leads on to the recruits.
+        Button& recruit = ui::AddTextButton(none, "RecruitFirstHero", "Recruit Heroes", true);
+        recruit.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0});
+        recruit.SetPosition({0, 64});
+        recruit.SetSize({400, ui::kButtonHeight});
+        recruit.AddListener([&manager] { manager.ShowHeroesForHire(); });
+    }
     if (type != HeroesListType::Recruits)
         return *self;
 

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
+#include "ui/NameRules.h"
 #include "ui/ShellHooks.h"
 
 namespace gh {
@@ -107,8 +108,9 @@ void HeroesListManager::SaveHeroName() {
         CloseHeroNamePopup();
         return;
     }
-    const std::string name = heroNameInput->text;
-    if (InputField::CountCharacters(name) > kMaxHeroNameLength) {
+    // Spaces alone name nobody: the hero shows its race and class again.
+    const std::string name = ui::TrimName(heroNameInput->text);
+    if (ui::CheckName(name, kMaxHeroNameLength) == ui::NameProblem::TooLong) {
         heroNameTooLongErrorText->SetActive(true);
         return;
     }

@@ -72,14 +72,16 @@ void BuildNamePopup(Node& canvas, HeroesListManager& manager) {
     input->color = ui::kBackground;
     input->outline = ui::kAccent;
     input->outlineWidth = 2;
+    input->characterLimit = static_cast<int>(HeroesListManager::kMaxHeroNameLength);
     manager.heroNameInput = input;
     Text& error =
         ui::AddText(panel, "heroNameTooLongErrorText",
                     "The name is too long: 20 characters at most.", ui::kSmall, TextAlign::Center);
     error.SetFrame(ui::kMargin, 284, 1000 - 2 * ui::kMargin, 40);
-    error.color = ui::kRed;
+    error.color = ui::kRedText;
     error.SetActive(false);
     manager.heroNameTooLongErrorText = &error;
+    input->onValueChanged = [&error](const std::string&) { error.SetActive(false); };
     Button& save = ui::AddTextButton(panel, "SaveHeroName", "Save", true);
     save.SetAnchors({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
     save.SetPosition({0, -ui::kMargin});

@@ -28,15 +28,36 @@ void HeroesSelectManager::UpdateHeroesList() {
     AddSlots();
 }
 
+namespace {
+
+// Slot 0 stands at the back of the battle line, slot 3 at the front, facing the enemies.
+void AddPlaceTag(Node& slot, int32_t id) {
+    static constexpr const char* kPlaces[] = {"Back", "Middle", "Middle", "Front"};
+    Image& tag = ui::AddPanel(slot, "placeTag", id == 3 ? ui::kAccent : ui::kBackground);
+    tag.SetFrame(12, 12, 132, 44);
+    tag.pointerTarget = false;
+    tag.raised = false;
+    Text& text = ui::AddText(tag, "placeText", kPlaces[id], ui::kSmall, TextAlign::Center);
+    text.Stretch();
+    text.font = FontFace::SansBold;
+    text.color = id == 3 ? ui::kAccentText : ui::kSecondary;
+}
+
+}  // namespace
+
 void HeroesSelectManager::AddSlots() {
     ui::ClearChildren(*container);
     bool anyHero = false;
     for (int32_t slot = 0; slot < kSlots; ++slot) {
         if (const HeroPtr hero = HeroesData::GetHeroBySlotId(slot)) {
-            SlotHero::Build(*container, *heroesListManager).SetupCard(hero);
+            SlotHero& card = SlotHero::Build(*container, *heroesListManager);
+            card.SetupCard(hero);
+            AddPlaceTag(*card.GetNode(), slot);
             anyHero = true;
         } else {
-            SlotEmpty::Build(*container, *heroesListManager).SetId(slot);
+            SlotEmpty& empty = SlotEmpty::Build(*container, *heroesListManager);
+            empty.SetId(slot);
+            AddPlaceTag(*empty.GetNode(), slot);
         }
     }
     playButton->interactable = anyHero;
@@ -149,7 +170,7 @@ HeroesSelectManager& HeroesSelectManager::Build(Node& parent, Node& canvas,
     warning.pointerTarget = false;
     Text& warningText = ui::AddText(warning, "inventoryWarningText", "", ui::kBody);
     warningText.Stretch(24, 0, 24, 0);
-    warningText.color = ui::kRed;
+    warningText.color = ui::kRedText;
     self->inventoryWarning = &warning;
     self->inventoryWarningText = &warningText;
 

@@ -329,7 +329,7 @@ ItemDetailsPopup& ItemDetailsPopup::Show(Node& canvas, Item& view, InventoryMana
     self->itemSkillContainer = &skill;
     Text& cantEquip = ui::AddText(panel, "cantEquipInfo", "", ui::kBody, TextAlign::Center);
     cantEquip.SetFrame(kLeft, 788, kInner, 40);
-    cantEquip.color = ui::kRed;
+    cantEquip.color = ui::kRedText;
     cantEquip.SetActive(false);
     self->cantEquipInfo = &cantEquip;
 

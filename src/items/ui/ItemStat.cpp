@@ -49,7 +49,7 @@ void ItemStat::UpdateStatChangeForItem(const Item& view, ItemAttribute attribute
     const StatChange change =
         CompareWithWorn(view.itemData, attribute, value, *view.heroTemplateData);
     statChange->text = change.text;
-    statChange->color = change.kind == StatChange::Kind::Loss ? ui::kRed : ui::kGreen;
+    statChange->color = change.kind == StatChange::Kind::Loss ? ui::kRedText : ui::kGreen;
 }
 
 ItemStat& ItemStat::Create(Node& container) {

@@ -8,6 +8,65 @@ namespace gh {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The folders the Noto packages install to on the systems the game knows.
+const char* const kNotoFolders[] = {
+    "/usr/share/fonts/truetype/noto",
+    "/usr/share/fonts/opentype/noto",
+    "/usr/share/fonts/noto",
+    "/usr/share/fonts/noto-cjk",
+    "/usr/share/fonts/google-noto",
+    "/usr/share/fonts/google-noto-cjk",
+    "/usr/share/fonts/google-noto-emoji",
+    "/usr/local/share/fonts/noto",
+};
+
+std::vector<const char*> NotoNames(FontFace face) {
+    switch (face) {
+        case FontFace::Sans:
+            return {"NotoSans-Regular.ttf", "NotoSansCJK-Regular.ttc", "NotoColorEmoji.ttf"};
+        case FontFace::SansBold:
+            return {"NotoSans-Bold.ttf", "NotoSansCJK-Bold.ttc", "NotoColorEmoji.ttf"};
+        case FontFace::SerifBold:
+            return {"NotoSerif-Bold.ttf", "NotoSerifCJK-Bold.ttc", "NotoSansCJK-Bold.ttc",
+                    "NotoColorEmoji.ttf"};
+    }
+    return {};
+}
+
+// The next code point of a UTF-8 text, advancing `i`; malformed bytes read as U+FFFD.
+Uint32 NextCodePoint(const std::string& s, size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    Uint32 cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+bool Provides(TTF_Font* font, Uint32 cp) {
+    return TTF_GlyphIsProvided32(font, cp) != 0;
+}
+
+// Glyphs that join what stands around them draw in their neighbour's font.
+bool Joins(Uint32 cp) {
+    return cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF);
+}
+
+}  // namespace
+
 const char* FontLibrary::FileName(FontFace face) {
     switch (face) {
         case FontFace::Sans:
@@ -42,6 +101,10 @@ FontLibrary::~FontLibrary() {
         if (font != nullptr)
             TTF_CloseFont(font);
     }
+    for (auto& [key, list] : fallbacks_) {
+        for (TTF_Font* font : list)
+            TTF_CloseFont(font);
+    }
     if (ready_)
         TTF_Quit();
 }
@@ -65,6 +128,172 @@ TTF_Font* FontLibrary::Get(FontFace face, int pixelSize) {
     }
     fonts_[key] = font;
     return font;
+}
+
+const std::vector<fs::path>& FontLibrary::FallbackFiles(FontFace face) {
+    if (const auto it = fallbackFiles_.find(face); it != fallbackFiles_.end())
+        return it->second;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const char* name : NotoNames(face)) {
+        // The game's own font folder first, so that GRIMHOLLOW_FONT_DIR can bring them too.
+        std::vector<fs::path> folders{folder_};
+        for (const char* dir : kNotoFolders)
+            folders.emplace_back(dir);
+        for (const fs::path& dir : folders) {
+            const fs::path file = dir / name;
+            if (fs::is_regular_file(file, ec)) {
+                if (std::find(files.begin(), files.end(), file) == files.end())
+                    files.push_back(file);
+                break;
+            }
+        }
+    }
+    return fallbackFiles_.emplace(face, std::move(files)).first->second;
+}
+
+std::vector<TTF_Font*> FontLibrary::Fallbacks(FontFace face, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 4, 400);
+    const auto key = std::make_pair(face, pixelSize);
+    if (const auto it = fallbacks_.find(key); it != fallbacks_.end())
+        return it->second;
+    std::vector<TTF_Font*> list;
+    if (ready_) {
+        for (const fs::path& file : FallbackFiles(face)) {
+            // A colour emoji font holds bitmaps of one size, which SDL_ttf scales.
+            if (TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize))
+                list.push_back(font);
+        }
+    }
+    return fallbacks_.emplace(key, std::move(list)).first->second;
+}
+
+std::vector<FontLibrary::Run> FontLibrary::Runs(FontFace face, int pixelSize,
+                                                const std::string& utf8) {
+    std::vector<Run> runs;
+    TTF_Font* primary = Get(face, pixelSize);
+    if (primary == nullptr)
+        return runs;
+    std::vector<TTF_Font*> fallbacks;
+    bool looked = false;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t start = i;
+        const Uint32 cp = NextCodePoint(utf8, i);
+        TTF_Font* font = primary;
+        if (cp > 0x7F && !Provides(primary, cp)) {
+            if (!looked) {
+                fallbacks = Fallbacks(face, pixelSize);
+                looked = true;
+            }
+            if (Joins(cp) && !runs.empty()) {
+                font = runs.back().font;
+            } else {
+                for (TTF_Font* f : fallbacks) {
+                    if (Provides(f, cp)) {
+                        font = f;
+                        break;
+                    }
+                }
+            }
+        }
+        if (runs.empty() || runs.back().font != font)
+            runs.push_back({font, {}});
+        runs.back().text.append(utf8, start, i - start);
+    }
+    return runs;
+}
+
+bool FontLibrary::MeasureLine(FontFace face, int pixelSize, const std::string& utf8, int& w,
+                              int& h) {
+    w = h = 0;
+    const auto runs = Runs(face, pixelSize, utf8);
+    if (runs.empty())
+        return false;
+    for (const Run& run : runs) {
+        int rw = 0, rh = 0;
+        if (TTF_SizeUTF8(run.font, run.text.c_str(), &rw, &rh) != 0)
+            return false;
+        w += rw;
+        h = std::max(h, rh);
+    }
+    return true;
+}
+
+SDL_Surface* FontLibrary::RenderLine(FontFace face, int pixelSize, const std::string& utf8,
+                                     int outline) {
+    const auto runs = Runs(face, pixelSize, utf8);
+    if (runs.empty())
+        return nullptr;
+    // The ring is the glyphs drawn fatter: the same fonts with an outline for this one call.
+    for (const Run& run : runs)
+        TTF_SetFontOutline(run.font, outline);
+    SDL_Surface* out = Compose(runs);
+    for (const Run& run : runs)
+        TTF_SetFontOutline(run.font, 0);
+    return out;
+}
+
+SDL_Surface* FontLibrary::Compose(const std::vector<Run>& runs) {
+    const SDL_Color white{255, 255, 255, 255};
+    if (runs.size() == 1)
+        return TTF_RenderUTF8_Blended(runs[0].font, runs[0].text.c_str(), white);
+    // Runs side by side on one baseline.
+    std::vector<SDL_Surface*> parts;
+    int width = 0, ascent = 0, descent = 0;
+    for (const Run& run : runs) {
+        SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+        if (part == nullptr)
+            continue;
+        parts.push_back(part);
+        width += part->w;
+        ascent = std::max(ascent, TTF_FontAscent(run.font));
+        descent = std::max(descent, part->h - TTF_FontAscent(run.font));
+    }
+    SDL_Surface* out = nullptr;
+    if (width > 0)
+        out = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32,
+                                             SDL_PIXELFORMAT_ARGB8888);
+    int x = 0;
+    size_t part = 0;
+    for (const Run& run : runs) {
+        if (part >= parts.size())
+            break;
+        SDL_Surface* s = parts[part++];
+        if (out != nullptr) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect to{x, ascent - TTF_FontAscent(run.font), s->w, s->h};
+            SDL_BlitSurface(s, nullptr, out, &to);
+        }
+        x += s->w;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+SDL_Surface* FontLibrary::RenderWrapped(FontFace face, int pixelSize, const std::string& utf8,
+                                        int wrapWidth, int align) {
+    const SDL_Color white{255, 255, 255, 255};
+    TTF_Font* font = Get(face, pixelSize);
+    if (font == nullptr)
+        return nullptr;
+    const auto runs = Runs(face, pixelSize, utf8);
+    if (runs.size() > 1 || (runs.size() == 1 && runs[0].font != font)) {
+        // The first fallback that has every glyph, if any, draws the whole text.
+        for (TTF_Font* f : Fallbacks(face, pixelSize)) {
+            bool all = true;
+            for (size_t i = 0; i < utf8.size() && all;) {
+                const Uint32 cp = NextCodePoint(utf8, i);
+                all = cp < 0x80 || Joins(cp) || Provides(f, cp);
+            }
+            if (all) {
+                font = f;
+                break;
+            }
+        }
+    }
+    TTF_SetFontWrappedAlign(font, align);
+    return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), white,
+                                          static_cast<Uint32>(wrapWidth));
 }
 
 }  // namespace gh

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "platform/Scene.h"
 #include "platform/Utf8.h"
 
 namespace gh {
@@ -21,6 +23,11 @@ const Color kSecondaryText = Color::Hex("#a39a8a");
 const Color kAccent = Color::Hex("#d9a441");
 const Color kLightText = Color::Hex("#ece6d6");
 constexpr float kDisabledAlpha = 0.4f;
+// Control states: lightness moved by this much when hovered (up) or pressed (down), a press
+// sinks the control by this many canvas units, and a selected one wears a gold frame.
+constexpr float kStateLightness = 0.08f;
+constexpr float kPressedDrop = 2.0f;
+constexpr float kSelectedFrame = 4.0f;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -112,6 +119,7 @@ void NodePainter::ClearCaches() {
     for (auto& [key, text] : texts_)
         FreeText(text);
     texts_.clear();
+    fits_.clear();
     if (placeholder_ != nullptr)
         SDL_DestroyTexture(placeholder_);
     placeholder_ = nullptr;
@@ -139,7 +147,15 @@ void NodePainter::Record(const Node& root, const CanvasMapping& mapping) {
     map_ = mapping;
     ++frame_;
     list_.Clear();
+    overflows_.clear();
     drawBlend_ = SDL_BLENDMODE_BLEND;
+    hovered_ = pressed_ = nullptr;
+    if (const Scene* scene = root.GetScene();
+        scene != nullptr && scene->GetEngine().CurrentScene() == scene) {
+        const InputDispatcher& input = scene->GetEngine().Input();
+        hovered_ = input.Hovered();
+        pressed_ = input.Pressed();
+    }
     const SDL_Rect canvas = map_.CanvasPixels();
     DrawNode(root, 1.0f, canvas);
     // Lifted nodes come last, lowest layer first, unclipped by the lists they sit in.
@@ -170,44 +186,118 @@ void NodePainter::DrawNode(const Node& node, float alpha, const SDL_Rect& clip,
     if (!std::isfinite(world.x + world.y + world.w + world.h))
         return;  // a broken layout draws nothing rather than garbage
     SetClip(clip);
-    if (const auto* button = dynamic_cast<const Button*>(&node);
-        button != nullptr && !button->interactable) {
+    const auto* button = dynamic_cast<const Button*>(&node);
+    if (button != nullptr && !button->interactable)
         alpha *= kDisabledAlpha;
-    }
+    // A pressed control and everything on it sink a little.
+    const bool sunk = button != nullptr && button->interactable && &node == pressed_;
+    const CanvasMapping kept = map_;
+    if (sunk)
+        map_.offsetY += std::round(kPressedDrop * map_.scale);
     SDL_Rect childClip = clip;
+    DrawNodeSelf(node, alpha, clip, childClip);
+    if (childClip.w > 0 && childClip.h > 0) {
+        for (const Node* child : node.ChildrenInDrawOrder())
+            DrawNode(*child, alpha, childClip, lifted);
+    }
+    if (button != nullptr && button->locked) {
+        // The lock sits in the top left corner, over the control's own content.
+        const SDL_FRect r = map_.ToPixels(node.WorldRect());
+        const float side = std::min({48.0f * map_.scale, r.w * 0.45f, r.h * 0.45f});
+        SetClip(clip);
+        DrawFilled("UI/lock", &GetSprite("UI/lock"),
+                   {r.x + 4 * map_.scale, r.y + 4 * map_.scale, side, side}, Color{}, 1.0f, 1.0f,
+                   FillMethod::Horizontal, false);
+    }
+    map_ = kept;
+}
+
+void NodePainter::DrawNodeSelf(const Node& node, float alpha, const SDL_Rect& clip,
+                               SDL_Rect& childClip) {
     if (const auto* slider = dynamic_cast<const Slider*>(&node)) {
         DrawSlider(*slider, alpha);
     } else if (const auto* field = dynamic_cast<const InputField*>(&node)) {
         DrawInputField(*field, alpha, clip);
+    } else if (const auto* button = dynamic_cast<const Button*>(&node)) {
+        DrawButton(*button, alpha);
     } else if (const auto* image = dynamic_cast<const Image*>(&node)) {
         DrawImage(*image, alpha);
-        if (const auto* toggle = dynamic_cast<const Toggle*>(&node); toggle && toggle->isOn)
-            DrawOutline(map_.ToPixels(node.WorldRect()), kAccent, 4.0f, alpha);
         if (dynamic_cast<const ScrollList*>(&node) != nullptr)
             childClip = Intersect(clip, Enclosing(map_.ToPixels(node.WorldRect())));
     } else if (const auto* text = dynamic_cast<const Text*>(&node)) {
-        DrawText(text->text,
-                 {text->font, text->fontSize, text->color, text->align, text->valign, text->wrap},
-                 map_.ToPixels(node.WorldRect()), alpha);
+        DrawText(
+            text->text,
+            {text->font, text->fontSize, text->color, text->align, text->valign, text->wrap,
+             std::min(text->fontSize, text->minFontSize), text->outlineWidth, text->outlineColor},
+            map_.ToPixels(node.WorldRect()), alpha, text);
     }
-    if (childClip.w <= 0 || childClip.h <= 0)
-        return;
-    for (const Node* child : node.ChildrenInDrawOrder())
-        DrawNode(*child, alpha, childClip, lifted);
 }
 
+void NodePainter::DrawButton(const Button& button, float alpha) {
+    const bool live = button.interactable;
+    const bool pressed = live && &button == pressed_;
+    const bool hovered = live && !pressed && &button == hovered_;
+    Color color = button.color;
+    if (pressed || hovered) {
+        const float delta = pressed ? -kStateLightness : kStateLightness;
+        if (button.sprite.empty()) {
+            color = color.Lightened(delta);
+        } else if (pressed) {
+            color = {color.r * 0.9f, color.g * 0.9f, color.b * 0.9f, color.a};
+        }
+    }
+    DrawImage(button, alpha, color);
+    const SDL_FRect r = map_.ToPixels(button.WorldRect());
+    // A tinted picture cannot get lighter: a faint veil of light stands for the hover.
+    if (hovered && !button.sprite.empty())
+        DrawRect(r, Color{1, 1, 1, 0.1f}, alpha);
+    const auto* toggle = dynamic_cast<const Toggle*>(&button);
+    if (button.selected || (toggle != nullptr && toggle->isOn))
+        DrawOutline(r, kAccent, kSelectedFrame, alpha);
+}
 void NodePainter::DrawImage(const Image& image, float alpha) {
+    DrawImage(image, alpha, image.color);
+}
+
+void NodePainter::DrawImage(const Image& image, float alpha, Color color) {
     const SDL_FRect dst = map_.ToPixels(image.WorldRect());
-    if (image.color.a > 0.0f) {
+    const bool depth = image.raised && image.sprite.empty() && color.a > 0.0f;
+    if (depth)
+        DrawDepth(dst, alpha, true);
+    if (color.a > 0.0f) {
         const Sprite* sprite = image.sprite.empty() ? nullptr : &GetSprite(image.sprite);
         SDL_FRect area = dst;
         if (sprite != nullptr && image.preserveAspect && !sprite->placeholder)
             area = Fitted(dst, sprite->w, sprite->h);
-        DrawFilled(image.sprite, sprite, area, image.color, alpha, image.fillAmount,
-                   image.fillMethod, image.mirrored);
+        DrawFilled(image.sprite, sprite, area, color, alpha, image.fillAmount, image.fillMethod,
+                   image.mirrored);
     }
+    if (depth)
+        DrawDepth(dst, alpha, false);
     if (image.outline.a > 0.0f && image.outlineWidth > 0.0f)
         DrawOutline(dst, image.outline, image.outlineWidth, alpha);
+}
+
+// Before the fill, a soft shadow below the panel (8 units, 40 % black at its densest); after
+// it, a faint light fading from the top edge down, so that the panel seems to stand out.
+void NodePainter::DrawDepth(const SDL_FRect& r, float alpha, bool shadow) {
+    if (shadow) {
+        const float unit = map_.scale;
+        for (int i = 1; i <= 4; ++i) {
+            const float dy = std::round(2.0f * static_cast<float>(i) * unit);
+            DrawRect({r.x, r.y + r.h, r.w, dy}, Color{0, 0, 0, 0.1f}, alpha);
+        }
+        return;
+    }
+    constexpr int kBands = 6;
+    const float band = std::floor(r.h * 0.5f / kBands);
+    if (band < 1.0f)
+        return;
+    for (int i = 0; i < kBands; ++i) {
+        const float light = 0.05f * static_cast<float>(kBands - i) / kBands;
+        DrawRect({r.x, r.y + band * static_cast<float>(i), r.w, band}, Color{1, 1, 1, light},
+                 alpha);
+    }
 }
 
 void NodePainter::DrawFilled(const std::string& path, const Sprite* sprite, SDL_FRect dst,
@@ -510,17 +600,32 @@ void NodePainter::DrawInputField(const InputField& field, float alpha, const SDL
     const SDL_FRect area{r.x + inset, r.y, std::max(0.0f, r.w - 2 * inset), r.h};
     SetClip(Intersect(clip, Enclosing(r)));
     const bool empty = field.text.empty();
+    const std::string& shown = empty ? field.placeholder : field.text;
     TextStyle style;
-    style.size = field.fontSize;
     style.color = empty ? kSecondaryText : kLightText;
-    DrawText(empty ? field.placeholder : field.text, style, area, alpha);
+    // A long entry is drawn smaller, down to the floor, leaving room for the caret; past that
+    // its end stays in view.
+    const float caretRoom = 8.0f * map_.scale;
+    const SDL_FRect room{area.x, area.y, std::max(0.0f, area.w - caretRoom), area.h};
+    int px = PixelInt(std::round(field.fontSize * map_.scale));
+    if (!shown.empty() && px > 0) {
+        style.minSize = std::min(field.fontSize, Text::kMinFontSize);
+        px = Fit(shown, style, px, room).pixelSize;
+    }
+    style.size = static_cast<float>(px) / map_.scale;
+    const TextTexture* t = shown.empty() || px < 1 ? nullptr : GetText(shown, style, px, 0);
+    float textX = area.x;
+    if (t != nullptr) {
+        if (static_cast<float>(t->w) > room.w)
+            textX = room.x + room.w - static_cast<float>(t->w);
+        const SDL_Rect dst{
+            PixelInt(std::round(textX)),
+            PixelInt(std::round(area.y + (area.h - static_cast<float>(t->h)) * 0.5f)), t->w, t->h};
+        list_.Exact(t->texture, t->content, nullptr, dst, ToSdl(style.color, alpha),
+                    SDL_BLENDMODE_BLEND, OwnBlend(t->pixels));
+    }
     if (field.focused) {
-        float caretX = area.x;
-        if (!empty) {
-            const int px = PixelInt(std::round(field.fontSize * map_.scale));
-            if (const TextTexture* t = GetText(field.text, style, px, 0))
-                caretX += static_cast<float>(t->w);
-        }
+        const float caretX = empty || t == nullptr ? area.x : textX + static_cast<float>(t->w);
         const float h = field.fontSize * map_.scale;
         DrawRect({caretX + 2, r.y + (r.h - h) * 0.5f, std::max(2.0f, 3 * map_.scale), h},
                  kLightText, alpha);
@@ -529,12 +634,26 @@ void NodePainter::DrawInputField(const InputField& field, float alpha, const SDL
 }
 
 void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_FRect area,
-                           float alpha) {
+                           float alpha, const Node* owner) {
     if (text.empty() || style.color.a <= 0.0f)
         return;
+    const std::string* shown = &text;
     const TextTexture* t = GetScaledText(text, style, area);
     if (t == nullptr)
         return;
+    // Past its own size (the larger text setting gives way first), a text too long for its
+    // box shrinks to its floor and then ends with an ellipsis.
+    const bool fits = static_cast<float>(t->w) <= area.w + 0.5f &&
+                      (!style.wrap || static_cast<float>(t->h) <= area.h + 0.5f);
+    if (style.minSize > 0.0f && !fits) {
+        const FittedText& fit =
+            Fit(text, style, PixelInt(std::round(style.size * map_.scale)), area);
+        shown = &fit.shown;
+        t = GetText(*shown, style, fit.pixelSize,
+                    style.wrap ? std::max(1, static_cast<int>(area.w)) : 0);
+        if (t == nullptr)
+            return;
+    }
     const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
     float x = area.x;
     if (style.align == TextAlign::Center)
@@ -549,7 +668,81 @@ void NodePainter::DrawText(const std::string& text, const TextStyle& style, SDL_
     const SDL_Color c = ToSdl(style.color, alpha);
     // Whole pixels keep glyphs sharp.
     const SDL_Rect dst{PixelInt(std::round(x)), PixelInt(std::round(y)), t->w, t->h};
+    if (style.outline > 0.0f && !style.wrap) {
+        TextStyle ring = style;
+        ring.ringPx = std::max(1, PixelInt(std::round(style.outline * map_.scale)));
+        const TextTexture* r = GetText(*shown, ring, t->pixelSize, 0);
+        if (r != nullptr) {
+            // The ring's picture is wider by the ring on each side: centred on the glyphs.
+            const SDL_Rect around{dst.x - (r->w - t->w) / 2, dst.y - (r->h - t->h) / 2, r->w, r->h};
+            SDL_Color ringColor = ToSdl(style.outlineColor, alpha);
+            ringColor.a = static_cast<Uint8>(ringColor.a * style.color.a);
+            list_.Exact(r->texture, r->content, nullptr, around, ringColor, SDL_BLENDMODE_BLEND,
+                        OwnBlend(r->pixels));
+        }
+    }
     list_.Exact(t->texture, t->content, nullptr, dst, c, SDL_BLENDMODE_BLEND, OwnBlend(t->pixels));
+    if (checkFit_ && owner != nullptr) {
+        // A line's box needs its width; its height may hold the glyphs' line spacing loosely.
+        const float slack = 1.0f + (style.wrap ? 0.0f : 0.25f * h);
+        if (w > area.w + 1.0f || (style.wrap && h > area.h + 1.0f) || h > area.h + slack)
+            overflows_.push_back(owner->Path() + ": " + *shown);
+    }
+}
+
+bool NodePainter::FitsAt(const std::string& text, const TextStyle& style, int pixelSize,
+                         const SDL_FRect& area) {
+    if (fonts_.Get(style.face, pixelSize) == nullptr)
+        return true;
+    if (style.wrap) {
+        const TextTexture* t =
+            GetText(text, style, pixelSize, std::max(1, static_cast<int>(area.w)));
+        // A word longer than the line does not break: it must fit across too.
+        return t == nullptr || (static_cast<float>(t->h) <= area.h + 1.0f &&
+                                static_cast<float>(t->w) <= area.w + 1.0f);
+    }
+    int w = 0, h = 0;
+    if (!fonts_.MeasureLine(style.face, pixelSize, text, w, h))
+        return true;
+    return static_cast<float>(w) <= area.w + 0.5f;
+}
+
+// Smaller sizes first, down to the floor; then the longest start that fits with an ellipsis.
+const NodePainter::FittedText& NodePainter::Fit(const std::string& text, const TextStyle& style,
+                                                int pixelSize, const SDL_FRect& area) {
+    const int floorPx =
+        std::max(1, std::min(pixelSize, PixelInt(std::round(style.minSize * map_.scale))));
+    const std::string limited(Utf8Prefix(text, kMaxTextBytes));
+    FitKey key{static_cast<int>(style.face),      pixelSize, floorPx, PixelInt(area.w),
+               style.wrap ? PixelInt(area.h) : 0, limited};
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second;
+    }
+    FittedText fit{pixelSize, limited, frame_};
+    if (!FitsAt(limited, style, pixelSize, area)) {
+        int px = pixelSize - 1;
+        while (px > floorPx && !FitsAt(limited, style, px, area))
+            --px;
+        fit.pixelSize = std::max(px, floorPx);
+        if (!FitsAt(limited, style, fit.pixelSize, area)) {
+            // Cut at whole characters: the longest start that still fits with the ellipsis.
+            const size_t count = CountCharacters(limited);
+            size_t lo = 0, hi = count;
+            while (lo < hi) {
+                const size_t mid = (lo + hi + 1) / 2;
+                if (FitsAt(TruncateCharacters(limited, mid) + "\u2026", style, fit.pixelSize, area))
+                    lo = mid;
+                else
+                    hi = mid - 1;
+            }
+            std::string cut = TruncateCharacters(limited, lo);
+            while (!cut.empty() && cut.back() == ' ')
+                cut.pop_back();
+            fit.shown = cut + "\u2026";
+        }
+    }
+    return fits_.emplace(std::move(key), std::move(fit)).first->second;
 }
 
 const NodePainter::TextTexture* NodePainter::GetScaledText(const std::string& text,
@@ -581,30 +774,30 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
     // The font library recurses and allocates by the length of what it is handed: no text on a
     // screen needs more than a long description.
     const std::string shown(Utf8Prefix(text, kMaxTextBytes));
-    TextKey key{static_cast<int>(style.face), pixelSize, wrapWidth, alignKey, shown};
+    // A ring is its own picture of the same text.
+    const int faceKey = static_cast<int>(style.face) + 8 * style.ringPx;
+    TextKey key{faceKey, pixelSize, wrapWidth, alignKey, shown};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* font = fonts_.Get(style.face, pixelSize);
-    if (font == nullptr)
+    if (fonts_.Get(style.face, pixelSize) == nullptr)
         return nullptr;
-    const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
     if (wrapWidth > 0) {
-        TTF_SetFontWrappedAlign(font, style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                      : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                        : TTF_WRAPPED_ALIGN_LEFT);
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), white,
-                                                 static_cast<Uint32>(wrapWidth));
+        const int align = style.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                          : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                            : TTF_WRAPPED_ALIGN_LEFT;
+        surface = fonts_.RenderWrapped(style.face, pixelSize, shown, wrapWidth, align);
     } else {
-        surface = TTF_RenderUTF8_Blended(font, shown.c_str(), white);
+        surface = fonts_.RenderLine(style.face, pixelSize, shown, style.ringPx);
     }
     if (surface == nullptr)
         return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     TextTexture entry{texture, surface->w, surface->h, frame_,
-                      Named(text, {static_cast<int>(style.face), pixelSize, wrapWidth, alignKey})};
+                      Named(text, {faceKey, pixelSize, wrapWidth, alignKey})};
+    entry.pixelSize = pixelSize;
     if (ownTintedBlend_ && texture != nullptr)
         entry.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
@@ -615,6 +808,12 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
 }
 
 void NodePainter::EvictTexts() {
+    for (auto it = fits_.begin(); it != fits_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames)
+            it = fits_.erase(it);
+        else
+            ++it;
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
             FreeText(it->second);

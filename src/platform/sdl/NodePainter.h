@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/Widgets.h"
 #include "platform/sdl/CanvasMapping.h"
@@ -53,6 +54,11 @@ class NodePainter {
     size_t CachedScaledCount() const { return scaled_.size(); }
 
     size_t CachedTextCount() const { return texts_.size(); }
+
+    // Texts whose drawn glyphs leave their box, as "path: text", written down while checking
+    // is on (tests render every screen with the longest names the rules allow).
+    void SetCheckFit(bool on) { checkFit_ = on; }
+    const std::vector<std::string>& Overflows() const { return overflows_; }
     // Resource paths of the pictures that were asked for and not found.
     const std::set<std::string>& MissingPictures() const { return missing_; }
 
@@ -89,6 +95,7 @@ class NodePainter {
         uint64_t lastUsed = 0;
         uint64_t content = 0;
         SDL_Surface* pixels = nullptr;  // ARGB8888, kept for tinted blends (software only)
+        int pixelSize = 0;
     };
     struct TextStyle {
         FontFace face = FontFace::Sans;
@@ -97,12 +104,28 @@ class NodePainter {
         TextAlign align = TextAlign::Left;
         TextVAlign valign = TextVAlign::Middle;
         bool wrap = false;
+        float minSize = 0.0f;  // 0: drawn at its size whatever its box
+        float outline = 0.0f;  // canvas units of dark ring around the glyphs
+        Color outlineColor;
+        int ringPx = 0;  // set on the style of a ring's own texture
     };
+    // How a text is drawn in its box: the pixel size and the text, perhaps cut short.
+    struct FittedText {
+        int pixelSize = 0;
+        std::string shown;
+        uint64_t lastUsed = 0;
+    };
+    // face, pixel size, floor, box width, box height (wrapped texts), text
+    using FitKey = std::tuple<int, int, int, int, int, std::string>;
 
     // `lifted` is the lifted node being drawn in its own pass; others are skipped.
     void DrawNode(const Node& node, float alpha, const SDL_Rect& clip,
                   const Node* lifted = nullptr);
+    void DrawNodeSelf(const Node& node, float alpha, const SDL_Rect& clip, SDL_Rect& childClip);
+    void DrawButton(const Button& button, float alpha);
     void DrawImage(const Image& image, float alpha);
+    void DrawImage(const Image& image, float alpha, Color color);
+    void DrawDepth(const SDL_FRect& r, float alpha, bool shadow);
     void DrawFilled(const std::string& path, const Sprite* sprite, SDL_FRect dst, Color color,
                     float alpha, float fill, FillMethod method, bool mirrored);
     bool DrawPrepared(const std::string& path, const Sprite& sprite, const SDL_Rect& src,
@@ -118,7 +141,12 @@ class NodePainter {
     void FillRect(const SDL_FRect& r, SDL_Color color);
     bool BlendFill(const SDL_FRect& r, SDL_Color color);
     void DrawOutline(const SDL_FRect& r, Color color, float width, float alpha);
-    void DrawText(const std::string& text, const TextStyle& style, SDL_FRect area, float alpha);
+    void DrawText(const std::string& text, const TextStyle& style, SDL_FRect area, float alpha,
+                  const Node* owner = nullptr);
+    const FittedText& Fit(const std::string& text, const TextStyle& style, int pixelSize,
+                          const SDL_FRect& area);
+    bool FitsAt(const std::string& text, const TextStyle& style, int pixelSize,
+                const SDL_FRect& area);
     void DrawSlider(const Slider& slider, float alpha);
     void DrawInputField(const InputField& field, float alpha, const SDL_Rect& clip);
     void SetClip(const SDL_Rect& clip);
@@ -141,6 +169,9 @@ class NodePainter {
     std::map<std::string, Sprite> sprites_;
     std::set<std::string> missing_;
     std::map<TextKey, TextTexture> texts_;
+    std::map<FitKey, FittedText> fits_;
+    bool checkFit_ = false;
+    std::vector<std::string> overflows_;
     std::map<ScaledKey, ScaledTexture> scaled_;
     std::map<ScaledKey, uint64_t> wanted_;  // asked for once: made when asked again next frame
     size_t scaledPixels_ = 0;
@@ -154,6 +185,9 @@ class NodePainter {
     SDL_BlendMode drawBlend_ = SDL_BLENDMODE_BLEND;  // the renderer's, as the calls leave it
     SDL_Texture* placeholder_ = nullptr;
     uint64_t frame_ = 0;
+    // The controls under the pointer and being pressed, as the input saw them this frame.
+    const Node* hovered_ = nullptr;
+    const Node* pressed_ = nullptr;
 };
 
 }  // namespace gh
