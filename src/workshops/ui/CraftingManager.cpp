@@ -103,6 +103,16 @@ void CraftingManager::FilterRecipes(CraftingReagentType group) {
     });
 }
 
+std::string CraftingManager::CantCraftReason(const RecipeCheck& check) {
+    if (check.isRecipeValid)
+        return "";
+    const auto missing = [](const RecipeLineCount& line) { return line.missing; };
+    if (std::any_of(check.tools.begin(), check.tools.end(), missing) ||
+        std::any_of(check.reagents.begin(), check.reagents.end(), missing))
+        return kMissingReagentsText;
+    return kNoRoomText;
+}
+
 void CraftingManager::FillLines(Node& container, const std::vector<RecipeLineCount>& lines) {
     for (const auto& line : lines) {
         Item& view = addItemView(container, line.item,
@@ -137,6 +147,10 @@ void CraftingManager::DisplayCraftingRecipe(const RecipePtr& recipe) {
     quantity = isRecipeValid ? 1 : 0;
     ShowQuantity();
     craftButton->interactable = isRecipeValid;
+    for (Button* button : quantityButtons)
+        button->interactable = isRecipeValid;
+    if (cantCraftReason)
+        cantCraftReason->text = CantCraftReason(check);
 
     if (cantCraftContainer)
         cantCraftContainer->SetActive(false);

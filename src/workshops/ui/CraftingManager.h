@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -23,6 +24,8 @@ class CraftingManager : public Behaviour {
     static constexpr const char* kName = "CraftingManager";
     static constexpr size_t kRecentItems = 6;
     static constexpr float kBusyStep = 0.0025f;
+    static constexpr const char* kMissingReagentsText = "Not enough reagents";
+    static constexpr const char* kNoRoomText = "Not enough inventory space";
 
     explicit CraftingManager(std::vector<RecipePtr> recipes)
         : craftingRecipes(std::move(recipes)) {}
@@ -48,10 +51,12 @@ class CraftingManager : public Behaviour {
     Node* toolsContainer = nullptr;
     Node* reagentsContainer = nullptr;
     Button* craftButton = nullptr;
+    std::vector<Button*> quantityButtons;  // Min, -, + and Max: greyed with the craft button
     Button* cancelButton = nullptr;
     Node* craftingInProgressContainer = nullptr;
     Node* setCraftingContainer = nullptr;
     Node* cantCraftContainer = nullptr;
+    Text* cantCraftReason = nullptr;  // why the shown recipe cannot start, or empty
     Slider* activeRecipeProgressBar = nullptr;
     Text* activeRecipeItemsLeft = nullptr;
     Text* quantityField = nullptr;
@@ -89,6 +94,8 @@ class CraftingManager : public Behaviour {
 
     // Sorted by result level; recipes of one level keep their name order.
     static void SortRecipes(std::vector<RecipePtr>& recipes);
+    // What the greyed craft button would not say: a missing input, or no room for one unit.
+    static std::string CantCraftReason(const RecipeCheck& check);
 
   private:
     DateTime Now() const;

@@ -193,6 +193,7 @@ void BuildQuantityRow(Node& panel, CraftingManager& manager) {
         button.SetSize({96, ui::kButtonHeight});
         auto action = b.action;
         button.AddListener([&manager, action] { (manager.*action)(); });
+        manager.quantityButtons.push_back(&button);
     }
     Button& craft = ui::AddTextButton(*set, "craftButton", "Craft", true);
     craft.SetFrame(24, 112, kPanelW - 48, ui::kButtonHeight);
@@ -252,6 +253,10 @@ void BuildRecipePanel(Image& canvas, CraftingManager& manager) {
     Label(panel, "toolsLabel", "Tools", 152);
     manager.toolsContainer = &Row(panel, "toolsContainer", 184);
     Label(panel, "reagentsLabel", "Reagents", 288);
+    Text& reason = ui::AddText(panel, "cantCraftReason", "", ui::kSmall, TextAlign::Right);
+    reason.SetFrame(kPanelW - 424, 288, 400, 32);
+    reason.color = ui::kAccent;
+    manager.cantCraftReason = &reason;
     manager.reagentsContainer = &Row(panel, "reagentsContainer", 320);
     BuildQuantityRow(panel, manager);
     BuildProgress(panel, manager);
