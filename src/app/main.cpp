@@ -31,6 +31,7 @@
 #include "platform/sdl/SoftwareRenderer.h"
 #include "progression/GlobalData.h"
 #include "shell/Scenes.h"
+#include "ui/ShellHooks.h"
 #include "ui/UserSettings.h"
 
 namespace gh {
@@ -218,6 +219,13 @@ int Main(const std::vector<std::string>& args) {
         HeroesData::saveHook = nullptr;
         InventoryData::saveHook = nullptr;
         return RunScreenshot(game, engine, o);
+    }
+    if (!o.openScene.empty()) {
+        // Another first screen than home: the saved guild is read and brought up to date as
+        // home would, so that nothing written there replaces it with a new one.
+        GlobalData::LoadGlobalData();
+        if (ShellHooks::updateGame)
+            ShellHooks::updateGame();
     }
     if (!engine.LoadScene(o.openScene.empty() ? kFirstScene : o.openScene))
         return Fail("no scene \"" + o.openScene + "\"", kUsageError);
