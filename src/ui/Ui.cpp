@@ -1,6 +1,7 @@
 #include "ui/Ui.h"
 
 #include <tuple>
+#include <utility>
 
 #include "platform/Scene.h"
 #include "platform/SettleOnShow.h"
@@ -151,6 +152,16 @@ Image& AddPopup(Node& canvas, const std::string& name, Vec2 panelSize, const std
     heading.SetPosition({0, ui::kMargin});
     heading.SetSize({-2 * 112, 64});
     heading.font = FontFace::SerifBold;
+    // A gold rule under the title, brightest in its middle.
+    for (auto [width, alpha] : {std::pair{360.0f, 0.35f}, std::pair{200.0f, 1.0f}}) {
+        auto* rule = panel.Add<Image>("titleOrnament");
+        rule->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+        rule->SetPosition({0, ui::kMargin + 70});
+        rule->SetSize({width, 3});
+        rule->color = ui::kAccent;
+        rule->color.a = alpha;
+        rule->pointerTarget = false;
+    }
     auto& close = ui::AddIconButton(panel, "ClosePopup", "UI/close");
     close.SetAnchors({1, 0}, {1, 0}, {1, 0});
     close.SetPosition({-ui::kGap, ui::kGap});

@@ -94,6 +94,7 @@ void HeroesListManager::ShowHeroNamePopup(HeroListItem& row) {
     heroNameInput->SetText(row.heroData->customName);
     heroNameTooLongErrorText->SetActive(false);
     heroNamePopup->SetActive(true);
+    GetEngine().Input().Focus(heroNameInput);  // the caret shows and typing goes there at once
 }
 
 void HeroesListManager::CloseHeroNamePopup() {
