@@ -74,6 +74,27 @@ class PrivateDisplay {
     std::string why_;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GH_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GH_LEAK_CHECK 1
+#endif
+#endif
+#ifdef GH_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+
+// The GL driver and D-Bus keep some of what they allocate (at start and lazily while drawing)
+// until the process ends, and are unloaded before the leak check, which then cannot even name
+// them: the accelerated renderer's part of the test is left out of the check. The same scenes
+// drawn in software are leak-checked by the other screen tests.
+using DriverAllocations = __lsan::ScopedDisabler;
+#else
+struct DriverAllocations {
+    DriverAllocations() {}
+};
+#endif
+
 // A hidden window's accelerated renderer drawing into a texture of the canvas size.
 class GpuTarget {
   public:
@@ -177,6 +198,7 @@ TEST_F(GpuScreens, EverySceneLooksAsInTheSoftwareRenderer) {
     QuestsDrawn();
     PrivateDisplay display;
     for (auto [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        DriverAllocations driver;
         GpuTarget gpu(w, h);
         if (!gpu.Why().empty()) {
             const std::string why = display.Why().empty() ? gpu.Why() : display.Why();
