@@ -258,10 +258,10 @@ class SpeedControls : public Behaviour {
         for (size_t i = 0; i < speeds.size(); ++i) {
             const bool chosen =
                 user_settings::kBattleSpeeds[i] == static_cast<float>(battle->GetBattleSpeed());
-            speeds[i]->color = chosen ? battleui::kAccent : battleui::kRaised;
+            speeds[i]->selected = chosen;
             speeds[i]->interactable = open;
         }
-        skip->color = battle->IsSkipping() ? battleui::kAccent : battleui::kRaised;
+        skip->selected = battle->IsSkipping();
         skip->interactable = open;
     }
 
