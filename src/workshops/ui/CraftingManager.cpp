@@ -47,9 +47,15 @@ void CraftingManager::Start() {
     SortRecipes(craftingRecipes);
     if (inProgressTab)
         inProgressTab->SetActive(false);
-    if (craftingRecipeContainer)
-        craftingRecipeContainer->SetActive(false);
+    ShowRecipePanel(false);
     FilterRecipes(CraftingTabType::Weapon);
+}
+
+void CraftingManager::ShowRecipePanel(bool shown) {
+    if (craftingRecipeContainer)
+        craftingRecipeContainer->SetActive(shown);
+    if (chooseRecipeHint)
+        chooseRecipeHint->SetActive(!shown);
 }
 
 void CraftingManager::ListRecipes(const std::function<bool(const CraftingRecipe&)>& keep) {
@@ -157,7 +163,7 @@ void CraftingManager::DisplayCraftingRecipe(const RecipePtr& recipe) {
     const bool queued = craftingQueue.Find(*recipe) != nullptr;
     craftingInProgressContainer->SetActive(queued);
     setCraftingContainer->SetActive(!queued);
-    craftingRecipeContainer->SetActive(true);
+    ShowRecipePanel(true);
     Highlight(recipe.get());
 }
 
@@ -209,7 +215,7 @@ void CraftingManager::AddToQueue() {
 void CraftingManager::AfterQueueEmptied() {
     if (currentCraftingTabType == CraftingTabType::InProgress) {
         FilterRecipes(CraftingTabType::Weapon);
-        craftingRecipeContainer->SetActive(false);
+        ShowRecipePanel(false);
     }
     inProgressTab->SetActive(false);
 }

@@ -56,7 +56,8 @@ class CraftingManager : public Behaviour {
     Node* craftingInProgressContainer = nullptr;
     Node* setCraftingContainer = nullptr;
     Node* cantCraftContainer = nullptr;
-    Text* cantCraftReason = nullptr;  // why the shown recipe cannot start, or empty
+    Node* chooseRecipeHint = nullptr;  // stands in for the recipe panel until one is chosen
+    Text* cantCraftReason = nullptr;   // why the shown recipe cannot start, or empty
     Slider* activeRecipeProgressBar = nullptr;
     Text* activeRecipeItemsLeft = nullptr;
     Text* quantityField = nullptr;
@@ -102,6 +103,7 @@ class CraftingManager : public Behaviour {
     void ListRecipes(const std::function<bool(const CraftingRecipe&)>& keep);
     void Highlight(const CraftingRecipe* recipe);
     void ShowQuantity();
+    void ShowRecipePanel(bool shown);
     void AfterQueueEmptied();
     void FillLines(Node& container, const std::vector<RecipeLineCount>& lines);
 

@@ -226,6 +226,12 @@ void BuildProgress(Node& panel, CraftingManager& manager) {
 }
 
 void BuildRecipePanel(Image& canvas, CraftingManager& manager) {
+    Text& hint = ui::AddText(canvas, "chooseRecipeHint", "Choose a recipe to see what it needs.",
+                             ui::kBody, TextAlign::Center);
+    hint.SetFrame(kPanelX, kBodyTop, kPanelW, 120);
+    hint.color = ui::kSecondary;
+    hint.wrap = true;
+    manager.chooseRecipeHint = &hint;
     Image& panel = ui::AddPanel(canvas, "craftingRecipeContainer");
     panel.SetFrame(kPanelX, kBodyTop, kPanelW, kPanelH);
     panel.outline = ui::kBorder;
