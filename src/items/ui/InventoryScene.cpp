@@ -1,5 +1,7 @@
 #include "items/ui/InventoryScene.h"
 
+#include <string>
+
 #include "content/EnumNames.h"
 #include "dungeons/GameContent.h"
 #include "items/ui/InventoryManager.h"
@@ -43,18 +45,24 @@ void BuildSelectBagOverlay(Node& canvas, InventoryManager& manager) {
     cancel.AddListener([m = &manager] { m->CancelBagSelection(); });
 }
 
+// A small wrapped note in the secondary colour, over the frame x, y, w, h.
+Text& AddNote(Node& parent, const std::string& name, const std::string& text, float x, float y,
+              float w, float h, TextAlign align = TextAlign::Left) {
+    Text& note = ui::AddText(parent, name, text, ui::kSmall, align);
+    note.SetFrame(x, y, w, h);
+    note.wrap = true;
+    note.color = ui::kSecondary;
+    return note;
+}
+
 void BuildAutoSellPopup(Node& canvas, InventoryManager& manager) {
     Image& panel = AddPopup(canvas, "autoSellPopup", {960, 860}, "Sell by quality");
     manager.autoSellPopup = panel.Parent();
     PopupOf(panel).onClose = [m = &manager] { m->HideAutoSellPopup(); };
     PopupOf(panel).onConfirm = [m = &manager] { m->AutoSellItems(); };
-    Text& hint = ui::AddText(panel, "hint",
-                             "Sells every unlocked weapon, armour and accessory of the chosen "
-                             "qualities.",
-                             ui::kSmall, TextAlign::Center);
-    hint.SetFrame(ui::kMargin, 112, 960 - 2 * ui::kMargin, 64);
-    hint.wrap = true;
-    hint.color = ui::kSecondary;
+    AddNote(panel, "hint",
+            "Sells every unlocked weapon, armour and accessory of the chosen qualities.",
+            ui::kMargin, 112, 960 - 2 * ui::kMargin, 64, TextAlign::Center);
     auto* grid = panel.Add<LayoutGroup>("toggles", LayoutKind::Grid);
     grid->SetFrame(64, 192, 832, 3 * 96 + 2 * ui::kGap);
     grid->cellSize = {408, 96};
@@ -121,21 +129,14 @@ void BuildSideColumn(Node& canvas, InventoryManager& manager) {
     row->cellSize = {128, 128};
     row->spacing = ui::kGap;
     manager.bagsContainer = row;
-    Text& none =
-        ui::AddText(*side, "noBagSlotsInfo",
-                    "Bag slots open with the Guild Pass as your guild levels up.", ui::kSmall);
-    none.SetFrame(0, 200, kSideWidth, 120);
-    none.wrap = true;
-    none.color = ui::kSecondary;
-    manager.noBagSlotsInfo = &none;
+    manager.noBagSlotsInfo = &AddNote(*side, "noBagSlotsInfo",
+                                      "Bag slots open with the Guild Pass as your guild levels up.",
+                                      0, 200, kSideWidth, 120);
 
-    Text& empty =
-        ui::AddText(*side, "emptyTabInfo",
-                    "Nothing here yet: items won in battle land in these slots.", ui::kSmall);
     // Below three rows of bags, above the buttons.
-    empty.SetFrame(0, 552, kSideWidth, 120);
-    empty.wrap = true;
-    empty.color = ui::kSecondary;
+    Text& empty =
+        AddNote(*side, "emptyTabInfo", "Nothing here yet: items won in battle land in these slots.",
+                0, 552, kSideWidth, 120);
     empty.SetActive(false);
     manager.emptyTabInfo = &empty;
 
