@@ -21,6 +21,36 @@ namespace gh {
 namespace {
 
 constexpr float kTabHeight = 96;
+constexpr float kCueWidth = 40;
+
+// In a narrow panel the tabs run past its edge: a mark at each end that hides more tabs
+// tells the player the row scrolls.
+class TabsOverflowCue : public Behaviour {
+  public:
+    TabsOverflowCue(ScrollList& list, Node& before, Node& after)
+        : list_(list), before_(before), after_(after) {}
+    void Update() override {
+        before_.SetActive(list_.Offset() > 1.0f);
+        after_.SetActive(list_.Offset() + 1.0f < list_.MaxOffset());
+    }
+
+  private:
+    ScrollList& list_;
+    Node& before_;
+    Node& after_;
+};
+
+Node& AddTabsCue(Node& root, const std::string& name, const char* mark, float side) {
+    Image& cue = ui::AddPanel(root, name, ui::kBackground);
+    cue.SetAnchors({side, 0}, {side, 0}, {side, 0});
+    cue.SetSize({kCueWidth, kTabHeight});
+    cue.pointerTarget = false;  // a hint only: the tab under it still takes the click
+    Text& label = ui::AddText(cue, "mark", mark, ui::kHeading, TextAlign::Center);
+    label.Stretch();
+    label.color = ui::kAccent;
+    cue.SetActive(false);
+    return cue;
+}
 constexpr float kSmallBagScale = 0.8f;
 
 const char* TabLabel(InventoryTabType tab) {
@@ -390,6 +420,10 @@ InventoryManager& InventoryManager::Build(Node& parent, ContentLibrary& library,
         tab.AddListener([manager, type] { manager->FilterInventory(type); });
         manager->tabs.emplace_back(type, &tab);
     }
+
+    Node& before = AddTabsCue(*root, "moreTabsBefore", "\u2039", 0);
+    Node& after = AddTabsCue(*root, "moreTabsAfter", "\u203A", 1);
+    tabList.AddBehaviour<TabsOverflowCue>(tabList, before, after);
 
     auto& list = *root->Add<ScrollList>("inventoryList");
     list.Stretch(0, kTabHeight + ui::kGap, 0, 0);
