@@ -438,9 +438,10 @@ std::string ScriptRunner::Key(const Line& line) {
     if (!error.empty())
         return error;
     bool dropped = false;
-    engine_.Post([&] {
+    // clang 14 cannot capture a structured binding.
+    engine_.Post([&, key = name] {
         dropped = engine_.Input().Settling();
-        engine_.Input().Dispatch(InputEvent::KeyPress(name));
+        engine_.Input().Dispatch(InputEvent::KeyPress(key));
     });
     engine_.Frame(Engine::kFrameStep);
     return DropOutcome(expectDrop, dropped);
