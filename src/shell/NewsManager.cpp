@@ -82,8 +82,11 @@ std::vector<NewsManager::Entry> NewsManager::LoadNews(const Resources* resources
 void NewsManager::Start() {
     GlobalData::readNews = GlobalData::newsIds;
     GlobalData::SaveGlobalData();
-    for (const Entry& e : LoadNews(GetServices().resources))
+    const std::vector<Entry> entries = LoadNews(GetServices().resources);
+    for (const Entry& e : entries)
         AddEntry(*newsList, e);
+    if (noNewsInfo != nullptr)
+        noNewsInfo->SetActive(entries.empty());
 }
 
 void NewsManager::GoToHomeScene() {
@@ -103,6 +106,13 @@ void BuildNewsScene(Scene& scene) {
     list.SetSize({kEntryWidth, -kListTop - ui::kMargin});
     list.color = Color{0, 0, 0, 0};
     news->newsList = &list;
+
+    Text& none = ui::AddText(canvas, "noNewsInfo", "No news yet. Updates to the game show here.",
+                             ui::kHeading, TextAlign::Center);
+    none.Stretch(ui::kMargin, kListTop, ui::kMargin, ui::kMargin);
+    none.color = ui::kSecondary;
+    none.SetActive(false);
+    news->noNewsInfo = &none;
 }
 
 }  // namespace gh

@@ -22,6 +22,7 @@ class NewsManager : public Behaviour {
     };
 
     ScrollList* newsList = nullptr;
+    Node* noNewsInfo = nullptr;
 
     void Start() override;
     void GoToHomeScene();

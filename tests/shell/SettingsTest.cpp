@@ -205,12 +205,18 @@ TEST_F(SettingsScreens, TheNewsScreenMarksEveryEntryReadAndClearsTheBadge) {
     EXPECT_EQ(FindAs<ScrollList>("newsList")->Content()->ActiveChildCount(),
               GlobalData::newsIds.size());
     EXPECT_EQ(TextOf("newsTitle"), "The guild pass grows");  // the newest first
+    EXPECT_FALSE(Shown("noNewsInfo"));
     ASSERT_TRUE(Click("backButton"));
     EXPECT_FALSE(Shown("newsNotify"));
     // A new version's news id is one unread entry.
     GlobalData::newsIds.insert(GlobalData::newsIds.begin(), "0.4.6");
     Load("HomeScene");
     EXPECT_EQ(TextOf("newsCount"), "1");
+    // With no entries at all the screen says so.
+    GlobalData::newsIds.clear();
+    Load("NewsScene");
+    engine.Frame(Engine::kFrameStep);
+    EXPECT_TRUE(Shown("noNewsInfo"));
 }
 
 TEST_F(SettingsScreens, BackLeavesEveryScreenForHomeAndHomeAsksBeforeQuitting) {

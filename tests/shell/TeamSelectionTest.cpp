@@ -113,6 +113,7 @@ TEST_F(TeamSelection, FreshPresetsAndBuying) {
                   std::to_string(2000 * id));
         // Only the next preset to unlock can be bought: a purchase unlocks that one.
         EXPECT_EQ(static_cast<Button*>(PresetRow(id)->Find("buttonBuy"))->interactable, id == 1);
+        EXPECT_EQ(static_cast<Button*>(PresetRow(id)->Find("buttonBuy"))->locked, id != 1);
     }
     ClickInRow(1, "buttonBuy");
     EXPECT_EQ(LastWarning(), "Not enough Gold");

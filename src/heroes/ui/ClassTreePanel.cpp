@@ -228,6 +228,8 @@ void ClassTreePanel::DrawTree(const HeroPtr& hero, bool evolve) {
         } else {
             widget.thumbnail->color = Color{1, 1, 1, kDimmedAlpha};
             widget.className->color = ui::kSecondary;
+            // Out of reach, save the class the hero wears now.
+            widget.button->locked = !widget.activeFrame->ActiveSelf();
         }
     }
 }

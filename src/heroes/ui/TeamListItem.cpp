@@ -51,6 +51,7 @@ void TeamListItem::SetLockedTeamListItem(const TeamPresetData& data, bool purcha
     textLocked->SetActive(true);
     buttonBuy->SetActive(true);
     buttonBuy->interactable = purchasable;
+    buttonBuy->locked = !purchasable;  // waits for the one before it
     costObject->SetActive(true);
     ui::FitRow(*static_cast<LayoutGroup*>(buttonSave->Parent()));
 }
