@@ -70,7 +70,12 @@ TEST_F(WorkshopScreens, MerchantShowsItsStockAndTheBoughtOffer) {
     }
     Load("MerchantScene");
     EXPECT_FALSE(Shown("MerchantSlot#1/buyBottn"));
+    EXPECT_FALSE(Shown("soldOutInfo"));
     CheckScreen(engine, resources, fonts, "merchant");
+    for (auto& slot : GlobalData::merchantSlotsData)
+        slot.bought = true;
+    Load("MerchantScene");
+    EXPECT_TRUE(Shown("soldOutInfo"));
 }
 
 }  // namespace

@@ -76,8 +76,22 @@ void MerchantManager::DisplayMerchantItems() {
             continue;
         merchantSlotTemplate(*merchantSlotsContainer).SetupMerchantSlot(slot);
     }
+    ShowSoldOut();
     if (inventoryChanged)
         inventoryChanged();
+}
+
+void MerchantManager::ShowSoldOut() {
+    if (soldOutInfo == nullptr)
+        return;
+    bool any = false, allBought = true;
+    for (const auto& slot : GlobalData::merchantSlotsData) {
+        if (!slot.itemData)
+            continue;
+        any = true;
+        allBought = allBought && slot.bought;
+    }
+    soldOutInfo->SetActive(any && allBought);
 }
 
 }  // namespace gh

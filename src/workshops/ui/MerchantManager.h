@@ -43,6 +43,7 @@ class MerchantManager : public Behaviour {
 
     Node* merchantSlotsContainer = nullptr;
     Text* nextUpdateText = nullptr;
+    Node* soldOutInfo = nullptr;
     // Builds one offer's widgets into the container and returns its slot.
     std::function<MerchantSlot&(Node& container)> merchantSlotTemplate;
     std::function<void()> inventoryChanged;
@@ -51,6 +52,8 @@ class MerchantManager : public Behaviour {
     void Update() override;
     void GenerateNewMerchantItemsClick();
     void DisplayMerchantItems();
+    // Says so when every offer is bought.
+    void ShowSoldOut();
     MerchantStock& Stock() { return stock_; }
 
   private:

@@ -61,6 +61,7 @@ MerchantSlot& BuildSlot(Node& container, MerchantManager& manager) {
     sold.color = ui::kSecondary;
     sold.SetActive(false);
     slot->bought = [&manager] {
+        manager.ShowSoldOut();
         if (manager.inventoryChanged)
             manager.inventoryChanged();
     };
@@ -95,6 +96,14 @@ void BuildMerchantScene(Scene& scene, GameContent& content) {
     offers->cellSize = {kSlotW, kSlotH};
     offers->columns = 4;
     manager->merchantSlotsContainer = offers;
+    // In the strip under the offers; the renew button above is the way on.
+    constexpr float kOffersBottom = kTop + ui::kButtonHeight + 2 * ui::kGap + 2 * kSlotH;
+    Text& soldOut = ui::AddText(canvas, "soldOutInfo",
+                                "All sold. New offers come with the next update.", ui::kSmall);
+    soldOut.SetFrame(ui::kMargin, kOffersBottom + 4, kOffersW, 1080 - kOffersBottom - 8);
+    soldOut.color = ui::kSecondary;
+    soldOut.SetActive(false);
+    manager->soldOutInfo = &soldOut;
     manager->merchantSlotTemplate = [manager](Node& container) -> MerchantSlot& {
         MerchantSlot& slot = BuildSlot(container, *manager);
         return slot;
