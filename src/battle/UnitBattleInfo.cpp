@@ -12,15 +12,6 @@
 
 namespace gh {
 
-namespace {
-
-void SetNumber(Text* text, int32_t value, bool percent = false) {
-    if (text != nullptr)
-        text->text = std::to_string(value) + (percent ? "%" : "");
-}
-
-}  // namespace
-
 ItemPtr UnitBattleInfo::GetItemDataEquipedByType(const std::vector<ItemPtr>& items,
                                                  ItemType itemType) {
     for (const auto& item : items) {
@@ -66,19 +57,9 @@ void UnitBattleInfo::ShowUnitInfo(UnitCard* unitCard) {
 
 void UnitBattleInfo::ShowNumbers(UnitCard& unit) {
     const UnitData& d = *unit.GetUnitData();
-    if (life != nullptr)
-        life->text = std::to_string(d.currentLife) + " / " + std::to_string(d.maxLife);
-    SetNumber(damage, d.damage);
-    SetNumber(armor, d.armor);
-    SetNumber(speed, d.speed);
-    SetNumber(critChance, d.critChance, true);
-    SetNumber(critDamage, d.critDamage, true);
-    SetNumber(dodge, d.dodge, true);
-    SetNumber(fireRes, d.fireRes, true);
-    SetNumber(coldRes, d.coldRes, true);
-    SetNumber(natureRes, d.natureRes, true);
-    SetNumber(chaosRes, d.chaosRes, true);
-    SetNumber(holyRes, d.holyRes, true);
+    if (stats.life != nullptr)
+        stats.life->text = std::to_string(d.currentLife) + " / " + std::to_string(d.maxLife);
+    stats.ShowNumbers(d);
     if (unitName != nullptr)
         unitName->text = d.unitName;
     if (unitImage != nullptr) {

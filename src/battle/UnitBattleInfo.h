@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/UnitStatTexts.h"
 #include "items/ItemData.h"
 #include "platform/Behaviour.h"
 
@@ -48,18 +49,7 @@ class UnitBattleInfo : public Behaviour {
     Button* moveButton = nullptr;
     Text* unitName = nullptr;
     Image* unitImage = nullptr;
-    Text* life = nullptr;
-    Text* damage = nullptr;
-    Text* critChance = nullptr;
-    Text* armor = nullptr;
-    Text* speed = nullptr;
-    Text* critDamage = nullptr;
-    Text* dodge = nullptr;
-    Text* fireRes = nullptr;
-    Text* coldRes = nullptr;
-    Text* natureRes = nullptr;
-    Text* chaosRes = nullptr;
-    Text* holyRes = nullptr;
+    UnitStatTexts stats;
     Node* weaponContainer = nullptr;
     Node* armorContainer = nullptr;
     Node* accessoryContainer = nullptr;

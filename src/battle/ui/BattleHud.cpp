@@ -94,39 +94,18 @@ Image* AddEndPanel(Node& canvas, const char* name, const char* title, Color titl
     return box;
 }
 
-struct StatLine {
-    const char* field;
-    const char* label;
-    Text* UnitBattleInfo::*text;
-};
-
-constexpr std::array<StatLine, 12> kStats{{
-    {"life", "Life", &UnitBattleInfo::life},
-    {"damage", "Damage", &UnitBattleInfo::damage},
-    {"armor", "Armor", &UnitBattleInfo::armor},
-    {"speed", "Speed", &UnitBattleInfo::speed},
-    {"critChance", "Crit chance", &UnitBattleInfo::critChance},
-    {"critDamage", "Crit damage", &UnitBattleInfo::critDamage},
-    {"dodge", "Dodge", &UnitBattleInfo::dodge},
-    {"fireRes", "Fire res.", &UnitBattleInfo::fireRes},
-    {"coldRes", "Cold res.", &UnitBattleInfo::coldRes},
-    {"natureRes", "Nature res.", &UnitBattleInfo::natureRes},
-    {"chaosRes", "Chaos res.", &UnitBattleInfo::chaosRes},
-    {"holyRes", "Holy res.", &UnitBattleInfo::holyRes},
-}};
-
 void BuildStats(Node& panel, UnitBattleInfo& info) {
     // Two columns of six: label, then the number right-aligned.
     constexpr std::array<std::array<float, 3>, 2> kColumns{{{232, 156, 200}, {620, 156, 96}}};
-    for (size_t i = 0; i < kStats.size(); ++i) {
+    for (size_t i = 0; i < kUnitStatLines.size(); ++i) {
+        const UnitStatLine& line = kUnitStatLines[i];
         const auto& c = kColumns[i / 6];
         const float y = 80 + static_cast<float>(i % 6) * 50;
-        auto* row = panel.Add<Node>(std::string(kStats[i].field) + "Row");
+        auto* row = panel.Add<Node>(std::string(line.field) + "Row");
         row->SetFrame(c[0], y, c[1] + c[2], 44);
-        AddText(*row, "label", kStats[i].label, 0, 0, c[1], 44, battleui::kSmall,
-                battleui::kSecondary);
-        info.*(kStats[i].text) = AddText(*row, kStats[i].field, "", c[1], 0, c[2], 44,
-                                         battleui::kBody, battleui::kText, TextAlign::Right);
+        AddText(*row, "label", line.label, 0, 0, c[1], 44, battleui::kSmall, battleui::kSecondary);
+        info.stats.*(line.text) = AddText(*row, line.field, "", c[1], 0, c[2], 44, battleui::kBody,
+                                          battleui::kText, TextAlign::Right);
     }
 }
 

@@ -26,10 +26,6 @@ namespace {
 constexpr float kColumn = 600;
 constexpr float kStatRow = 40;
 
-std::string Percent(int32_t value) {
-    return std::to_string(value) + "%";
-}
-
 UnitTemplatePtr TemplateOf(ContentLibrary& library, const HeroTemplateData& record) {
     try {
         return record.GetUnitDataTemplate(library);
@@ -112,18 +108,8 @@ void UnitInformation::SetBasicInfo(const HeroPtr& hero) {
     unitImage->SetActive(!unitImage->sprite.empty());
     if (unitTemplate) {
         const UnitData data(*unitTemplate, record.level, record.items, hero->customName);
-        life->text = std::to_string(data.maxLife);
-        damage->text = std::to_string(data.damage);
-        armor->text = std::to_string(data.armor);
-        speed->text = std::to_string(data.speed);
-        critChance->text = Percent(data.critChance);
-        critDamage->text = Percent(data.critDamage);
-        dodge->text = Percent(data.dodge);
-        fireRes->text = Percent(data.fireRes);
-        coldRes->text = Percent(data.coldRes);
-        natureRes->text = Percent(data.natureRes);
-        chaosRes->text = Percent(data.chaosRes);
-        holyRes->text = Percent(data.holyRes);
+        stats.life->text = std::to_string(data.maxLife);
+        stats.ShowNumbers(data);
     }
     UpdateEquipment();
 }
@@ -224,18 +210,11 @@ UnitInformation& UnitInformation::Build(Node& area, GameContent& content,
     self->expSlider = slider;
 
     const float left = 24, right = 312, top = 204;
-    self->life = AddStat(card, "life", "Life", left, top);
-    self->damage = AddStat(card, "damage", "Damage", left, top + kStatRow);
-    self->armor = AddStat(card, "armor", "Armor", left, top + 2 * kStatRow);
-    self->speed = AddStat(card, "speed", "Speed", left, top + 3 * kStatRow);
-    self->critChance = AddStat(card, "critChance", "Crit chance", left, top + 4 * kStatRow);
-    self->critDamage = AddStat(card, "critDamage", "Crit damage", left, top + 5 * kStatRow);
-    self->dodge = AddStat(card, "dodge", "Dodge", right, top);
-    self->fireRes = AddStat(card, "fireRes", "Fire res.", right, top + kStatRow);
-    self->coldRes = AddStat(card, "coldRes", "Cold res.", right, top + 2 * kStatRow);
-    self->natureRes = AddStat(card, "natureRes", "Nature res.", right, top + 3 * kStatRow);
-    self->chaosRes = AddStat(card, "chaosRes", "Chaos res.", right, top + 4 * kStatRow);
-    self->holyRes = AddStat(card, "holyRes", "Holy res.", right, top + 5 * kStatRow);
+    for (size_t i = 0; i < kUnitStatLines.size(); ++i) {
+        const UnitStatLine& line = kUnitStatLines[i];
+        const float y = top + static_cast<float>(i % 6) * kStatRow;
+        self->stats.*(line.text) = AddStat(card, line.field, line.label, i < 6 ? left : right, y);
+    }
 
     const float places = top + 6 * kStatRow + 16;
     self->weaponContainer = AddEquipmentPlace(card, "weaponContainer", "Weapon", 64, places);

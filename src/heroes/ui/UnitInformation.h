@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/UnitStatTexts.h"
 #include "heroes/HeroData.h"
 #include "items/ItemEnums.h"
 #include "platform/Behaviour.h"
@@ -35,18 +36,7 @@ class UnitInformation : public Behaviour {
     GameContent& content;
     Text* unitName = nullptr;
     Image* unitImage = nullptr;
-    Text* life = nullptr;
-    Text* damage = nullptr;
-    Text* critChance = nullptr;
-    Text* armor = nullptr;
-    Text* speed = nullptr;
-    Text* critDamage = nullptr;
-    Text* dodge = nullptr;
-    Text* fireRes = nullptr;
-    Text* coldRes = nullptr;
-    Text* natureRes = nullptr;
-    Text* chaosRes = nullptr;
-    Text* holyRes = nullptr;
+    UnitStatTexts stats;
     Text* level = nullptr;
     Text* expValue = nullptr;
     Slider* expSlider = nullptr;
