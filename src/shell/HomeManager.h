@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/DateTime.h"
+#include "progression/TutorialIds.h"
 
 namespace gh {
 
@@ -17,7 +18,7 @@ class Text;
 // badges of what waits to be claimed or read, and leads to every screen.
 class HomeManager : public Behaviour {
   public:
-    static constexpr const char* kHomePageTutorialId = "homePageTutorial";
+    static constexpr const char* kHomePageTutorialId = tutorial_ids::kHomePage;
 
     Node* tutorialHighliteObject = nullptr;
     NamePopup* guildNamePopup = nullptr;

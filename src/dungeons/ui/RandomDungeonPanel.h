@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "progression/DungeonKinds.h"
+#include "progression/TutorialIds.h"
 
 namespace gh {
 
@@ -18,7 +19,7 @@ class Text;
 class RandomDungeonPanel : public Behaviour {
   public:
     static constexpr const char* kName = "RandomDungeonPanel";
-    static constexpr const char* kDungeonsTutorialId = "dungeonsTutorial";
+    static constexpr const char* kDungeonsTutorialId = tutorial_ids::kDungeons;
 
     Text* levelInfo = nullptr;
     Text* difficultyInfo = nullptr;

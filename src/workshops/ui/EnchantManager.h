@@ -9,6 +9,7 @@
 
 #include "items/ItemData.h"
 #include "platform/Behaviour.h"
+#include "progression/TutorialIds.h"
 #include "workshops/Enchanting.h"
 
 namespace gh {
@@ -35,7 +36,7 @@ enum class EnchantTab : int32_t {
 class EnchantManager : public Behaviour {
   public:
     static constexpr const char* kName = "EnchantManager";
-    static constexpr const char* kEnchantTutorialId = "enchantTutorial";
+    static constexpr const char* kEnchantTutorialId = tutorial_ids::kEnchant;
 
     EnchantManager(ContentLibrary& library, EnchantContent content)
         : library(library), kits(std::move(content)) {}
