@@ -92,23 +92,22 @@ DungeonChoiceData DungeonChoiceData::FromGlobalData() {
     return c;
 }
 
+void DungeonChoiceData::ToGlobalData() const {
+    GlobalData::dungeonTypeToLoad = kind;
+    GlobalData::randomDungeonLevel = level;
+    GlobalData::infiniteDungeonLevel = rank;
+    GlobalData::randomDungeonDifficulty = difficulty;
+    GlobalData::dungeonToLoad = raid;
+    GlobalData::raidKeyQuality = raidKeyQuality;
+}
+
 ScopedDungeonChoice::ScopedDungeonChoice(const DungeonChoiceData& choice)
     : saved_(DungeonChoiceData::FromGlobalData()) {
-    GlobalData::dungeonTypeToLoad = choice.kind;
-    GlobalData::randomDungeonLevel = choice.level;
-    GlobalData::infiniteDungeonLevel = choice.rank;
-    GlobalData::randomDungeonDifficulty = choice.difficulty;
-    GlobalData::dungeonToLoad = choice.raid;
-    GlobalData::raidKeyQuality = choice.raidKeyQuality;
+    choice.ToGlobalData();
 }
 
 ScopedDungeonChoice::~ScopedDungeonChoice() {
-    GlobalData::dungeonTypeToLoad = saved_.kind;
-    GlobalData::randomDungeonLevel = saved_.level;
-    GlobalData::infiniteDungeonLevel = saved_.rank;
-    GlobalData::randomDungeonDifficulty = saved_.difficulty;
-    GlobalData::dungeonToLoad = saved_.raid;
-    GlobalData::raidKeyQuality = saved_.raidKeyQuality;
+    saved_.ToGlobalData();
 }
 
 std::string StateText(const std::array<uint32_t, 4>& state) {

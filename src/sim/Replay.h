@@ -33,6 +33,8 @@ struct DungeonChoiceData {
     ItemQuality raidKeyQuality = ItemQuality::Common;
 
     static DungeonChoiceData FromGlobalData();
+    // Writes this choice into GlobalData, where the battle reads it.
+    void ToGlobalData() const;
 };
 
 // Sets GlobalData's dungeon choice for as long as it lives, and puts the old one back.
