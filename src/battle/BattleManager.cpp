@@ -75,6 +75,7 @@ UnitCard* BattleManager::PlaceCard(Node& container, const BattleUnitSetup& unit,
     card->SetupCard(unit.unitTemplate.get(), unit.unitTemplate ? unit.level : 1, position, rotation,
                     unit.isBoss, items, unit.customName);
     card->GetNode()->SetPosition({x, 0});
+    card->boardX = x;
     ApplyStartState(*card, unit.start);
     if (auto* picture = dynamic_cast<Button*>(card->unitImage)) {
         picture->AddListener([this, card] {

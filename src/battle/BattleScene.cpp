@@ -5,6 +5,8 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleStatsManager.h"
 #include "battle/BattleWidgets.h"
+#include "battle/BoardGeometry.h"
+#include "battle/SpellEffectsView.h"
 #include "battle/TargetPreview.h"
 #include "battle/UnitBattleInfo.h"
 #include "battle/UnitCard.h"
@@ -19,9 +21,6 @@
 namespace gh {
 
 namespace {
-
-constexpr float kCardsY = 184;
-constexpr float kSideWidth = 4 * UnitCard::kCardWidth + 3 * UnitCard::kCardGap;
 
 Button* AddButton(Node& parent, const char* name, const char* label, float x, float y, float w,
                   float h) {
@@ -50,9 +49,9 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
 
     // Heroes on the left, position 3 nearest the middle; enemies on the right.
     auto* left = canvas.Add<Node>("leftTeamContainer");
-    left->SetFrame(32, kCardsY, kSideWidth, UnitCard::kCardHeight);
+    left->SetFrame(board::kLeftX, board::kCardsY, board::kSideWidth, board::kCardHeight);
     auto* right = canvas.Add<Node>("rightTeamContainer");
-    right->SetFrame(1920 - 32 - kSideWidth, kCardsY, kSideWidth, UnitCard::kCardHeight);
+    right->SetFrame(board::kRightX, board::kCardsY, board::kSideWidth, board::kCardHeight);
 
     Node* battleNode = canvas.Add<Node>("BattleManager");
     auto* battle = battleNode->AddBehaviour<BattleManager>();
@@ -88,6 +87,7 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     spellNode->Stretch();
     spellNode->SetDrawOrder(800);
     auto* spells = spellNode->AddBehaviour<SpellManager>();
+    spells->view = spellNode->AddBehaviour<SpellEffectsView>();
     spells->battleManager = battle;
     spells->battleLogManager = battle->battleLogManager;
     spells->battleStatsManager = battle->battleStatsManager;

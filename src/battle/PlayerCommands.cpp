@@ -242,6 +242,7 @@ void BattleManager::ExchangePlaces(UnitCard* unit1, UnitCard* unit2) {
     const int32_t p2 = unit2->GetSinglePosition();
     unit1->SetSinglePosition(p2);
     unit2->SetSinglePosition(p1);
+    std::swap(unit1->boardX, unit2->boardX);
 }
 
 void BattleManager::TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2) {

@@ -101,7 +101,8 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     death->sprite = "UI/DeathIcon";
     auto* target = AddPart<Image>(c, "targetIcon", kCardWidth / 2 - 28, 70, 56, 56, false);
     target->sprite = "UI/TargetIcon";
-    AddPart(c, "spellTarget", kCardWidth / 2 - 4, 150, 8, 8, false);
+    AddPart(c, "spellTarget", board::kMarkerX, board::kMarkerY, board::kMarkerSize,
+            board::kMarkerSize, false);
     AddRow(c, "buffsContainer1", 274);
     AddRow(c, "buffsContainer2", 322);
     AddRow(c, "buffsContainer3", 370);

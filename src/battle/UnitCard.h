@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BoardGeometry.h"
 #include "battle/UnitData.h"
 #include "platform/Behaviour.h"
 #include "platform/Geometry.h"
@@ -31,11 +32,11 @@ class UnitCard : public Behaviour {
     static constexpr int32_t kHealthBarHeight = 14;
     static constexpr float kHeroRotation = 0.0f;
     static constexpr float kEnemyRotation = 190.0f;
-    static constexpr float kCardWidth = 216.0f;
-    static constexpr float kCardHeight = 420.0f;
-    static constexpr float kCardGap = 16.0f;
+    static constexpr float kCardWidth = board::kCardWidth;
+    static constexpr float kCardHeight = board::kCardHeight;
+    static constexpr float kCardGap = board::kCardGap;
     // As tall as the others: the row has no room for twice the height (docs/battle-screen.md).
-    static constexpr float kDoubleCardWidth = 2 * kCardWidth + kCardGap;
+    static constexpr float kDoubleCardWidth = board::kDoubleCardWidth;
     // The slide runs at 5 scene units a second and snaps within 0.1 of its end; one scene
     // unit is 100 canvas units.
     static constexpr float kSlideSpeed = 500.0f;
@@ -136,6 +137,8 @@ class UnitCard : public Behaviour {
     // State.
     std::vector<int32_t> positions;
     std::vector<int32_t> startingPositions;
+    // How far into its side's row the card stands (canvas units); spells fly from and to it.
+    float boardX = 0.0f;
     UnitSide unitSide = UnitSide::Left;
     bool isAvailableTarget = false;
     std::vector<Spell*> spells;

@@ -5,6 +5,7 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleStatsManager.h"
+#include "battle/BoardGeometry.h"
 #include "battle/UnitCard.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -12,28 +13,14 @@
 #include "platform/Settings.h"
 #include "spells/Buff.h"
 #include "spells/BuffComponent.h"
-#include "spells/CombatText.h"
+#include "spells/Flight.h"
 #include "spells/Spell.h"
 #include "spells/SpellComponent.h"
-#include "spells/SpellEffect.h"
-#include "spells/SpellSound.h"
+#include "spells/SpellView.h"
 
 namespace gh {
 
 namespace {
-
-constexpr float kTextSpread = 50.0f;
-constexpr float kSideOffset = -80.0f;
-
-// A hidden marker is left out of layout passes, so place it inside its card first: a caster
-// that is no target of its own spell still sends the effect from where it stands.
-Vec2 CentreOf(Node* node) {
-    if (node == nullptr)
-        return Vec2{};
-    if (node->Parent() != nullptr)
-        node->Layout(node->Parent()->WorldRect());
-    return node->WorldRect().Center();
-}
 
 bool Holds(const UnitCard& card, const Buff* buff) {
     const auto& list = card.GetUnitData()->buffs;
@@ -61,25 +48,12 @@ ProjectilePtr SpellManager::CreateProjectile(UnitCard* casterCard, UnitCard* tar
 
 void SpellManager::Send(UnitCard* targetCard, UnitCard* casterCard, const SpellDataPtr& spellData,
                         Spell* spell) {
-    Node* end = targetCard->GetSpellTarget();
-    Node* start =
-        spellData->animationType == AnimationType::Instant ? end : casterCard->GetSpellTarget();
-    if (spellData->targetTeam == TargetTeam::Own && spellData->targetType == TargetType::Single &&
-        start != end) {
-        casterCard->DisableSpellTarget();
-    }
-    SetTarget(end);
-    SetFirepoint(start);
-    const int depth = 200 * targetCard->GetSinglePosition() + 200;
-    end->SetDrawOrder(depth);
-    start->SetDrawOrder(depth);
-
     auto projectile = CreateProjectile(casterCard, targetCard, spellData);
     if (spell != nullptr) {
         UpdateCooldowns(*casterCard);
         spell->AddCooldown();
     }
-    SpawnVFX(spellData->spellAnimation, std::move(projectile));
+    Launch(std::move(projectile));
 }
 
 void SpellManager::CastSpell(UnitCard* targetCard, UnitCard* casterCard, Spell* spell) {
@@ -95,34 +69,61 @@ void SpellManager::CastSpellFromSpellData(UnitCard* targetCard, UnitCard* caster
     Send(targetCard, casterCard, spellData, nullptr);
 }
 
-Node* SpellManager::EffectsLayer() const {
-    return effectsLayer != nullptr ? effectsLayer : GetNode();
-}
-
-void SpellManager::SpawnVFX(const std::string& effectToSpawn, ProjectilePtr projectile) {
+void SpellManager::Launch(ProjectilePtr projectile) {
     const SpellData& spell = *projectile->spellData;
+    UnitCard& caster = *projectile->casterCard;
+    UnitCard& target = *projectile->targetCard;
     const bool instant = spell.animationType == AnimationType::Instant;
     if (!instant && !spell.castSound.empty())
         PlaySound(spell.castSound);
-    auto* effect = SpellEffect::Spawn(*EffectsLayer(), effectToSpawn, CentreOf(firePoint),
-                                      CentreOf(target), instant, std::move(projectile),
-                                      [this](Projectile& landed) { OnSpellCollision(landed); });
-    effect->onGone = [this](SpellEffect* gone) {
-        inFlight_.erase(std::remove(inFlight_.begin(), inFlight_.end(), gone), inFlight_.end());
-    };
-    inFlight_.push_back(effect);
+    const Vec2 to = board::MarkerCentre(target.GetSide(), target.boardX, target.IsDoubleSizeUnit());
+    const Vec2 from =
+        instant ? to
+                : board::MarkerCentre(caster.GetSide(), caster.boardX, caster.IsDoubleSizeUnit());
+    const double seconds = flight::Seconds(from, to, instant);
+    const uint64_t id = nextFlight_++;
+    inFlight_.push_back({id, projectile, {}});
+    // The flight is the rules' own timer; the screen's effect only shows it.
+    RoutineHandle routine = StartRoutine(Fly(id, seconds));
+    for (Flight& flight : inFlight_) {
+        if (flight.id == id)
+            flight.routine = routine;
+    }
+    if (view != nullptr)
+        view->EffectSent(id, caster, target, spell, from, to, seconds);
 }
 
-size_t SpellManager::EffectsInFlight() const {
-    return inFlight_.size();
+Routine SpellManager::Fly(uint64_t id, double seconds) {
+    co_await Wait(seconds);
+    const auto at = std::find_if(inFlight_.begin(), inFlight_.end(),
+                                 [id](const Flight& f) { return f.id == id; });
+    if (at == inFlight_.end())
+        co_return;
+    // Kept alive through the landing even if the flight list changes inside it.
+    const ProjectilePtr projectile = at->projectile;
+    inFlight_.erase(at);
+    if (view != nullptr)
+        view->EffectEnded(id);
+    OnSpellCollision(*projectile);
 }
 
 void SpellManager::ForgetCard(UnitCard* card) {
-    const std::vector<SpellEffect*> effects = inFlight_;
-    for (SpellEffect* effect : effects) {
-        const auto& p = effect->GetProjectile();
+    std::vector<uint64_t> gone;
+    for (const Flight& flight : inFlight_) {
+        const auto& p = flight.projectile;
         if (p && (p->targetCard == card || p->casterCard == card))
-            effect->Cancel();
+            gone.push_back(flight.id);
+    }
+    for (const uint64_t id : gone) {
+        const auto at = std::find_if(inFlight_.begin(), inFlight_.end(),
+                                     [id](const Flight& f) { return f.id == id; });
+        if (at == inFlight_.end())
+            continue;
+        RoutineHandle routine = at->routine;
+        inFlight_.erase(at);
+        routine.Stop();
+        if (view != nullptr)
+            view->EffectEnded(id);
     }
 }
 
@@ -185,20 +186,10 @@ void SpellManager::RemovInvalidBuffs(const std::vector<UnitCard*>& allUnits) {
 
 void SpellManager::CreateCombatText(Projectile& projectile) {
     const std::string text = projectile.isMiss ? "Dodge" : std::to_string(projectile.damage);
-    Vec2 offset{kSideOffset, 0.0f};
-    RandomSource* cosmetic = GetScene() != nullptr ? GetServices().cosmetic : nullptr;
-    if (!projectile.isMiss && cosmetic != nullptr) {
-        offset = {cosmetic->RangeFloat(-kTextSpread, kTextSpread),
-                  cosmetic->RangeFloat(-kTextSpread, kTextSpread)};
-    } else if (!projectile.isMiss) {
-        offset = {0.0f, 0.0f};
-    }
-    if (projectile.targetCard != nullptr) {
-        auto* shown = CombatText::Create(*projectile.targetCard->GetNode(), offset);
-        shown->SetCombatText(text);
-        shown->SetTextColor(projectile.combatTextColor);
-        if (projectile.isCritical)
-            shown->ShowCriticalIcon();
+    if (view != nullptr && projectile.targetCard != nullptr) {
+        view->CombatTextShown(
+            projectile.targetCard, text, projectile.combatTextColor, projectile.isCritical,
+            projectile.isMiss ? CombatTextPlace::Beside : CombatTextPlace::Scattered);
     }
     AddBattleLog(projectile, LogTarget(projectile.targetCard, text, projectile.isCritical,
                                        projectile.combatTextColor));
@@ -210,15 +201,8 @@ void SpellManager::CreateCombatText(Projectile& projectile) {
 
 void SpellManager::CreateCombatText(UnitCard* targetCard, UnitCard* casterCard,
                                     const std::string& text, Color color, bool isCrit) {
-    RandomSource* cosmetic = GetScene() != nullptr ? GetServices().cosmetic : nullptr;
-    const float r = cosmetic != nullptr ? cosmetic->RangeFloat(-kTextSpread, kTextSpread) : 0.0f;
-    if (targetCard != nullptr) {
-        auto* shown = CombatText::Create(*targetCard->GetNode(), {kSideOffset, r});
-        shown->SetCombatText(text);
-        shown->SetTextColor(color);
-        if (isCrit)
-            shown->ShowCriticalIcon();
-    }
+    if (view != nullptr && targetCard != nullptr)
+        view->CombatTextShown(targetCard, text, color, isCrit, CombatTextPlace::BesideScattered);
     if (battleStatsManager != nullptr)
         battleStatsManager->UpdateStats(targetCard, casterCard, text, color);
     AddBattleLog(casterCard, LogTarget(targetCard, text, false, color), nullptr);
@@ -278,8 +262,8 @@ void SpellManager::PlaySound(const std::string& clip) {
     // A skipped battle plays ten seconds a frame: its sounds would only pile up.
     if (battleManager != nullptr && battleManager->IsSkipping())
         return;
-    if (GetScene() != nullptr)
-        SpellSound::Play(*GetNode(), clip);
+    if (view != nullptr)
+        view->SoundPlayed(clip);
 }
 
 }  // namespace gh

@@ -5,6 +5,7 @@
 
 #include "battle/BattleLog.h"
 #include "platform/Behaviour.h"
+#include "platform/Routine.h"
 #include "spells/Projectile.h"
 
 namespace gh {
@@ -15,7 +16,7 @@ class BattleStatsManager;
 class Node;
 class SkillLibrary;
 class Spell;
-class SpellEffect;
+class SpellView;
 class UnitCard;
 
 // The battle's one service for applying spells: projectiles, their flight and landing,
@@ -28,7 +29,9 @@ class SpellManager : public Behaviour {
     void CastSpell(UnitCard* targetCard, UnitCard* casterCard, Spell* spell);
     // The same flight and landing for a skill's spell, without cooldowns.
     void CastSpellFromSpellData(UnitCard* targetCard, UnitCard* casterCard, SpellDataPtr spellData);
-    void SpawnVFX(const std::string& effectToSpawn, ProjectilePtr projectile);
+    // Sends the projectile from the caster's marker to the target's; it lands after a flight
+    // as long as the board says, whatever the screen shows meanwhile.
+    void Launch(ProjectilePtr projectile);
     void OnSpellCollision(Projectile& projectile);
 
     void UpdateCooldowns(UnitCard& unitCard);
@@ -48,25 +51,17 @@ class SpellManager : public Behaviour {
     void AddBattleLog(const Projectile& projectile, const BattleLogTarget& target);
     void AddSkipTurnBattleLog(UnitCard* unitCard);
 
-    void SetTarget(Node* marker) { target = marker; }
-    void SetFirepoint(Node* marker) { firePoint = marker; }
-    Node* GetTarget() const { return target; }
-    Node* GetFirepoint() const { return firePoint; }
-
     // Effects still in the air.
-    size_t EffectsInFlight() const;
+    size_t EffectsInFlight() const { return inFlight_.size(); }
     // A card is going away: effects from or to it never land.
     void ForgetCard(UnitCard* card);
-    // Where effects and floating texts are drawn; the manager's own node by default.
-    Node* EffectsLayer() const;
 
     BattleManager* battleManager = nullptr;
     BattleLogManager* battleLogManager = nullptr;
     BattleStatsManager* battleStatsManager = nullptr;
     SkillLibrary* skillLibrary = nullptr;
-    Node* target = nullptr;
-    Node* firePoint = nullptr;
-    Node* effectsLayer = nullptr;
+    // The screen, when there is one.
+    SpellView* view = nullptr;
 
   private:
     void PlaySound(const std::string& clip);
@@ -74,7 +69,15 @@ class SpellManager : public Behaviour {
     void Send(UnitCard* targetCard, UnitCard* casterCard, const SpellDataPtr& spellData,
               Spell* spell);
 
-    std::vector<SpellEffect*> inFlight_;
+    struct Flight {
+        uint64_t id = 0;
+        ProjectilePtr projectile;
+        RoutineHandle routine;
+    };
+    Routine Fly(uint64_t id, double seconds);
+
+    std::vector<Flight> inFlight_;
+    uint64_t nextFlight_ = 1;
 };
 
 }  // namespace gh

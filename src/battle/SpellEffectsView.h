@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+
+#include "platform/Behaviour.h"
+#include "spells/SpellView.h"
+
+namespace gh {
+
+class SpellEffect;
+
+// The battle screen's side of the spells: flying effects, floating texts and sounds, drawn
+// above the cards. Lives on the "SpellManager" node.
+class SpellEffectsView : public Behaviour, public SpellView {
+  public:
+    static constexpr float kTextSpread = 50.0f;
+    static constexpr float kSideOffset = -80.0f;
+
+    void EffectSent(uint64_t flight, UnitCard& caster, UnitCard& target, const SpellData& spell,
+                    Vec2 from, Vec2 to, double seconds) override;
+    void EffectEnded(uint64_t flight) override;
+    void CombatTextShown(UnitCard* over, const std::string& text, Color color, bool critical,
+                         CombatTextPlace place) override;
+    void SoundPlayed(const std::string& clip) override;
+
+  private:
+    std::map<uint64_t, SpellEffect*> effects_;
+};
+
+}  // namespace gh
