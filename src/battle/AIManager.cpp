@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "spells/Buff.h"
 #include "spells/Spell.h"
+#include "spells/SpellButton.h"
 
 namespace gh {
 
@@ -260,7 +261,7 @@ void BattleManager::SetAutoBattle(bool on) {
     }
     RemoveTargets();
     if (selectedSpell != nullptr) {
-        selectedSpell->UnselectSpell();
+        ShowSpellSelected(selectedSpell, false);
         selectedSpell = nullptr;
     }
     LeaveMoveMode();

@@ -14,6 +14,7 @@
 #include "spells/Buff.h"
 #include "spells/BuffComponent.h"
 #include "spells/Spell.h"
+#include "spells/SpellButton.h"
 #include "spells/SpellManager.h"
 #include "ui/UserSettings.h"
 
@@ -570,13 +571,13 @@ CommandResult BattleManager::Cast(UnitCard& unit, int32_t spellIndex, UnitCard* 
     if (target == nullptr)
         return {"no target"};
     if (selectedSpell != nullptr && selectedSpell != spell)
-        selectedSpell->UnselectSpell();
-    spell->SelectSpell();
+        ShowSpellSelected(selectedSpell, false);
+    ShowSpellSelected(spell, true);
     selectedSpell = spell;
     HighliteTargets(*spell);
     if (!target->IsAvailableTarget()) {
         RemoveTargets();
-        spell->UnselectSpell();
+        ShowSpellSelected(spell, false);
         selectedSpell = nullptr;
         return {"not a valid target"};
     }

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "spells/Spell.h"
+#include "spells/SpellButton.h"
 #include "spells/SpellManager.h"
 
 namespace gh {
@@ -121,7 +122,7 @@ Routine BattleManager::PrepareToCastSpell(UnitCard* target) {
         }
     }
     if (selectedSpell == spell && present(caster)) {
-        spell->UnselectSpell();
+        ShowSpellSelected(spell, false);
         selectedSpell = nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include "spells/ItemSkill.h"
 #include "spells/PassiveSkill.h"
 #include "spells/Spell.h"
+#include "spells/SpellButton.h"
 #include "spells/SpellManager.h"
 
 namespace gh {
@@ -45,8 +46,11 @@ void BattleManager::LeaveMoveMode() {
 }
 
 void BattleManager::AddSpellsListener(UnitCard* card) {
-    for (Spell* spell : card->GetSpells()) {
-        if (Button* button = spell->GetButton())
+    const auto& spells = card->GetSpells();
+    const auto& buttons = card->GetSpellButtons();
+    for (size_t i = 0; i < spells.size(); ++i) {
+        Spell* spell = spells[i];
+        if (Button* button = buttons[i]->GetButton())
             button->AddListener([this, spell] { SpellClick(spell); });
     }
 }
@@ -59,15 +63,16 @@ void BattleManager::SpellClick(Spell* spell) {
     if (castingSpell || !awaitingCommand_ || titleShowing_)
         return;
     if (!spell->IsOnCooldown() && spell->GetUnitCard() == unit && !ControlledByAI(*unit) &&
-        spell != selectedSpell && spell->SelectSpell()) {
+        spell != selectedSpell && spell->OwnerCanCastSpell(unit->GetPositions())) {
+        ShowSpellSelected(spell, true);
         if (selectedSpell != nullptr)
-            selectedSpell->UnselectSpell();
+            ShowSpellSelected(selectedSpell, false);
         selectedSpell = spell;
         HighliteTargets(*spell);
         LeaveMoveMode();
     } else if (spell == selectedSpell) {
         RemoveTargets();
-        spell->UnselectSpell();
+        ShowSpellSelected(spell, false);
         selectedSpell = nullptr;
     }
 }
@@ -159,7 +164,7 @@ void BattleManager::MoveButtonClick() {
     }
     RemoveTargets();
     if (selectedSpell != nullptr) {
-        selectedSpell->UnselectSpell();
+        ShowSpellSelected(selectedSpell, false);
         selectedSpell = nullptr;
     }
     if (moveButtonEnabled) {

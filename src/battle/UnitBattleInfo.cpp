@@ -8,6 +8,7 @@
 #include "platform/Widgets.h"
 #include "spells/PassiveSkill.h"
 #include "spells/Spell.h"
+#include "spells/SpellButton.h"
 #include "spells/SpellInfoPopup.h"
 
 namespace gh {
@@ -48,8 +49,8 @@ void UnitBattleInfo::ShowUnitInfo(UnitCard* unitCard) {
     ShowActionButtons();
 
     ReturnSpells();
-    for (Spell* spell : unitCard->GetSpells())
-        Lend(spell->GetNode());
+    for (SpellButton* button : unitCard->GetSpellButtons())
+        Lend(button->GetNode());
     for (Node* icon : unitCard->GetPassiveSkillObjects())
         Lend(icon);
     ShowGear(*unitCard);
@@ -80,8 +81,8 @@ void UnitBattleInfo::ReturnSpells() {
         if (button->IsDestroyed() || home->IsDestroyed())
             continue;
         button->SetParent(home);
-        if (Spell* spell = button->Get<Spell>())
-            spell->UnselectSpell();
+        if (SpellButton* spell = button->Get<SpellButton>())
+            spell->Unselect();
     }
     lent_.clear();
     if (spellPopupVisible)

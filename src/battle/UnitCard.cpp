@@ -15,6 +15,7 @@
 #include "spells/PassiveSkillObject.h"
 #include "spells/SkillLoader.h"
 #include "spells/Spell.h"
+#include "spells/SpellButton.h"
 #include "spells/SpellManager.h"
 #include "ui/UserSettings.h"
 
@@ -117,7 +118,7 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     auto* spellRow = c.Add<LayoutGroup>("spellsContainer", LayoutKind::Row);
     spellRow->SetFrame(0, kCardHeight + 40, kCardWidth, 120);
     spellRow->SetActive(false);
-    auto spellTemplate = Spell::BuildTemplate();
+    auto spellTemplate = SpellButton::BuildTemplate();
     spellTemplate->SetActive(false);
     c.AddChild(std::move(spellTemplate));
     auto iconTemplate = PassiveSkillObject::BuildTemplate();
@@ -223,9 +224,11 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
     for (const auto& spellData : unitData_->spells) {
         if (!spellData)
             continue;
-        Spell* spell = Spell::Create(*spellsContainer, *spellTemplate);
-        spell->SetupSpell(spellData, this, true);
-        spells.push_back(spell);
+        auto& spell = ownedSpells.emplace_back(std::make_unique<Spell>(spellData, this));
+        spells.push_back(spell.get());
+        SpellButton* button = SpellButton::Create(*spellsContainer, *spellTemplate);
+        button->SetupSpell(*spell, true);
+        spellButtons.push_back(button);
     }
 
     // Each card works on its own skill objects, so what a skill remembers is this card's.
@@ -306,14 +309,13 @@ void UnitCard::SetSinglePosition(int32_t p) {
 }
 
 void UnitCard::UpdateSpellsAvailability() {
-    for (Spell* spell : spells) {
-        spell->EnableSpell();
-        const auto& mask = spell->GetSpellData()->unitLocation;
-        const bool allowed = std::any_of(positions.begin(), positions.end(),
-                                         [&](int32_t p) { return MaskAllows(mask, p); });
-        if (!allowed)
-            spell->DisableSpell();
-    }
+    for (size_t i = 0; i < spells.size(); ++i)
+        spellButtons[i]->ShowCastable(spells[i]->OwnerCanCastSpell(positions));
+}
+
+SpellButton* UnitCard::GetSpellButton(const Spell* spell) const {
+    const auto at = std::find(spells.begin(), spells.end(), spell);
+    return at != spells.end() ? spellButtons[static_cast<size_t>(at - spells.begin())] : nullptr;
 }
 
 void UnitCard::SelectUnit() {
@@ -380,6 +382,9 @@ void UnitCard::Update() {
 }
 
 void UnitCard::OnDestroy() {
+    // A button lent to the information panel may outlive the card's spells.
+    for (SpellButton* button : spellButtons)
+        button->ForgetSpell();
     ForgetAsCaster();
     if (spellManager != nullptr)
         spellManager->ForgetCard(this);

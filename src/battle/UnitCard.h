@@ -20,6 +20,7 @@ class Node;
 class PassiveSkill;
 struct Projectile;
 class Spell;
+class SpellButton;
 class SpellManager;
 class Text;
 
@@ -63,6 +64,9 @@ class UnitCard : public Behaviour {
     UnitData* GetUnitData() const { return unitData_.get(); }
     const std::vector<ItemPtr>& GetItems() const { return items; }
     const std::vector<Spell*>& GetSpells() const { return spells; }
+    // The buttons of the spells, in the same order.
+    const std::vector<SpellButton*>& GetSpellButtons() const { return spellButtons; }
+    SpellButton* GetSpellButton(const Spell* spell) const;
     const std::vector<Node*>& GetPassiveSkillObjects() const { return passiveSkillObjects; }
     const std::vector<int32_t>& GetPositions() const { return positions; }
     void SetPositions(std::vector<int32_t> list) { positions = std::move(list); }
@@ -141,7 +145,9 @@ class UnitCard : public Behaviour {
     float boardX = 0.0f;
     UnitSide unitSide = UnitSide::Left;
     bool isAvailableTarget = false;
+    std::vector<std::unique_ptr<Spell>> ownedSpells;
     std::vector<Spell*> spells;
+    std::vector<SpellButton*> spellButtons;
     std::vector<Node*> passiveSkillObjects;
     std::vector<std::unique_ptr<ItemSkill>> itemSkills;
     std::vector<std::unique_ptr<PassiveSkill>> passiveSkills;

@@ -4,7 +4,7 @@
 
 #include "platform/Widgets.h"
 #include "spells/PassiveSkillObject.h"
-#include "spells/Spell.h"
+#include "spells/SpellButton.h"
 #include "spells/SpellInfoPopup.h"
 
 namespace gh {
@@ -19,14 +19,14 @@ constexpr float kDescriptionTop = 112.0f;
 void SpellInfoPanel::SetupSpell(const SpellDataPtr& spellData, int32_t damage, UnitCard* unitCard) {
     if (!spellData)
         return;
-    spell->SetupSpellForUnitInfo(spellData);
-    spell->GetNode()->SetActive(true);
+    spellButton->SetupSpellForUnitInfo(spellData);
+    spellButton->GetNode()->SetActive(true);
     passiveSkillObject->GetNode()->SetActive(false);
     spellInfoPopup->SetPopupData(*spellData, damage, unitCard);
 }
 
 void SpellInfoPanel::SetupPassiveSkill(PassiveSkill& skill, int32_t damage, UnitCard* unitCard) {
-    spell->GetNode()->SetActive(false);
+    spellButton->GetNode()->SetActive(false);
     // A display icon: holding it does not ask the battle for its description.
     passiveSkillObject->SetupPassiveSkill(&skill, unitCard, false);
     passiveSkillObject->GetNode()->SetActive(true);
@@ -40,9 +40,9 @@ SpellInfoPanel& SpellInfoPanel::Create(Node& container, float width) {
     auto* self = row->AddBehaviour<SpellInfoPanel>();
     auto* iconColumn = row->Add<Node>("icon");
     iconColumn->SetFrame(0, 0, kIconColumn, kHeight);
-    self->spell = Spell::Create(*iconColumn, *Spell::BuildTemplate());
-    self->spell->GetNode()->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
-    self->spell->GetNode()->SetPosition({0, 16});
+    self->spellButton = SpellButton::Create(*iconColumn, *SpellButton::BuildTemplate());
+    self->spellButton->GetNode()->SetAnchors({0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+    self->spellButton->GetNode()->SetPosition({0, 16});
     self->passiveSkillObject =
         PassiveSkillObject::Create(*iconColumn, *PassiveSkillObject::BuildTemplate());
     Node* icon = self->passiveSkillObject->GetNode();

@@ -10,7 +10,7 @@ namespace gh {
 class Node;
 class PassiveSkill;
 class PassiveSkillObject;
-class Spell;
+class SpellButton;
 class SpellInfoPopup;
 class UnitCard;
 
@@ -20,7 +20,7 @@ class SpellInfoPanel : public Behaviour {
   public:
     static constexpr float kHeight = 232.0f;
 
-    Spell* spell = nullptr;
+    SpellButton* spellButton = nullptr;
     PassiveSkillObject* passiveSkillObject = nullptr;
     SpellInfoPopup* spellInfoPopup = nullptr;
 

@@ -5,6 +5,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "spells/CombatText.h"
+#include "spells/SpellButton.h"
 
 namespace gh::test {
 namespace {
@@ -38,7 +39,8 @@ TEST(BattleScreen, InformationPanelShowsTheUnitAndOffersActionsOnlyForTheCommand
     EXPECT_EQ(TextIn(rig, "fireRes")->text, "5%");
     Node* actions = rig.engine->FindObject("actionButtons");
     EXPECT_TRUE(actions->ActiveSelf());
-    EXPECT_EQ(rig.Hero(0)->GetSpells()[0]->GetNode()->Parent(), b.unitBattleInfo->spellsContainer)
+    EXPECT_EQ(rig.Hero(0)->GetSpellButtons()[0]->GetNode()->Parent(),
+              b.unitBattleInfo->spellsContainer)
         << "the card lends its spell buttons to the panel";
 
     // A look at the enemy: its numbers, no controls.

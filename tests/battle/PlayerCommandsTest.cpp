@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "battle/CommandRig.h"
+#include "spells/SpellButton.h"
 
 namespace gh {
 namespace {
@@ -65,12 +66,12 @@ TEST(PlayerCommands, SpellChoiceAcceptsOnlyAReadyCastableSpellOfTheActingHero) {
     EXPECT_EQ(b.selectedSpell, a->GetSpells()[2]);
     EXPECT_FALSE(b.moveButtonEnabled);
     EXPECT_TRUE(rig.Enemy(3)->IsAvailableTarget());
-    EXPECT_TRUE(a->GetSpells()[2]->IsSelected());
+    EXPECT_TRUE(a->GetSpellButtons()[2]->IsSelected());
 
     b.SpellClick(a->GetSpells()[2]);  // a second click cancels
     EXPECT_EQ(b.selectedSpell, nullptr);
     EXPECT_FALSE(rig.Enemy(3)->IsAvailableTarget());
-    EXPECT_FALSE(a->GetSpells()[2]->IsSelected());
+    EXPECT_FALSE(a->GetSpellButtons()[2]->IsSelected());
 }
 
 TEST(PlayerCommands, OnlyAMarkedCardStartsACastAndOnlyOnce) {

@@ -3,6 +3,7 @@
 #include "battle/BattleStatsManager.h"
 #include "battle/BattleTestSupport.h"
 #include "spells/PassiveSkill.h"
+#include "spells/SpellButton.h"
 
 namespace gh {
 namespace {
@@ -83,10 +84,10 @@ TEST(UnitCard, DoubleSizeHoldsTwoPositionsAndDimsByBoth) {
     EXPECT_EQ(big->GetSide(), UnitSide::Right);
     EXPECT_TRUE(big->bossFrame->ActiveSelf());
     EXPECT_FALSE(big->regularFrame->ActiveSelf());
-    EXPECT_FALSE(big->GetSpells()[0]->IsDimmed());
-    EXPECT_TRUE(small->GetSpells()[0]->IsDimmed());
+    EXPECT_FALSE(big->GetSpellButtons()[0]->IsDimmed());
+    EXPECT_TRUE(small->GetSpellButtons()[0]->IsDimmed());
     small->SetSinglePosition(2);
-    EXPECT_FALSE(small->GetSpells()[0]->IsDimmed());
+    EXPECT_FALSE(small->GetSpellButtons()[0]->IsDimmed());
     EXPECT_EQ(small->GetStartingSinglePositions(), 3);
 }
 

@@ -5,6 +5,7 @@
 #include "spells/BuffPopup.h"
 #include "spells/PassiveSkill.h"
 #include "spells/Spell.h"
+#include "spells/SpellButton.h"
 #include "spells/SpellComponent.h"
 #include "spells/SpellInfoPopup.h"
 #include "spells/SpellSound.h"
@@ -107,7 +108,7 @@ TEST_F(Descriptions, PopupLinesForSpellsAndPassiveSkills) {
 
 TEST_F(Descriptions, HoldingASpellButtonShowsItsPopupUntilReleased) {
     rig.engine->Advance(0.1);
-    Spell& spell = *unit.GetSpells().at(0);
+    SpellButton& spell = *unit.GetSpellButtons().at(0);
     Node& popupNode = *popup.GetNode();
     auto& input = rig.engine->Input();
 

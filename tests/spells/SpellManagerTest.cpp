@@ -3,6 +3,7 @@
 #include "battle/BattleTestSupport.h"
 #include "spells/BuffComponent.h"
 #include "spells/CombatText.h"
+#include "spells/SpellButton.h"
 #include "spells/SpellComponent.h"
 
 namespace gh {
@@ -105,7 +106,7 @@ TEST(SpellManager, CastLowersEveryCooldownThenSetsTheCastOne) {
     arena.rig.Spells().CastSpell(&arena.Foe(), &arena.Hero(), bolt);
     EXPECT_EQ(jab->GetCooldown(), 1);
     EXPECT_EQ(bolt->GetCooldown(), 3);
-    EXPECT_EQ(bolt->cooldownText->text, "3");
+    EXPECT_EQ(arena.Hero().GetSpellButton(bolt)->cooldownText->text, "3");
     arena.rig.Spells().CastSpell(&arena.Foe(), &arena.Hero(), nullptr);  // nothing
     EXPECT_EQ(jab->GetCooldown(), 1);
     arena.rig.Spells().CastSpellFromSpellData(&arena.Foe(), &arena.Hero(), bolt->spellData);
