@@ -72,15 +72,12 @@ struct BusyBattle {
         const auto& units = Battle().GetAllUnits();
         for (int i = 0; i < total; ++i) {
             UnitCard* card = units[static_cast<size_t>(i) % units.size()];
-            Buff* buff = Buff::CreateIcon(*card->GetBuffsContainer());
-            buff->spellData = library.GetSpell(spells[i % 4]);
-            buff->buffImage->sprite = buff->spellData->spriteName;
-            buff->ownerCard = card;
-            buff->casterCard = card;
-            buff->turns = 2;
-            buff->UpdateBuffTurns();
-            card->GetUnitData()->buffs.push_back(buff);
-            card->UpdateBuffs();
+            Buff& buff = card->GetUnitData()->AddBuff();
+            buff.spellData = library.GetSpell(spells[i % 4]);
+            buff.ownerCard = card;
+            buff.casterCard = card;
+            buff.turns = 2;
+            card->SyncBuffIcons();
         }
     }
     // Every 30 frames a fresh text over each unit, every fourth one critical.

@@ -359,7 +359,12 @@ void UnitCard::SetTargetToMove(Vec2 point, int32_t sibling) {
     newSibling = sibling;
 }
 
+void UnitCard::Start() {
+    SyncBuffIcons();
+}
+
 void UnitCard::Update() {
+    SyncBuffIcons();
     if (!move)
         return;
     Node* n = GetNode();

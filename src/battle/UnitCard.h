@@ -14,6 +14,7 @@
 namespace gh {
 
 class Buff;
+class BuffIcon;
 class Image;
 class ItemSkill;
 class Node;
@@ -104,8 +105,10 @@ class UnitCard : public Behaviour {
     bool IsChilled() const;
     bool HasBuffOfCategory(BuffCategory category) const;
     void RemoveBuffs();
-    void UpdateBuffs();
-    Node* GetBuffsContainer() const;
+    // Keeps the buff icons in step with the unit's buffs: new ones added, gone ones dropped,
+    // all in the unit's order, turns shown as they are.
+    void SyncBuffIcons();
+    const std::vector<BuffIcon*>& GetBuffIcons() const { return buffIcons; }
     void ShowBuffPopup(const std::string& description);
     void HideBuffPopup();
     void AddBuffStatChange(Buff* buff);
@@ -135,6 +138,7 @@ class UnitCard : public Behaviour {
     // Item skills in list order, then passive skills in template order.
     std::vector<ItemSkill*> SkillsInOrder() const;
 
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -177,6 +181,8 @@ class UnitCard : public Behaviour {
     Node* buffsContainer2 = nullptr;
     Node* buffsContainer3 = nullptr;
     Node* buffPopup = nullptr;
+    // In the order of the unit's buffs.
+    std::vector<BuffIcon*> buffIcons;
     Text* buffPopupText = nullptr;
     Node* spellsContainer = nullptr;
     Node* spellTemplate = nullptr;
@@ -189,6 +195,7 @@ class UnitCard : public Behaviour {
   private:
     void Bind();
     void RunDeathSteps(UnitCard* casterCard);
+    void PlaceBuffIcons(const std::vector<Buff*>& buffs);
 
     std::unique_ptr<UnitData> unitData_;
 };

@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "platform/Numbers.h"
+#include "spells/Buff.h"
 
 namespace gh {
 
 namespace {
 constexpr int32_t kBaseResistanceCap = 75;
+}
+
+UnitData::~UnitData() = default;
+
+Buff& UnitData::AddBuff() {
+    Buff& buff = *buffStore_.emplace_back(std::make_unique<Buff>());
+    buffs.push_back(&buff);
+    return buff;
 }
 
 int32_t UnitData::GetWithStatGrowth(int32_t stat, float growth, int32_t level) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class UnitData {
     // `heroCustomName` is the hero record's custom name, when the unit is a hero.
     UnitData(const UnitDataTemplate& unitTemplate, int32_t level, const std::vector<ItemPtr>& items,
              const std::string& heroCustomName = {});
+    UnitData(const UnitData&) = delete;
+    UnitData& operator=(const UnitData&) = delete;
+    ~UnitData();
 
     // stat + level × growth in single precision, rounded half to even.
     static int32_t GetWithStatGrowth(int32_t stat, float growth, int32_t level);
@@ -28,6 +32,9 @@ class UnitData {
     static int32_t GetAttributeFromItemsWithPercentage(int32_t stat, ItemAttribute attribute,
                                                        const std::vector<ItemPtr>& items);
     static int32_t LimitResistance(int32_t value);
+
+    // A new buff, last in `buffs`; the unit keeps it until the unit itself goes.
+    Buff& AddBuff();
 
     UnitRace unitRace = UnitRace::None;
     UnitClass unitClass = UnitClass::None;
@@ -49,8 +56,13 @@ class UnitData {
     int32_t holyRes = 0;
     std::vector<SpellDataPtr> spells;
     std::vector<std::string> passiveSkills;
-    // The icons' behaviours, owned by their icon nodes on the card.
+    // The buffs on the unit now, in the order they came.
     std::vector<Buff*> buffs;
+
+  private:
+    // Every buff the unit ever got, removed ones too: rules hold a buff across its removal,
+    // and no later buff may take its address.
+    std::vector<std::unique_ptr<Buff>> buffStore_;
 };
 
 }  // namespace gh

@@ -1,9 +1,9 @@
 #include "spells/Buff.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "battle/UnitCard.h"
-#include "platform/Widgets.h"
 #include "spells/BuffComponent.h"
 #include "spells/DamageCalculator.h"
 #include "spells/DamageMath.h"
@@ -13,7 +13,8 @@
 namespace gh {
 namespace {
 
-constexpr float kIconSize = 44.0f;
+// Battles may run on several threads at once; ids stay unique across them.
+std::atomic<uint64_t> nextBuffId{1};
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos;
@@ -24,24 +25,12 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 
 }  // namespace
 
-Buff* Buff::CreateIcon(Node& container) {
-    auto* icon = container.Add<Image>("buff");
-    icon->SetSize({kIconSize, kIconSize});
-    auto* turns = icon->Add<Text>("turnsText");
-    turns->Stretch();
-    turns->fontSize = 20.0f;
-    turns->align = TextAlign::Right;
-    turns->valign = TextVAlign::Bottom;
-    auto* buff = icon->AddBehaviour<Buff>();
-    buff->buffImage = icon;
-    buff->turnsText = turns;
-    return buff;
-}
+Buff::Buff() : id_(nextBuffId.fetch_add(1, std::memory_order_relaxed)) {}
+
+Buff::~Buff() = default;
 
 void Buff::SetupBuff(Projectile& projectile) {
     const SpellData& spell = *projectile.spellData;
-    if (buffImage != nullptr)
-        buffImage->sprite = spell.spriteName;
     turns = spell.turns;
     if (projectile.casterCard != nullptr &&
         projectile.casterCard->IsItemSkillEquiped(skill::kIncreaseBuffDuration) && turns > 1) {
@@ -59,7 +48,6 @@ void Buff::SetupBuff(Projectile& projectile) {
         turns += 1;
     }
     SetDamageFromProjectile(projectile);
-    UpdateBuffTurns();
 }
 
 void Buff::SetDamageFromProjectile(Projectile& projectile) {
@@ -91,7 +79,6 @@ bool Buff::PerformBuff() {
     } else {
         --turns;
     }
-    UpdateBuffTurns();
     return acted;
 }
 
@@ -104,16 +91,7 @@ void Buff::RemoveBuff() {
     if (ownerCard != nullptr && !ownerCard->IsEmpty()) {
         auto& list = ownerCard->GetUnitData()->buffs;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        ownerCard->UpdateBuffs();
     }
-    // Outside a scene the icon, and this behaviour with it, is freed at once: nothing after.
-    if (Node* icon = GetNode())
-        icon->Destroy();
-}
-
-void Buff::UpdateBuffTurns() {
-    if (turnsText != nullptr)
-        turnsText->text = std::to_string(turns);
 }
 
 std::string Buff::GetFormatedDescription() const {
@@ -121,16 +99,6 @@ std::string Buff::GetFormatedDescription() const {
     ReplaceAll(text, "%dmg%", std::to_string(damage));
     ReplaceAll(text, "%turns%", std::to_string(turns));
     return text;
-}
-
-void Buff::OnPointerDown(Vec2) {
-    if (ownerCard != nullptr)
-        ownerCard->ShowBuffPopup(GetFormatedDescription());
-}
-
-void Buff::OnPointerUp(Vec2) {
-    if (ownerCard != nullptr)
-        ownerCard->HideBuffPopup();
 }
 
 }  // namespace gh

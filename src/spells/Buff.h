@@ -1,26 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
 #include "spells/SpellData.h"
 
 namespace gh {
 
 class BuffComponent;
-class Image;
-class Text;
-class Node;
 class SpellManager;
 class UnitCard;
 struct Projectile;
 
-// A buff or debuff on a unit; the behaviour of its icon node, listed in its owner's buffs.
-class Buff : public Behaviour {
+// A buff or debuff on a unit: plain rule state, owned by the unit it was put on and listed in
+// its buffs while it lasts. Its icon on the card only shows it (BuffIcon).
+class Buff {
   public:
-    // A new icon node holding a buff, added to the given container.
-    static Buff* CreateIcon(Node& container);
+    Buff();
+    Buff(const Buff&) = delete;
+    Buff& operator=(const Buff&) = delete;
+    ~Buff();
 
     // Fills a new buff from the landing that made it.
     void SetupBuff(Projectile& projectile);
@@ -29,15 +29,13 @@ class Buff : public Behaviour {
     void SetDamageFromProjectile(Projectile& projectile);
 
     bool PerformBuff();
-    // Ends the buff: its component's removal, out of the owner's list, icon destroyed. A
-    // second call does nothing.
+    // Ends the buff: its component's removal, out of the owner's list. The object itself
+    // stays with the unit, so holders of it may still read it. A second call does nothing.
     void RemoveBuff();
-    void UpdateBuffTurns();
     std::string GetFormatedDescription() const;
 
-    bool HandlesPointer() const override { return true; }
-    void OnPointerDown(Vec2 position) override;
-    void OnPointerUp(Vec2 position) override;
+    // Unique in the process, never reused: views tell buffs apart by it.
+    uint64_t Id() const { return id_; }
 
     SpellManager* GetSpellManager() const { return spellManager; }
     const SpellDataPtr& GetSpellData() const { return spellData; }
@@ -57,8 +55,6 @@ class Buff : public Behaviour {
     bool HasStatChange() const { return statChangeApplied_; }
     void SetHasStatChange(bool applied) { statChangeApplied_ = applied; }
 
-    Image* buffImage = nullptr;
-    Text* turnsText = nullptr;
     UnitCard* ownerCard = nullptr;
     UnitCard* casterCard = nullptr;
     std::shared_ptr<BuffComponent> buffComponent;
@@ -69,6 +65,7 @@ class Buff : public Behaviour {
     SpellManager* spellManager = nullptr;
 
   private:
+    uint64_t id_;
     bool removed_ = false;
     bool statChangeApplied_ = false;
 };

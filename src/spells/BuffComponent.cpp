@@ -74,13 +74,11 @@ Buff* BuffComponent::ApplyCommon(Projectile& projectile) {
             continue;
         present->SetTurns(spell.turns);
         present->SetDamageFromProjectile(projectile);
-        present->UpdateBuffTurns();
         existed = true;
     }
     Buff* created = nullptr;
     if (!existed) {
-        created = Buff::CreateIcon(*target->GetBuffsContainer());
-        target->GetUnitData()->buffs.push_back(created);
+        created = &target->GetUnitData()->AddBuff();
         buff = created;
         created->SetupBuff(projectile);
     }

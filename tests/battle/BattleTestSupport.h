@@ -60,13 +60,12 @@ inline Buff* AddBuff(UnitCard& owner, BuffCategory category, BuffPerformTime tim
     spell->spellName = EnumName(category);
     spell->buffCategory = category;
     spell->buffPerformTime = time;
-    Buff* buff = Buff::CreateIcon(*owner.GetBuffsContainer());
+    Buff* buff = &owner.GetUnitData()->AddBuff();
     buff->ownerCard = &owner;
     buff->casterCard = &owner;
     buff->spellData = spell;
     buff->turns = turns;
     buff->damage = amount;
-    owner.GetUnitData()->buffs.push_back(buff);
     return buff;
 }
 

@@ -77,15 +77,12 @@ class BattleScreenShots : public ::testing::Test {
             UnitCard* card = b.GetAllUnits()[i % b.GetAllUnits().size()];
             if (card->IsEmpty())
                 continue;
-            Buff* buff = Buff::CreateIcon(*card->GetBuffsContainer());
-            buff->spellData = library.GetSpell(spells[added % 4]);
-            buff->buffImage->sprite = buff->spellData->spriteName;
-            buff->ownerCard = card;
-            buff->casterCard = card;
-            buff->turns = 1 + added % 3;
-            buff->UpdateBuffTurns();
-            card->GetUnitData()->buffs.push_back(buff);
-            card->UpdateBuffs();
+            Buff& buff = card->GetUnitData()->AddBuff();
+            buff.spellData = library.GetSpell(spells[added % 4]);
+            buff.ownerCard = card;
+            buff.casterCard = card;
+            buff.turns = 1 + added % 3;
+            card->SyncBuffIcons();
             ++added;
         }
     }

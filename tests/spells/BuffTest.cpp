@@ -8,12 +8,14 @@
 
 #include "spells/DamageCalculator.h"
 #include "spells/SpellTestSupport.h"
+#include "support/BuffIcons.h"
 
 namespace gh {
 namespace {
 
 using test::BuffSpell;
 using test::HitSpell;
+using test::IconOf;
 using test::ItemWithSkills;
 using test::SpellRig;
 
@@ -70,8 +72,10 @@ TEST_F(Buffs, NewBuffTakesItsTurnsOwnerCasterAndLogEntry) {
     EXPECT_EQ(buff->GetCasterCard(), &a);
     EXPECT_EQ(buff->GetTurns(), 3);
     EXPECT_EQ(buff->GetDamage(), 4);
-    EXPECT_EQ(buff->buffImage->sprite, "Spells/Venom");
-    EXPECT_EQ(buff->turnsText->text, "3");
+    BuffIcon* icon = IconOf(x, *buff);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetImage()->sprite, "Spells/Venom");
+    EXPECT_EQ(icon->GetTurnsText()->text, "3");
     EXPECT_EQ(buff->GetFormatedDescription(), "Deals 4 each turn for 3 turns (4)");
     // The buff's own component copy acts for it, not the authored one.
     ASSERT_NE(buff->GetBuffComponent(), nullptr);
@@ -333,26 +337,32 @@ TEST_F(Buffs, IconsFillTheContainersByListOrder) {
     std::vector<Buff*> buffs;
     for (int i = 0; i < 9; ++i)
         buffs.push_back(rig.Apply(a, x, BuffSpell("B" + std::to_string(i), BuffCategory::None)));
-    EXPECT_EQ(buffs[3]->GetNode()->Parent(), x.buffsContainer1);
-    EXPECT_EQ(buffs[4]->GetNode()->Parent(), x.buffsContainer2);
-    EXPECT_EQ(buffs[8]->GetNode()->Parent(), x.buffsContainer3);
+    auto row = [&](int i) {
+        return IconOf(x, *buffs[static_cast<size_t>(i)])->GetNode()->Parent();
+    };
+    EXPECT_EQ(row(3), x.buffsContainer1);
+    EXPECT_EQ(row(4), x.buffsContainer2);
+    EXPECT_EQ(row(8), x.buffsContainer3);
     buffs[0]->RemoveBuff();
-    EXPECT_EQ(buffs[4]->GetNode()->Parent(), x.buffsContainer1);
-    EXPECT_EQ(buffs[4]->GetNode()->SiblingIndex(), 3);
-    EXPECT_EQ(buffs[8]->GetNode()->Parent(), x.buffsContainer2);
+    EXPECT_EQ(row(4), x.buffsContainer1);
+    EXPECT_EQ(IconOf(x, *buffs[4])->GetNode()->SiblingIndex(), 3);
+    EXPECT_EQ(row(8), x.buffsContainer2);
+    EXPECT_EQ(IconOf(x, *buffs[0]), nullptr);
     buffs[1]->RemoveBuff();
     buffs[1]->RemoveBuff();  // a second removal does nothing
     EXPECT_EQ(CountBuffs(x), 7u);
+    x.SyncBuffIcons();
+    EXPECT_EQ(x.GetBuffIcons().size(), 7u);
 }
 
 TEST_F(Buffs, PressingAnIconShowsItsText) {
     auto spell = BuffSpell("Ward", BuffCategory::DamageReduction, 3, 25);
     spell->buffDescription = "Takes %dmg%% less damage for %turns% turns";
-    Buff* buff = rig.Apply(a, x, spell);
-    buff->OnPointerDown({});
+    BuffIcon* icon = IconOf(x, *rig.Apply(a, x, spell));
+    icon->OnPointerDown({});
     EXPECT_TRUE(x.buffPopup->ActiveSelf());
     EXPECT_EQ(x.buffPopupText->text, "Takes 25% less damage for 3 turns");
-    buff->OnPointerUp({});
+    icon->OnPointerUp({});
     EXPECT_FALSE(x.buffPopup->ActiveSelf());
 }
 
@@ -407,6 +417,71 @@ TEST(BuffCasters, ABuffOutlivesTheCardThatCastIt) {
     EXPECT_EQ(poison->GetCasterCard(), nullptr);
     EXPECT_EQ(rig.Data(a).currentLife, 95);  // A's turn began and the poison ticked
     EXPECT_EQ(poison->GetTurns(), 2);
+}
+
+}  // namespace
+}  // namespace gh
+
+namespace gh {
+namespace {
+
+// The rule object on its own: no engine, no scene, no card.
+struct CountingRemoval : BuffComponent {
+    int* removals = nullptr;
+    void OnBuffRemove() override { ++*removals; }
+};
+
+TEST(BuffRules, TheUnitKeepsEveryBuffItGotAndListsTheOnesOnIt) {
+    UnitDataTemplate unitTemplate;
+    UnitData unit(unitTemplate, 1, {});
+    Buff& first = unit.AddBuff();
+    Buff& second = unit.AddBuff();
+    Buff& third = unit.AddBuff();
+    EXPECT_EQ(unit.buffs, (std::vector<Buff*>{&first, &second, &third}));
+    EXPECT_LT(first.Id(), second.Id());
+    EXPECT_LT(second.Id(), third.Id());
+    // Taken off the list by hand, as a removal does: the object stays readable, and no later
+    // buff reuses its address or id.
+    second.SetTurns(5);
+    unit.buffs.erase(unit.buffs.begin() + 1);
+    for (int i = 0; i < 20; ++i) {
+        Buff& later = unit.AddBuff();
+        EXPECT_NE(&later, &second);
+        EXPECT_GT(later.Id(), third.Id());
+    }
+    EXPECT_EQ(second.GetTurns(), 5);
+    EXPECT_EQ(unit.buffs.size(), 22u);
+    // Units apart share no ids.
+    UnitData other(unitTemplate, 1, {});
+    EXPECT_GT(other.AddBuff().Id(), unit.buffs.back()->Id());
+}
+
+TEST(BuffRules, TicksRemovalAndDescriptionWithoutACard) {
+    Buff plain;
+    plain.SetTurns(2);
+    EXPECT_FALSE(plain.PerformBuff());
+    EXPECT_EQ(plain.GetTurns(), 1);
+
+    int removals = 0;
+    auto component = std::make_shared<CountingRemoval>();
+    component->removals = &removals;
+    Buff buff;
+    buff.buffComponent = component;
+    buff.SetTurns(3);
+    buff.PerformBuff();  // the component ticks, and learns whose tick it is
+    EXPECT_EQ(buff.GetTurns(), 2);
+    EXPECT_EQ(component->GetBuff(), &buff);
+    buff.RemoveBuff();
+    buff.RemoveBuff();
+    EXPECT_TRUE(buff.IsRemoved());
+    EXPECT_EQ(removals, 1);
+
+    auto spell = std::make_shared<SpellData>();
+    spell->buffDescription = "%dmg% now, %dmg% later, %turns% turns; %other% stays";
+    buff.spellData = spell;
+    buff.SetDamage(12);
+    EXPECT_EQ(buff.GetFormatedDescription(), "12 now, 12 later, 2 turns; %other% stays");
+    EXPECT_EQ(Buff().GetFormatedDescription(), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "spells/SpellInfoPopup.h"
 #include "spells/SpellSound.h"
 #include "spells/SpellTestSupport.h"
+#include "support/BuffIcons.h"
 
 namespace gh {
 namespace {
@@ -134,10 +135,12 @@ TEST_F(Descriptions, HeldBuffIconShowsItsFilledDescription) {
     ASSERT_NE(buff, nullptr);
     rig.engine->Advance(0.1);
     Node& cardPopup = *rig.Enemy(0).buffPopup;
-    rig.engine->Input().Press(*buff->GetNode());
+    BuffIcon* icon = test::IconOf(rig.Enemy(0), *buff);
+    ASSERT_NE(icon, nullptr);
+    rig.engine->Input().Press(*icon->GetNode());
     EXPECT_TRUE(cardPopup.ActiveSelf());
     EXPECT_EQ(cardPopup.Get<BuffPopup>()->buffDescription->text, "Takes 12 damage for 2 turns.");
-    rig.engine->Input().Release(*buff->GetNode());
+    rig.engine->Input().Release(*icon->GetNode());
     EXPECT_FALSE(cardPopup.ActiveSelf());
 }
 

@@ -5,12 +5,14 @@
 #include "spells/CombatText.h"
 #include "spells/SpellButton.h"
 #include "spells/SpellComponent.h"
+#include "support/BuffIcons.h"
 
 namespace gh {
 namespace {
 
 using test::AddBuff;
 using test::Entry;
+using test::IconOf;
 using test::MakeSpell;
 using test::MakeUnit;
 
@@ -122,11 +124,12 @@ TEST(SpellManager, BuffClockTicksOnlyItsMomentAndRemovesSpentOnes) {
     Buff* shield = AddBuff(hero, BuffCategory::Barrier, BuffPerformTime::EndTurn, 3, 0);
     arena.rig.Spells().PerformBuffs(hero, BuffPerformTime::StartTurn);
     EXPECT_EQ(regen->GetTurns(), 1);
-    EXPECT_EQ(regen->turnsText->text, "1");
+    EXPECT_EQ(IconOf(hero, *regen)->GetTurnsText()->text, "1");
     EXPECT_EQ(debuff->GetTurns(), 0);  // removed without ticking
     EXPECT_EQ(lasting->GetTurns(), 1);
     EXPECT_EQ(hero.GetUnitData()->buffs, (std::vector<Buff*>{regen, lasting}));
-    EXPECT_TRUE(shield->GetNode()->IsDestroyed());
+    EXPECT_TRUE(shield->IsRemoved());
+    EXPECT_EQ(IconOf(hero, *shield), nullptr);
 
     // Dead units perform nothing and lose every buff.
     hero.UpdateHealth(&arena.Foe(), -1000, DamageType::None);
@@ -143,7 +146,7 @@ TEST(SpellManager, SpentBarriersGoAtEveryTurnChange) {
     arena.rig.Spells().RemovInvalidBuffs(arena.rig.Battle().GetAllUnits());
     EXPECT_EQ(arena.Foe().GetUnitData()->buffs, std::vector<Buff*>{holding});
     EXPECT_EQ(arena.Hero().GetUnitData()->buffs, std::vector<Buff*>{ranOut});
-    EXPECT_TRUE(spent->GetNode()->IsDestroyed());
+    EXPECT_TRUE(spent->IsRemoved());
 }
 
 TEST(SpellManager, BuffIconsFillTheirContainersInOrder) {
@@ -152,10 +155,10 @@ TEST(SpellManager, BuffIconsFillTheirContainersInOrder) {
     std::vector<Buff*> buffs;
     for (int i = 0; i < 5; ++i)
         buffs.push_back(AddBuff(hero, BuffCategory::Regen, BuffPerformTime::StartTurn, 3));
-    EXPECT_EQ(buffs[3]->GetNode()->Parent(), hero.buffsContainer1);
-    EXPECT_EQ(buffs[4]->GetNode()->Parent(), hero.buffsContainer2);
+    EXPECT_EQ(IconOf(hero, *buffs[3])->GetNode()->Parent(), hero.buffsContainer1);
+    EXPECT_EQ(IconOf(hero, *buffs[4])->GetNode()->Parent(), hero.buffsContainer2);
     buffs[0]->RemoveBuff();
-    EXPECT_EQ(buffs[4]->GetNode()->Parent(), hero.buffsContainer1);
+    EXPECT_EQ(IconOf(hero, *buffs[4])->GetNode()->Parent(), hero.buffsContainer1);
     buffs[1]->damage = 7;
     buffs[1]->spellData = std::make_shared<SpellData>(*buffs[1]->spellData);
     std::const_pointer_cast<SpellData>(buffs[1]->spellData)->buffDescription =
