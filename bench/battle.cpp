@@ -61,7 +61,7 @@ void BM_BattleSetupAndHundredPasses(benchmark::State& state) {
         Engine engine(services);
         BattleSceneConfig config;
         config.fullUnitsControll = true;
-        config.hooks.chooseDungeon = [&](BattleManager&) { return setup; };
+        config.hooks.chooseDungeon = [&](BattleModel&) { return setup; };
         RegisterBattleScene(engine, config);
         engine.LoadScene(kBattleSceneName);
         auto* battle = engine.FindObject("BattleManager")->Get<BattleManager>();

@@ -9,8 +9,8 @@ namespace gh {
 namespace {
 
 // A long battle's log: `records` actions of four targets each, one in ten with nine.
-void FillLog(BattleLogManager& log, int records) {
-    log.battleLogRecords.clear();
+void FillLog(std::vector<BattleLogRecord>& log, int records) {
+    log.clear();
     for (int i = 0; i < records; ++i) {
         BattleLogRecord r;
         r.turnId = i + 1;
@@ -25,7 +25,7 @@ void FillLog(BattleLogManager& log, int records) {
             line.isCritical = t == 0;
             r.targets.push_back(line);
         }
-        log.battleLogRecords.push_back(r);
+        log.push_back(r);
     }
 }
 
@@ -34,7 +34,9 @@ void BM_OpenBattleLog(benchmark::State& state) {
     Node canvas{"Canvas"};
     auto* log = canvas.AddBehaviour<BattleLogManager>();
     BuildBattleLogPopup(canvas, *log);
-    FillLog(*log, static_cast<int>(state.range(0)));
+    std::vector<BattleLogRecord> records;
+    FillLog(records, static_cast<int>(state.range(0)));
+    log->records = &records;
     for (auto _ : state) {
         log->DisplayBattleLogPopup();
         benchmark::DoNotOptimize(log->battleLogContent->ChildCount());

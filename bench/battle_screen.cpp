@@ -39,7 +39,7 @@ struct BusyBattle {
         BattleSceneConfig config;
         config.skills = &skills;
         config.fullUnitsControll = true;  // nobody acts on their own: the screen holds still
-        config.hooks.chooseDungeon = [this](BattleManager&) {
+        config.hooks.chooseDungeon = [this](BattleModel&) {
             BattleSetup s;
             s.heroes = {Unit("Elf Hunter"), Unit("Dwarf Warrior"), Unit("Nord Priest"),
                         Unit("Elf Mage")};
@@ -86,8 +86,9 @@ struct BusyBattle {
             BattleManager& b = Battle();
             int n = 0;
             for (UnitCard* card : b.GetAllUnits()) {
-                b.spellManager->CreateCombatText(card, b.GetSelectedUnit(), std::to_string(frame),
-                                                 Color::Rgb(210, 42, 56), ++n % 4 == 0);
+                b.Model().spellManager->CreateCombatText(card, b.GetSelectedUnit(),
+                                                         std::to_string(frame),
+                                                         Color::Rgb(210, 42, 56), ++n % 4 == 0);
             }
         }
         engine->Frame(Engine::kFrameStep);

@@ -73,13 +73,13 @@ void BM_CalculateDamageMillion(benchmark::State& state) {
     setup.waves.push_back({{BattleUnitSetup{Unit("Target"), 1, false, {}, {}, {}}}});
     BattleSceneConfig config;
     config.fullUnitsControll = true;
-    config.hooks.chooseDungeon = [setup](BattleManager&) { return setup; };
+    config.hooks.chooseDungeon = [setup](BattleModel&) { return setup; };
     RegisterBattleScene(engine, config);
     engine.LoadScene(kBattleSceneName);
     BattleManager& battle = *engine.FindObject("BattleManager")->Get<BattleManager>();
     SpellManager& spells = *engine.FindObject("SpellManager")->Get<SpellManager>();
-    UnitCard& caster = *battle.leftUnits[0];
-    UnitCard& target = *battle.rightUnits[0];
+    UnitCard& caster = *battle.Model().leftUnits[0];
+    UnitCard& target = *battle.Model().rightUnits[0];
     GiveSkills<AllDamage, ColdDamage, MoreDamageForNoDebuffs, ReducedDamageInFirstPos>(caster);
     GiveSkills<AllDamageReceived, LimitReceivedDamage, ReducedDamageInFirstPos,
                MoreDamageForNoDebuffs>(target);

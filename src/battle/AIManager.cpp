@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/BattleManager.h"
-#include "battle/UnitBattleInfo.h"
+#include "battle/BattleModel.h"
+#include "battle/BattleObserver.h"
 #include "battle/UnitCard.h"
 #include "platform/Random.h"
-#include "platform/Services.h"
 #include "spells/Buff.h"
 #include "spells/Spell.h"
-#include "spells/SpellButton.h"
 
 namespace gh {
 
@@ -80,7 +78,7 @@ UnitCard* AIManager::GetSemiRandomTarget(const std::vector<UnitCard*>& targets) 
     }
     if (weighted.empty())
         return targets.empty() ? nullptr : targets.front();
-    const int32_t at = GetServices().random->Range(0, static_cast<int32_t>(weighted.size()));
+    const int32_t at = battle->Random().Range(0, static_cast<int32_t>(weighted.size()));
     return weighted[static_cast<size_t>(at)];
 }
 
@@ -118,14 +116,14 @@ void AIManager::PrepareAIAction(UnitCard& unit, const std::vector<UnitCard*>& le
             return;
         if (WalkBack(unit))
             return;
-        battleManager->Execute(BattleCommand::Skip(&unit).ByAI());
+        battle->Execute(BattleCommand::Skip(&unit).ByAI());
         return;
     }
-    RandomSource& random = *GetServices().random;
+    RandomSource& random = battle->Random();
     Spell* spell = availableSpells[static_cast<size_t>(
         random.Range(0, static_cast<int32_t>(availableSpells.size())))];
     UnitCard* target = GetSemiRandomTarget(availableSpellsWithTargets[spell]);
-    battleManager->StartRoutine(battleManager->PerformAiAttack(spell, target));
+    battle->StartRoutine(battle->PerformAiAttack(spell, target));
 }
 
 bool AIManager::WalkBack(UnitCard& unit) {
@@ -133,21 +131,21 @@ bool AIManager::WalkBack(UnitCard& unit) {
     const int32_t b = unit.GetStartingSinglePositions();
     if (a == b)
         return false;
-    UnitCard* partner = battleManager->GetUnitByPosition(unit, a > b ? a - 1 : a + 1);
+    UnitCard* partner = battle->GetUnitByPosition(unit, a > b ? a - 1 : a + 1);
     if (partner == nullptr || partner->IsRooted() || unit.IsRooted())
         return false;
     if (unit.GetSide() == UnitSide::Left && !MoveKeepsHeroesUseful(unit, *partner))
         return false;
     // The swap may still be refused (a double-size partner); the turn passes all the same.
-    return static_cast<bool>(battleManager->Execute(BattleCommand::Move(&unit, partner).ByAI()));
+    return static_cast<bool>(battle->Execute(BattleCommand::Move(&unit, partner).ByAI()));
 }
 
 bool AIManager::HasUsefulTarget(const Spell& spell, const UnitCard& unit, int32_t position) const {
     if (!spell.OwnerCanCastSpell({position}) || spell.IsOnCooldown())
         return false;
     const auto& candidates = spell.GetSpellData()->targetTeam == TargetTeam::Own
-                                 ? battleManager->GetSameSideUnits(unit)
-                                 : battleManager->GetOppositeSideUnits(unit);
+                                 ? battle->GetSameSideUnits(unit)
+                                 : battle->GetOppositeSideUnits(unit);
     return std::any_of(candidates.begin(), candidates.end(), [&](const UnitCard* c) {
         if (c->IsEmpty() || !c->IsAlive() ||
             !spell.TargetAvailableByHealth(c->GetUnitData()->currentLife) ||
@@ -224,17 +222,17 @@ bool AIManager::StepTowardUse(UnitCard& unit) {
             break;
         }
     }
-    UnitCard* partner = step == 0 ? nullptr : battleManager->GetUnitByPosition(unit, a + step);
+    UnitCard* partner = step == 0 ? nullptr : battle->GetUnitByPosition(unit, a + step);
     if (partner == nullptr || partner->IsRooted() || partner->IsDoubleSizeUnit() ||
         !MoveKeepsHeroesUseful(unit, *partner)) {
         return false;
     }
-    return static_cast<bool>(battleManager->Execute(BattleCommand::Move(&unit, partner).ByAI()));
+    return static_cast<bool>(battle->Execute(BattleCommand::Move(&unit, partner).ByAI()));
 }
 
 // --- the battle's side of the hand-over ---
 
-void BattleManager::HandToAI(UnitCard& unit) {
+void BattleModel::HandToAI(UnitCard& unit) {
     if (unit.GetSide() == UnitSide::Left) {
         RecordedOrder order = OrderOf(BattleCommand::Skip(&unit));
         order.kind = RecordedOrder::Kind::Ai;
@@ -242,16 +240,16 @@ void BattleManager::HandToAI(UnitCard& unit) {
     }
     if (hooks.prepareAIAction)
         hooks.prepareAIAction(unit);
-    else if (aiManager != nullptr)
+    else
         aiManager->PrepareAIAction(unit, leftUnits, rightUnits);
 }
 
-void BattleManager::SetAutoBattle(bool on) {
+void BattleModel::SetAutoBattle(bool on) {
     if (autoBattle == on)
         return;
     autoBattle = on;
-    if (unitBattleInfo != nullptr)
-        unitBattleInfo->ShowActionButtons();
+    if (observer != nullptr)
+        observer->AutoBattleChanged();
     UnitCard* unit = selectedUnit;
     // A hero waiting for the player is handed over at once; turning it off leaves any attack
     // the AI has already chosen to be refused, and the player decides.
@@ -259,16 +257,12 @@ void BattleManager::SetAutoBattle(bool on) {
         titleShowing_ || castingSpell) {
         return;
     }
-    RemoveTargets();
-    if (selectedSpell != nullptr) {
-        ShowSpellSelected(selectedSpell, false);
-        selectedSpell = nullptr;
-    }
-    LeaveMoveMode();
+    if (observer != nullptr)
+        observer->ChoiceEnded(BattleObserver::ChoiceEnd::AutoBattle);
     HandToAI(*unit);
 }
 
-void BattleManager::SetEnemiesByAI(bool on) {
+void BattleModel::SetEnemiesByAI(bool on) {
     if (fullUnitsControll == !on)
         return;
     fullUnitsControll = !on;
@@ -280,7 +274,7 @@ void BattleManager::SetEnemiesByAI(bool on) {
     HandToAI(*unit);
 }
 
-Routine BattleManager::PerformAiAttack(Spell* randomSpell, UnitCard* randomTarget) {
+Routine BattleModel::PerformAiAttack(Spell* randomSpell, UnitCard* randomTarget) {
     UnitCard* caster = selectedUnit;
     const int32_t turn = currentTurn;
     co_await Wait(kAiAttackWait);

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
-#include "platform/Behaviour.h"
-
 namespace gh {
 
-class BattleManager;
+class BattleModel;
 class Spell;
 class UnitCard;
 
@@ -15,9 +14,9 @@ class UnitCard;
 // a random useful spell on a target drawn with a bias toward the front, else a step back
 // toward where the unit started the wave, else a pass. Every decision reaches the battle as
 // a command. A hero in auto battle also steps toward a position where one of its spells has a
-// use, so that a hero which cannot cast where it stands does not pass forever. Scene object
-// "AIManager".
-class AIManager : public Behaviour {
+// use, so that a hero which cannot cast where it stands does not pass forever. Part of the
+// battle's rules: it draws from the battle's random source.
+class AIManager {
   public:
     static constexpr int32_t kWeightPerPosition = 5;
 
@@ -34,7 +33,7 @@ class AIManager : public Behaviour {
     static bool IsItWorthToDispell(const Spell& spell, const UnitCard& target);
     static bool IsItWorthToApplyBuff(const Spell& spell, const UnitCard& target);
 
-    BattleManager* battleManager = nullptr;
+    BattleModel* battle = nullptr;
     std::map<Spell*, std::vector<UnitCard*>> availableSpellsWithTargets;
     std::vector<Spell*> availableSpells;
 

@@ -11,7 +11,7 @@
 
 namespace gh {
 
-class BattleManager;
+class BattleModel;
 class UnitCard;
 
 // Where the battle hands over to the subsystems around it: music, quests, the
@@ -19,7 +19,7 @@ class UnitCard;
 // empty hook does nothing.
 struct BattleHooks {
     // Battle start, step 3: fills the heroes and waves.
-    std::function<BattleSetup(BattleManager&)> chooseDungeon;
+    std::function<BattleSetup(BattleModel&)> chooseDungeon;
     std::function<void()> playBattleMusic;
     // The guild-experience stake, taken at the end of the battle start.
     std::function<void(const std::vector<BattleWave>& waves)> removeSomeGuildXp;

@@ -4,6 +4,11 @@
 
 namespace gh {
 
+const std::vector<BattleLogRecord>& BattleLogManager::Records() const {
+    static const std::vector<BattleLogRecord> kNone;
+    return records != nullptr ? *records : kNone;
+}
+
 void BattleLogManager::DisplayBattleLogPopup() {
     DisplayBattleLogData();
     if (battleLogPopup != nullptr)
@@ -22,8 +27,8 @@ void BattleLogManager::DisplayBattleLogData() {
     }
     while (battleLogContent->ChildCount() > 0)
         battleLogContent->Child(0)->Detach();
-    const std::vector<BattleLogRecord> newestFirst(battleLogRecords.rbegin(),
-                                                   battleLogRecords.rend());
+    const auto& all = Records();
+    const std::vector<BattleLogRecord> newestFirst(all.rbegin(), all.rend());
     for (const BattleLogRecord& record : newestFirst)
         AddEntry(record);
 }

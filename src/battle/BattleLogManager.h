@@ -9,8 +9,7 @@ namespace gh {
 
 class Node;
 
-// Keeps the battle log, in the order the entries were made (the spell manager appends), and
-// shows it newest first in a popup. Scene object "BattleLogManager".
+// Shows the battle's log, newest first, in a popup. Scene object "BattleLogManager".
 class BattleLogManager : public Behaviour {
   public:
     static constexpr size_t kTargetsPerLine = 8;
@@ -27,7 +26,9 @@ class BattleLogManager : public Behaviour {
     Node* battleLogContent = nullptr;
     Node* battleLogEntryTemplate = nullptr;
     Node* battleLogContentTemplate = nullptr;
-    std::vector<BattleLogRecord> battleLogRecords;
+    // The battle's records (the model keeps them).
+    const std::vector<BattleLogRecord>& Records() const;
+    const std::vector<BattleLogRecord>* records = nullptr;
 
   private:
     void AddEntry(const BattleLogRecord& record);

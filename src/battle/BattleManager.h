@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,12 +8,13 @@
 
 #include "battle/BattleCommand.h"
 #include "battle/BattleHooks.h"
+#include "battle/BattleModel.h"
+#include "battle/BattleObserver.h"
 #include "battle/BattleSetup.h"
 #include "platform/Behaviour.h"
 
 namespace gh {
 
-class AIManager;
 class BattleLogManager;
 class BattleStatsManager;
 class Button;
@@ -23,96 +23,59 @@ class Node;
 class OrderIcon;
 class SkillLibrary;
 class Spell;
-class SpellManager;
+class SpellView;
 class StageInfo;
 class StageTitle;
 class UnitBattleInfo;
 class UnitCard;
 
-// Runs one battle: places the units, orders them by speed, gives each its turn, counts the
-// landings of each cast, and ends waves and the battle. Scene object "BattleManager".
-class BattleManager : public Behaviour {
+// The battle screen: shows the battle model's units as cards, its turn order, titles and
+// panels, and turns the player's clicks and keys into commands. It decides no rule; the model
+// (`Model()`) does, on its own clock, which this screen advances once a frame. Scene object
+// "BattleManager".
+class BattleManager : public Behaviour, public UnitFactory, public BattleObserver {
   public:
-    static constexpr double kStageTitleSeconds = 2.0;
-    static constexpr double kEnemyTurnWait = 0.5;
-    static constexpr double kDeadUnitWait = 0.5;
-    static constexpr double kNextWaveWait = 0.25;
-    static constexpr double kProjectileSpacing = 0.1;
-    static constexpr double kAiAttackWait = 0.75;
-    static constexpr std::array<int32_t, 4> reverseMap{3, 2, 1, 0};
+    static constexpr double kStageTitleSeconds = BattleModel::kStageTitleSeconds;
+
+    BattleManager();
+    ~BattleManager() override;
 
     void Start() override;
     bool OnKey(const std::string& key) override;
 
-    // --- the one path for every decision of a player or the AI ---
-    CommandResult Execute(const BattleCommand& command);
-    // True while the acting unit's command is awaited.
-    bool AwaitingCommand() const { return awaitingCommand_; }
+    BattleModel& Model() { return *model_; }
+    const BattleModel& Model() const { return *model_; }
 
-    const std::vector<UnitCard*>& GetAllUnits() const { return allUnits; }
-    UnitCard* GetSelectedUnit() const { return selectedUnit; }
-    int32_t GetCurrentTurn() const { return currentTurn; }
+    // --- the one path for every decision of a player or the AI ---
+    CommandResult Execute(const BattleCommand& command) { return model_->Execute(command); }
+    bool AwaitingCommand() const { return model_->AwaitingCommand(); }
+    const std::vector<UnitCard*>& GetAllUnits() const { return model_->GetAllUnits(); }
+    UnitCard* GetSelectedUnit() const { return model_->GetSelectedUnit(); }
+    int32_t GetCurrentTurn() const { return model_->GetCurrentTurn(); }
     // Seconds of game time since the battle started (the same at every battle speed).
-    double BattleTime() const;
-    void SkipTurn();
-    void UpdateCooldowns();
-    void AddCastedProjectiles() { ++castedProjectiles; }
-    void SpellHitTarget();
-    void CheckForEndGame();
-    void StartNewStage();
+    double BattleTime() const { return model_->BattleTime(); }
+    bool IsOver() const { return model_->IsOver(); }
+    void SetAutoBattle(bool on) { model_->SetAutoBattle(on); }
+    void SetEnemiesByAI(bool on) { model_->SetEnemiesByAI(on); }
+    bool IsAutoBattle() const { return model_->IsAutoBattle(); }
+    bool ControlledByAI(const UnitCard& unit) const { return model_->ControlledByAI(unit); }
+
     void ShowWinScreen();
     void ShowPausePanel();
     void ClosePausePanel();
     void RestartGame();
-    Routine ShowStageTitle();
-    Routine NextTurn();
-    void StartNextTurn();
-
-    // --- turn order ---
-    std::vector<UnitCard*> GetAllUnitsOrder() const;
-    std::vector<UnitCard*> GetAliveUnitsOrder() const;
-    std::vector<UnitCard*> CalculateUnitsOrder() const { return GetAliveUnitsOrder(); }
-    void SelectNextUnit(const std::vector<UnitCard*>& order);
-    void SelectUnit(UnitCard* unit);
-    void UpdateUnitsOrder(bool selectFirst);
-    void CheckForAITurn();
-
-    // --- placement ---
-    void SetupAllUnits(bool addAllUnits);
-
-    // --- targeting and casting shared by every caster ---
-    const std::vector<UnitCard*>& GetUnitCardsForTargets(const Spell& spell) const;
-    const std::vector<UnitCard*>& GetSameSideUnits(const UnitCard& card) const;
-    const std::vector<UnitCard*>& GetOppositeSideUnits(const UnitCard& card) const;
-    void HighliteTargets(Spell& spell);
-    void RemoveTargets();
-    void PrepareSpellTargets();
-    Routine PrepareToCastSpell(UnitCard* target);
 
     // --- player commands ---
     void UnitClick(UnitCard* card);
     void SpellClick(Spell* spell);
     void OrderIconClick(UnitCard* card);
     void MoveButtonClick();
-    void AddSpellsListener(UnitCard* card);
+    void HighliteTargets(Spell& spell);
+    void RemoveTargets();
     void HighliteTargetsForMove();
-    void SwitchUnits(UnitCard* unit1, UnitCard* unit2);
-    // The swap itself, once allowed: both cards slide to each other's place and trade positions.
-    void ExchangePlaces(UnitCard* unit1, UnitCard* unit2);
-    void TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2);
-    UnitCard* GetUnitByPosition(const UnitCard& card, int32_t position) const;
-    std::vector<UnitCard*> AdjacentHeroes(const UnitCard& card) const;
     void PreviewUnit(UnitCard* card);
     void ShowPreviewIcon(UnitCard* card);
     void HidePreviewIcons();
-
-    // --- the AI: enemies, and heroes too in auto battle ---
-    bool ControlledByAI(const UnitCard& unit) const;
-    void SetAutoBattle(bool on);
-    // The enemies to the AI (on) or to commands (off); an enemy waiting is handed over at once.
-    void SetEnemiesByAI(bool on);
-    bool IsAutoBattle() const { return autoBattle; }
-    Routine PerformAiAttack(Spell* randomSpell, UnitCard* randomTarget);
 
     // --- speed: how many frames a shown frame runs; never what happens in them ---
     // 1, 2 or 4, remembered in the settings.
@@ -121,13 +84,10 @@ class BattleManager : public Behaviour {
     // "Skip": the rest of the battle at once, with the orders given and auto battle after them.
     void SkipBattle();
     bool IsSkipping() const { return skipping_; }
-    bool IsOver() const;
     // Repaints the speed controls (the battle ended, or skipped).
     std::function<void()> speedControlsChanged;
 
-    static bool AnyAlive(const std::vector<UnitCard*>& units);
-
-    // Scene switches.
+    // Scene switches (the model takes the rule switches at its start).
     bool fullUnitsControll = false;
     bool showInstantWinButton = false;
     bool useRaidKey = true;
@@ -135,10 +95,11 @@ class BattleManager : public Behaviour {
     bool autoBattle = false;
     // Orders given beforehand (a replay) decide for the heroes, so "Skip" keeps them.
     bool heroesFollowOrders = false;
+    // The rules' draws; the engine's own source when not set.
+    RandomSource* random = nullptr;
+    SkillLibrary* skills = nullptr;
 
-    // Collaborators and view parts, wired by the scene builder.
-    SpellManager* spellManager = nullptr;
-    AIManager* aiManager = nullptr;
+    // View parts, wired by the scene builder.
     UnitBattleInfo* unitBattleInfo = nullptr;
     BattleStatsManager* battleStatsManager = nullptr;
     BattleLogManager* battleLogManager = nullptr;
@@ -157,54 +118,51 @@ class BattleManager : public Behaviour {
     Node* bossTitle = nullptr;
     Image* backgroundImage = nullptr;
     Node* moveButton = nullptr;
+    SpellView* spellView = nullptr;
     BattleHooks hooks;
 
-    // Battle state.
-    UnitCard* selectedUnit = nullptr;
+    // What the player is choosing.
     UnitCard* previewUnit = nullptr;
     Spell* selectedSpell = nullptr;
-    std::vector<UnitCard*> allUnits;
-    std::vector<UnitCard*> leftUnits;
-    std::vector<UnitCard*> rightUnits;
-    std::vector<UnitCard*> spellTargetUnits;
-    std::vector<UnitCard*> unitsOrder;
-    int32_t castedProjectiles = 0;
-    int32_t collidedProjectiles = 0;
     bool moveButtonEnabled = false;
-    BattleSetup setup;
-    std::vector<BattleWave> dungeonStageData;
-    int32_t currentStage = 0;
-    int32_t totalStages = 1;
-    bool castingSpell = false;
-    bool skipNextEnemy = false;
-    int32_t currentTurn = 1;
-    bool endGame = false;
-    // Every decision for a hero, and any the player gave an enemy, in order.
-    std::vector<RecordedOrder> orders;
-    RoutineHandle nextTurnRoutine;
+
+    // --- UnitFactory ---
+    UnitCard* NewUnit(UnitSide side, float boardX) override;
+    void RemoveUnits(const std::vector<UnitCard*>& units) override;
+    void Flush() override {}
+
+    // --- BattleObserver ---
+    void UnitPlaced(UnitCard& unit) override;
+    void StageChanged(int32_t stage) override;
+    void BattleStarting() override;
+    void UnitSelected(UnitCard* unit) override;
+    void TurnOrderChanged() override;
+    void UnitInfoShown(UnitCard* unit) override;
+    void TitleShown() override;
+    void TitleHidden() override;
+    void TurnEnded(UnitCard* unit) override;
+    void WaveEnding(UnitCard* acting) override;
+    void CommandAwaited(UnitCard& unit) override;
+    void ChoiceEnded(ChoiceEnd why) override;
+    void CastStarted(UnitCard& caster, Spell& spell) override;
+    void CastRefused(Spell& spell) override;
+    void TargetsChosen(const std::vector<UnitCard*>& targets) override;
+    void CastSent(UnitCard& caster, Spell& spell) override;
+    void PlacesExchanged(UnitCard& a, UnitCard& b) override;
+    void AutoBattleChanged() override;
+    void BattleEnded(bool won) override;
 
   private:
-    UnitCard* PlaceCard(Node& container, const BattleUnitSetup& unit, int32_t position,
-                        float rotation);
     void ShowUnitInfo(UnitCard* unit);
-    void ApplyStartState(UnitCard& card, const UnitStartState& start);
-    void ShowDeadPanel();
-    CommandResult Carry(const BattleCommand& command);
-    CommandResult Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target);
-    CommandResult Move(UnitCard& unit, UnitCard* partner);
-    void HandToAI(UnitCard& unit);
-    RecordedOrder OrderOf(const BattleCommand& command) const;
+    void AddSpellsListener(UnitCard* card);
     void EndPreview();
     void LeaveMoveMode();
-
-    void StartStageTitle();
     void ApplySpeed();
+    Routine Drive();
 
-    RoutineHandle stageTitleRoutine_;
-    bool awaitingCommand_ = false;
-    bool titleShowing_ = false;
+    std::unique_ptr<BattleModel> model_;
+    bool titleBoss_ = false;
     int32_t battleSpeed_ = 1;
-    double startTime_ = 0.0;
     bool skipping_ = false;
 };
 

@@ -1,6 +1,5 @@
 #include "battle/BattleScene.h"
 
-#include "battle/AIManager.h"
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleStatsManager.h"
@@ -16,7 +15,6 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "spells/SpellInfoPopup.h"
-#include "spells/SpellManager.h"
 
 namespace gh {
 
@@ -69,10 +67,6 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     battle->unitCardTemplate = templates->AddChild(UnitCard::BuildTemplate());
     battle->orderIcon = templates->AddChild(OrderIcon::BuildTemplate());
 
-    Node* aiNode = canvas.Add<Node>("AIManager");
-    battle->aiManager = aiNode->AddBehaviour<AIManager>();
-    battle->aiManager->battleManager = battle;
-
     battlehud::BuildTopBar(canvas, *battle);
     battlehud::BuildInfoPanel(canvas, *battle, config.autoBattle);
     battlehud::BuildSpeedControls(canvas, *battle);
@@ -86,13 +80,10 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     Node* spellNode = canvas.Add<Node>("SpellManager");
     spellNode->Stretch();
     spellNode->SetDrawOrder(800);
-    auto* spells = spellNode->AddBehaviour<SpellManager>();
-    spells->view = spellNode->AddBehaviour<SpellEffectsView>();
-    spells->battleManager = battle;
-    spells->battleLogManager = battle->battleLogManager;
-    spells->battleStatsManager = battle->battleStatsManager;
-    spells->skillLibrary = config.skills;
-    battle->spellManager = spells;
+    auto* effects = spellNode->AddBehaviour<SpellEffectsView>();
+    effects->battle = battle;
+    battle->spellView = effects;
+    battle->skills = config.skills;
 
     TargetPreview::Build(canvas, *battle);
     battlehud::BuildOverlays(canvas, *battle);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleListener.h"
 #include "battle/BattleLog.h"
 #include "platform/Behaviour.h"
 #include "platform/Geometry.h"
@@ -45,7 +46,7 @@ struct BattleStatsItem {
 
 // The battle statistics of the hero cards, counted from every shown number by its colour and
 // from every death; shown as a table in a popup. Scene object "BattleStatsManager".
-class BattleStatsManager : public Behaviour {
+class BattleStatsManager : public Behaviour, public BattleListener {
   public:
     static Color RedColor();
     static Color GreenColor();
@@ -58,6 +59,10 @@ class BattleStatsManager : public Behaviour {
     }
     virtual void Count(UnitCard* targetCard, UnitCard* casterCard, const ShownAmount& shown);
     virtual void UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit);
+    void AmountShown(UnitCard* target, UnitCard* caster, const ShownAmount& shown) override {
+        Count(target, caster, shown);
+    }
+    void UnitDied(UnitCard* dead, UnitCard* killer) override { UpdateKillDeathStats(dead, killer); }
     BattleStat* GetBattleStat(const UnitCard* unitCard);
 
     void DisplayBattleStatsPopup();

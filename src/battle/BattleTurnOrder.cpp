@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 
 namespace gh {
@@ -44,15 +44,15 @@ std::vector<UnitCard*> Gather(const std::vector<UnitCard*>& left,
 
 }  // namespace
 
-std::vector<UnitCard*> BattleManager::GetAllUnitsOrder() const {
+std::vector<UnitCard*> BattleModel::GetAllUnitsOrder() const {
     return Gather(leftUnits, rightUnits, [](UnitCard*) { return true; });
 }
 
-std::vector<UnitCard*> BattleManager::GetAliveUnitsOrder() const {
+std::vector<UnitCard*> BattleModel::GetAliveUnitsOrder() const {
     return Gather(leftUnits, rightUnits, [](UnitCard* c) { return c->IsAlive(); });
 }
 
-void BattleManager::SelectNextUnit(const std::vector<UnitCard*>& order) {
+void BattleModel::SelectNextUnit(const std::vector<UnitCard*>& order) {
     auto living = [](const UnitCard* c) { return c->IsAlive(); };
     auto at = std::find(order.begin(), order.end(), selectedUnit);
     if (at != order.end()) {

@@ -1,5 +1,6 @@
 #include "battle/SpellEffectsView.h"
 
+#include "battle/BattleManager.h"
 #include "battle/UnitCard.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -53,6 +54,9 @@ void SpellEffectsView::CombatTextShown(UnitCard* over, const std::string& text, 
 }
 
 void SpellEffectsView::SoundPlayed(const std::string& clip) {
+    // A skipped battle plays ten seconds a frame: its sounds would only pile up.
+    if (battle != nullptr && battle->IsSkipping())
+        return;
     SpellSound::Play(*GetNode(), clip);
 }
 

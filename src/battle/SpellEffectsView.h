@@ -7,6 +7,7 @@
 
 namespace gh {
 
+class BattleManager;
 class SpellEffect;
 
 // The battle screen's side of the spells: flying effects, floating texts and sounds, drawn
@@ -22,6 +23,9 @@ class SpellEffectsView : public Behaviour, public SpellView {
     void CombatTextShown(UnitCard* over, const std::string& text, Color color, bool critical,
                          CombatTextPlace place) override;
     void SoundPlayed(const std::string& clip) override;
+
+    // Whose sounds to hold back while the battle is skipped.
+    BattleManager* battle = nullptr;
 
   private:
     std::map<uint64_t, SpellEffect*> effects_;

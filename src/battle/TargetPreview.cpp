@@ -44,8 +44,8 @@ int32_t Damage(const Spell& spell, UnitCard& caster, UnitCard& target, SpellMana
     p.spellData = spell.GetSpellData();
     p.casterCard = &caster;
     p.targetCard = &target;
-    if (spells != nullptr && spells->battleManager != nullptr)
-        p.allUnits = spells->battleManager->GetAllUnits();
+    if (spells != nullptr && spells->battle != nullptr)
+        p.allUnits = spells->battle->GetAllUnits();
     p.isCritical = critical;
     p.damage = SpellComponent::GetSpellDamagePercentage(caster, *p.spellData);
     return DamageCalculator::Hit(p).amount;
@@ -162,7 +162,7 @@ UnitCard* TargetPreview::CardAt(Node* node) const {
 UnitCard* TargetPreview::Candidate() const {
     const BattleManager& b = *battleManager;
     const Spell* spell = b.selectedSpell;
-    if (spell == nullptr || b.castingSpell || !b.AwaitingCommand())
+    if (spell == nullptr || b.Model().castingSpell || !b.AwaitingCommand())
         return nullptr;
     auto marked = [](UnitCard* c) { return c != nullptr && c->IsAvailableTarget(); };
     const InputDispatcher& input = GetEngine().Input();
@@ -212,7 +212,7 @@ void TargetPreview::Update() {
 }
 
 void TargetPreview::Show(const Spell& spell, UnitCard& target) {
-    const HitPreview hit = HitPreview::Compute(spell, target, battleManager->spellManager);
+    const HitPreview hit = HitPreview::Compute(spell, target, battleManager->Model().spellManager);
     shownTarget_ = &target;
     shownSpell_ = &spell;
     previewTitle->text = spell.GetSpellData()->spellName;

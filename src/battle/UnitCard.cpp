@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleListener.h"
 #include "battle/BattleLog.h"
-#include "battle/BattleManager.h"
-#include "battle/BattleStatsManager.h"
+#include "battle/BattleModel.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
 #include "platform/Widgets.h"
@@ -291,9 +291,11 @@ void UnitCard::RunDeathSteps(UnitCard* casterCard) {
                                    nullptr);
     }
     TriggerOnDeathActions();
-    BattleManager* battle = spellManager != nullptr ? spellManager->battleManager : nullptr;
-    if (spellManager != nullptr && spellManager->battleStatsManager != nullptr)
-        spellManager->battleStatsManager->UpdateKillDeathStats(this, casterCard);
+    BattleModel* battle = spellManager != nullptr ? spellManager->battle : nullptr;
+    if (spellManager != nullptr) {
+        for (BattleListener* listener : spellManager->listeners)
+            listener->UnitDied(this, casterCard);
+    }
     if (unitSide == UnitSide::Right && battle != nullptr && battle->hooks.updateKillQuest)
         battle->hooks.updateKillQuest(unitData_->unitRace);
 }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "spells/Buff.h"
 #include "spells/DamageMath.h"
@@ -99,11 +99,11 @@ void UnitCard::StatChange(Buff* buff, bool remove) {
 }
 
 void UnitCard::ForgetAsCaster() {
-    if (spellManager == nullptr || spellManager->battleManager == nullptr)
+    if (spellManager == nullptr || spellManager->battle == nullptr)
         return;
     // Buffs outlive the card that cast them (a poison from an enemy of the last wave): from
     // now on they tick without a caster, so without its bonuses and without a killer.
-    for (UnitCard* card : spellManager->battleManager->GetAllUnits()) {
+    for (UnitCard* card : spellManager->battle->GetAllUnits()) {
         if (card == this || card->GetUnitData() == nullptr)
             continue;
         for (Buff* buff : card->GetUnitData()->buffs) {

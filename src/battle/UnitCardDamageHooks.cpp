@@ -1,4 +1,4 @@
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "platform/Node.h"
 #include "spells/ItemSkill.h"
@@ -13,10 +13,10 @@ void UnitCard::OnDamageSpellCollisionEndActions(Projectile& projectile) {
         skill->OnThisHeroTakeDamage(projectile);
     SpellManager* manager =
         projectile.spellManager != nullptr ? projectile.spellManager : spellManager;
-    if (manager == nullptr || manager->battleManager == nullptr)
+    if (manager == nullptr || manager->battle == nullptr)
         return;
     // A hook may change the battle (a counterattack kills, say); walk the cards as they were.
-    const std::vector<UnitCard*> cards = manager->battleManager->GetAllUnits();
+    const std::vector<UnitCard*> cards = manager->battle->GetAllUnits();
     for (UnitCard* card : cards) {
         if (card == nullptr || card->IsEmpty() || card->GetNode() == nullptr ||
             card->GetNode()->IsDestroyed()) {

@@ -1,6 +1,6 @@
 #include "dungeons/DungeonBattleHooks.h"
 
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/ContentLibrary.h"
 
 namespace gh {
@@ -54,7 +54,7 @@ BattleSetup ToBattleSetup(const BattleInput& input, ContentLibrary& content) {
 void InstallDungeonHooks(BattleHooks& hooks, DungeonWaves& waves, ContentLibrary& content,
                          std::function<void(const std::string&)> refused,
                          std::function<void(const BattleInput&)> prepared) {
-    hooks.chooseDungeon = [&waves, &content, refused, prepared](BattleManager& battle) {
+    hooks.chooseDungeon = [&waves, &content, refused, prepared](BattleModel& battle) {
         const BattleInput input = waves.PrepareBattle(battle.useRaidKey);
         if (!input.IsReady()) {
             if (refused)

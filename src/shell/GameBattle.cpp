@@ -159,8 +159,7 @@ class PauseOnBackground : public Behaviour {
   public:
     explicit PauseOnBackground(BattleManager* battle) : battle_(battle) {}
     void OnApplicationPause(bool paused) override {
-        if (paused && !battle_->endGame && !battle_->deadPanel->ActiveSelf() &&
-            !battle_->wonPanel->ActiveSelf())
+        if (paused && !battle_->IsOver() && !battle_->wonPanel->ActiveSelf())
             battle_->ShowPausePanel();
     }
 
@@ -188,9 +187,9 @@ void KeepReplay(BattleContent& battle, const BattleManager& manager, bool won, E
         return;
     BattleReplay replay = std::move(*battle.recording);
     battle.recording.reset();
-    AddRecordedOrders(replay, manager.orders);
+    AddRecordedOrders(replay, manager.Model().orders);
     replay.outcome = won ? "won" : "lost";
-    for (const BattleLogRecord& record : manager.battleLogManager->battleLogRecords)
+    for (const BattleLogRecord& record : manager.Model().log)
         replay.log.emplace_back(LogRecordJson(record));
     if (DataFolder* data = engine.GetServices().data) {
         const std::string text = ReplayText(replay);
@@ -239,7 +238,7 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
     config.skills = &battle.skills;
     config.autoBattle = replay.commands.empty();
     config.fullUnitsControll = !replay.enemyCommands.empty();
-    config.hooks.chooseDungeon = [player, &battle](BattleManager&) {
+    config.hooks.chooseDungeon = [player, &battle](BattleModel&) {
         try {
             return ReplaySetup(player->Replay(), battle.game.dungeons, battle.game.library,
                                battle.waves);
@@ -260,7 +259,7 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
     Node* canvas = scene.Root().Find("Canvas");
     auto* manager = scene.FindObject("BattleManager")->Get<BattleManager>();
     manager->heroesFollowOrders = true;
-    player->Feed().Attach(*manager);
+    player->Feed().Attach(manager->Model(), [manager] { manager->SkipBattle(); });
     // A replay is watched, not commanded, and gives nothing.
     if (Node* toggle = canvas->Find("autoBattleToggle"))
         toggle->SetActive(false);
@@ -301,7 +300,7 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
         [&battle](const BattleInput& input) { battle.input = input; });
     // The replay starts from the rules' source as it stands before the dungeon is drawn.
     config.hooks.chooseDungeon = [choose = config.hooks.chooseDungeon, &battle,
-                                  engine](BattleManager& manager) {
+                                  engine](BattleModel& manager) {
         auto* seeded = dynamic_cast<SeededRandom*>(engine->GetServices().random);
         BattleReplay replay;
         if (seeded != nullptr)

@@ -6,17 +6,13 @@
 #include <map>
 #include <memory>
 
-#include "battle/BattleLogManager.h"
-#include "battle/BattleManager.h"
-#include "battle/BattleScene.h"
-#include "battle/BattleStatsManager.h"
+#include "battle/BattleListener.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
-#include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/Node.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
 #include "sim/OrderFeed.h"
-#include "spells/Spell.h"
 #include "spells/SpellManager.h"
 
 namespace gh {
@@ -26,14 +22,12 @@ namespace {
 // Virtual seconds without a turn change after which a battle counts as stuck.
 constexpr double kStallSeconds = 120.0;
 
-// Counts every shown number for every card, both sides, by the colours the statistics use.
-class TallyStats : public BattleStatsManager {
+class TallyStats : public BattleListener {
   public:
     std::function<std::string(UnitCard&)> classOf;
 
-    void InitStats(const std::vector<UnitCard*>& /*units*/) override {}
-
-    void Count(UnitCard* targetCard, UnitCard* casterCard, const ShownAmount& shown) override {
+    void AmountShown(UnitCard* targetCard, UnitCard* casterCard,
+                     const ShownAmount& shown) override {
         if (shown.kind == ShownAmount::Kind::None)
             return;
         // Any number makes its units known, in the order they appear.
@@ -48,7 +42,7 @@ class TallyStats : public BattleStatsManager {
             (damage ? target->damageTaken : target->healingTaken) += shown.amount;
     }
 
-    void UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit) override {
+    void UnitDied(UnitCard* deathUnit, UnitCard* killUnit) override {
         if (UnitTally* d = Entry(deathUnit))
             ++d->deaths;
         if (UnitTally* k = Entry(killUnit))
@@ -93,21 +87,32 @@ class TallyStats : public BattleStatsManager {
     std::deque<UnitTally> tallies_;  // keeps addresses while cards join
 };
 
-// The next frame in which anything happens is the one where the earliest waiting
-// routine wakes (everything in a battle that takes time is a routine; the frames between
-// only redraw). Jumping there in one frame lands on the frame stepping would reach first.
-bool SkipIdleFrames(Engine& engine) {
-    const double ahead = engine.Routines().NextWakeTime() - engine.Time();
-    if (!std::isfinite(ahead))
-        return false;
-    // Never past the frame stepping would wake on; a jump that falls one frame short is
-    // caught up by the next ordinary frame.
-    const double frames = std::ceil(ahead / Engine::kFrameStep - 1e-6);
-    if (frames < 2)
-        return false;
-    engine.Frame(frames * Engine::kFrameStep);
-    return true;
-}
+// The units of a battle without a screen: their cards stand on a shelf no scene shows.
+class HeadlessUnits : public UnitFactory {
+  public:
+    HeadlessUnits() : template_(UnitCard::BuildTemplate()) {}
+
+    UnitCard* NewUnit(UnitSide /*side*/, float /*boardX*/) override {
+        return UnitCard::Create(shelf_, *template_);
+    }
+    void RemoveUnits(const std::vector<UnitCard*>& units) override {
+        leaving_.insert(leaving_.end(), units.begin(), units.end());
+    }
+    void Flush() override {
+        const std::vector<UnitCard*> leaving = std::move(leaving_);
+        leaving_.clear();
+        for (UnitCard* card : leaving)
+            card->GetNode()->Destroy();
+    }
+
+  private:
+    Node shelf_{"units"};
+    std::unique_ptr<Node> template_;
+    std::vector<UnitCard*> leaving_;
+};
+
+// Game frames a shown frame runs: a skipped battle runs ten seconds of them at once.
+constexpr int32_t kSkipFrames = 600;
 
 }  // namespace
 
@@ -124,70 +129,63 @@ const char* ResultName(BattleOutcome::Result result) {
 }
 
 BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& options) {
-    SeededRandom cosmetic(options.cosmeticSeed);
-    SilentAudio audio;
-    Services services;
-    services.random = options.random;
-    services.cosmetic = &cosmetic;
-    services.audio = &audio;
-    services.resources = options.resources;
-    Engine engine(services);
-
+    HeadlessUnits units;
+    BattleModel battle(options.random, options.skills, units);
     OrderFeed feed(options.commands, options.enemyCommands, options.commandsFile);
-    BattleSceneConfig config;
-    config.skills = options.skills;
-    config.autoBattle = options.commands == nullptr || options.commands->empty();
-    config.fullUnitsControll = options.enemyCommands != nullptr && !options.enemyCommands->empty();
-    config.hooks.beforeCommand = [&feed](UnitCard& unit) { feed.BeforeCommand(unit); };
-    config.hooks.chooseDungeon = [&setup](BattleManager&) { return setup; };
-    config.hooks.generateEnemyItems = options.generateEnemyItems;
-    TallyStats* stats = nullptr;
-    engine.RegisterScene(kBattleSceneName, [&](Scene& scene) {
-        BuildBattleScene(scene, config);
-        auto* battle = scene.FindObject("BattleManager")->Get<BattleManager>();
-        feed.Attach(*battle);
-        stats = scene.FindObject("BattleStatsManager")->AddBehaviour<TallyStats>();
-        stats->classOf = [battle, &setup](UnitCard& card) {
-            const auto& left = battle->leftUnits;
-            const auto at = std::find(left.begin(), left.end(), &card);
-            if (at != left.end()) {
-                const auto& hero = setup.heroes[static_cast<size_t>(at - left.begin())];
-                if (hero.unitTemplate)
-                    return hero.unitTemplate->assetName;
-            }
-            return card.GetUnitData()->unitName;
-        };
-        battle->battleStatsManager = stats;
-        battle->spellManager->battleStatsManager = stats;
+    battle.autoBattle = options.commands == nullptr || options.commands->empty();
+    battle.fullUnitsControll = options.enemyCommands != nullptr && !options.enemyCommands->empty();
+    battle.hooks.beforeCommand = [&feed](UnitCard& unit) { feed.BeforeCommand(unit); };
+    battle.hooks.chooseDungeon = [&setup](BattleModel&) { return setup; };
+    battle.hooks.generateEnemyItems = options.generateEnemyItems;
+    TallyStats stats;
+    stats.classOf = [&battle, &setup](UnitCard& card) {
+        const auto& left = battle.leftUnits;
+        const auto at = std::find(left.begin(), left.end(), &card);
+        if (at != left.end()) {
+            const auto& hero = setup.heroes[static_cast<size_t>(at - left.begin())];
+            if (hero.unitTemplate)
+                return hero.unitTemplate->assetName;
+        }
+        return card.GetUnitData()->unitName;
+    };
+    battle.spellManager->listeners.push_back(&stats);
+    // A shown frame at the battle's speed; "Skip" runs ten seconds of frames in one.
+    int32_t framesPerShown = options.speed > 1 ? options.speed : 1;
+    feed.Attach(battle, [&battle, &framesPerShown] {
+        battle.SetAutoBattle(true);
+        framesPerShown = kSkipFrames;
     });
-    engine.LoadScene(kBattleSceneName);
-    BattleManager& battle = *engine.FindObject("BattleManager")->Get<BattleManager>();
-    if (options.speed != 1)
-        battle.SetBattleSpeed(options.speed);
     feed.SkipAfterHeroOrders(options.skipAfterOrders);
-    const auto& log =
-        engine.FindObject("BattleLogManager")->Get<BattleLogManager>()->battleLogRecords;
+    const auto& log = battle.log;
+
+    double now = 0.0;
+    battle.Prepare(now);
+    battle.Begin();
+    auto frame = [&](double seconds) {
+        now += seconds;
+        battle.Tick(now);
+    };
 
     BattleOutcome out;
     out.totalWaves = battle.totalStages;
     size_t logged = 0;
     int32_t stage = battle.currentStage;
     int32_t lastTurn = battle.GetCurrentTurn();
-    double lastChange = engine.Time();
+    double lastChange = now;
     for (;;) {
         for (; logged < log.size(); ++logged) {
             if (options.onLog)
                 options.onLog(log[logged]);
         }
         if (stage != battle.currentStage) {
-            stats->Retire(battle.allUnits);
+            stats.Retire(battle.allUnits);
             stage = battle.currentStage;
         }
-        if (battle.endGame) {
+        if (battle.IsWon()) {
             out.result = BattleOutcome::Result::Won;
             break;
         }
-        if (battle.deadPanel->ActiveSelf()) {
+        if (battle.IsLost()) {
             out.result = BattleOutcome::Result::Lost;
             break;
         }
@@ -197,16 +195,28 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
         }
         if (battle.GetCurrentTurn() != lastTurn) {
             lastTurn = battle.GetCurrentTurn();
-            lastChange = engine.Time();
-        } else if (engine.Time() - lastChange > kStallSeconds) {
+            lastChange = now;
+        } else if (now - lastChange > kStallSeconds) {
             out.reason = battle.totalStages == 0 ? "no waves" : "no turn change";
             break;
         }
         if (feed.Step())
             continue;
-        // A jump over idle frames is one long frame: only for battles shown a frame at a time.
-        if (!options.skipIdleFrames || engine.FrameRepeat() > 1 || !SkipIdleFrames(engine))
-            engine.Frame(Engine::kFrameStep);
+        if (framesPerShown > 1) {
+            // Orders are given between shown frames, as on the screen.
+            for (int32_t i = 0; i < framesPerShown && !battle.IsOver(); ++i)
+                frame(Engine::kFrameStep);
+            continue;
+        }
+        // The next frame in which anything happens is the one where the earliest wait ends;
+        // the frames between change nothing, so one long frame lands where stepping would.
+        const double ahead = battle.NextWakeTime() - now;
+        const double frames =
+            std::isfinite(ahead) ? std::ceil(ahead / Engine::kFrameStep - 1e-6) : 1.0;
+        if (options.skipIdleFrames && frames >= 2)
+            frame(frames * Engine::kFrameStep);
+        else
+            frame(Engine::kFrameStep);
     }
     out.turns = battle.GetCurrentTurn() - 1;
     out.wavesCleared = std::min(battle.currentStage, battle.totalStages);
@@ -225,7 +235,7 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
             out.units.push_back(std::move(u));
         }
     }
-    out.tallies = stats->Tallies(battle.allUnits);
+    out.tallies = stats.Tallies(battle.allUnits);
     return out;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "platform/Resources.h"
 #include "spells/Spell.h"
@@ -21,7 +21,7 @@ UnitCard* CardAt(const std::vector<UnitCard*>& side, int32_t position) {
     return nullptr;
 }
 
-std::string SlotName(BattleManager& battle, UnitCard* unit) {
+std::string SlotName(BattleModel& battle, UnitCard* unit) {
     const auto& left = battle.leftUnits;
     const auto at = std::find(left.begin(), left.end(), unit);
     const std::string who = unit->DisplayName().empty() ? "an empty card" : unit->DisplayName();
@@ -91,8 +91,8 @@ bool OrderFeed::Step() {
     if (battle_->spellManager->EffectsInFlight() != 0)
         return false;
     if (Left(side) == 0) {
-        if (side == UnitSide::Left && skipAfterHeroOrders_)
-            battle_->SkipBattle();
+        if (side == UnitSide::Left && skipAfterHeroOrders_ && skip_)
+            skip_();
         else
             SetByAI(side, true);
         return true;
@@ -108,7 +108,7 @@ bool OrderFeed::Step() {
 }
 
 void OrderFeed::Apply(const ScenarioCommand& c) {
-    BattleManager& battle = *battle_;
+    BattleModel& battle = *battle_;
     UnitCard* unit = battle.GetSelectedUnit();
     auto refuse = [&](const std::string& why) {
         throw ContentError(file_, "field \"" + c.field + "\": " + why + " (turn " +

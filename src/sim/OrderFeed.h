@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace gh {
 
-class BattleManager;
+class BattleModel;
 class UnitCard;
 
 // Gives a battle's units orders written beforehand (a scenario's commands, a replay), each
@@ -23,7 +24,11 @@ class OrderFeed {
     OrderFeed(const std::vector<ScenarioCommand>* heroes,
               const std::vector<ScenarioCommand>* enemies, std::string file);
 
-    void Attach(BattleManager& battle) { battle_ = &battle; }
+    // `skip` is the battle's "Skip"; without one, auto battle is turned on in its place.
+    void Attach(BattleModel& battle, std::function<void()> skip = {}) {
+        battle_ = &battle;
+        skip_ = std::move(skip);
+    }
     // When the heroes' orders run out: "Skip" (the rest at once) rather than auto battle.
     void SkipAfterHeroOrders(bool on) { skipAfterHeroOrders_ = on; }
     // For the battle's beforeCommand hook: hands the turn to the AI or takes it back.
@@ -40,7 +45,8 @@ class OrderFeed {
     void SetByAI(UnitSide side, bool on);
     void Apply(const ScenarioCommand& c);
 
-    BattleManager* battle_ = nullptr;
+    BattleModel* battle_ = nullptr;
+    std::function<void()> skip_;
     const std::vector<ScenarioCommand>* heroes_;
     const std::vector<ScenarioCommand>* enemies_;
     std::string file_;

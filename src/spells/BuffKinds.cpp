@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "platform/Random.h"
 #include "spells/BattleRandom.h"
@@ -19,7 +19,7 @@ namespace {
 
 const std::vector<UnitCard*>& AllUnitsOf(const SpellManager& manager) {
     static const std::vector<UnitCard*> kNone;
-    return manager.battleManager != nullptr ? manager.battleManager->GetAllUnits() : kNone;
+    return manager.battle != nullptr ? manager.battle->GetAllUnits() : kNone;
 }
 
 bool HasMagicBarrier(const UnitCard* unit) {

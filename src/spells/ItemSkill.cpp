@@ -1,6 +1,6 @@
 #include "spells/ItemSkill.h"
 
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "platform/Random.h"
 #include "spells/BuffComponent.h"
@@ -66,9 +66,6 @@ void ItemSkill::CastProjectile(Projectile& projectile) {
 void ItemSkill::FullCast(UnitCard* targetCard, SpellManager* spellManager) {
     if (targetCard == nullptr || spellManager == nullptr || !spellData)
         return;
-    targetCard->SetAsAvailableTarget();
-    if (spellManager->battleManager != nullptr)
-        spellManager->battleManager->PrepareSpellTargets();
     spellManager->CastSpellFromSpellData(targetCard, ownerCard_, spellData);
 }
 

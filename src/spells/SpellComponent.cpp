@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleLog.h"
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "platform/Numbers.h"
 #include "spells/BattleRandom.h"
@@ -173,7 +173,7 @@ void SpellComponent::SwitchUnits(Projectile& projectile, UnitCard* unit1, UnitCa
     }
     if (immune(unit1) || immune(unit2) || unit1->IsRooted() || unit2->IsRooted())
         return;
-    BattleManager* battle = projectile.spellManager->battleManager;
+    BattleModel* battle = projectile.spellManager->battle;
     if (battle == nullptr)
         return;
     battle->ExchangePlaces(unit1, unit2);

@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/BattleLogManager.h"
-#include "battle/BattleManager.h"
-#include "battle/BattleStatsManager.h"
+#include "battle/BattleListener.h"
+#include "battle/BattleModel.h"
 #include "battle/BoardGeometry.h"
 #include "battle/UnitCard.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
 #include "platform/Random.h"
-#include "platform/Settings.h"
 #include "spells/Buff.h"
 #include "spells/BuffComponent.h"
 #include "spells/Flight.h"
@@ -41,8 +37,8 @@ ProjectilePtr SpellManager::CreateProjectile(UnitCard* casterCard, UnitCard* tar
     projectile->spellData = std::move(spellData);
     projectile->targetCard = targetCard;
     projectile->casterCard = casterCard;
-    if (battleManager != nullptr)
-        projectile->allUnits = battleManager->GetAllUnits();
+    if (battle != nullptr)
+        projectile->allUnits = battle->GetAllUnits();
     return projectile;
 }
 
@@ -84,7 +80,7 @@ void SpellManager::Launch(ProjectilePtr projectile) {
     const uint64_t id = nextFlight_++;
     inFlight_.push_back({id, projectile, {}});
     // The flight is the rules' own timer; the screen's effect only shows it.
-    RoutineHandle routine = StartRoutine(Fly(id, seconds));
+    RoutineHandle routine = battle->StartRoutine(Fly(id, seconds));
     for (Flight& flight : inFlight_) {
         if (flight.id == id)
             flight.routine = routine;
@@ -133,8 +129,8 @@ void SpellManager::OnSpellCollision(Projectile& projectile) {
         component->OnSpellCollision(projectile);
     for (const auto& component : spell->buffComponents)
         component->OnSpellCollision(projectile);
-    if (battleManager != nullptr)
-        battleManager->SpellHitTarget();
+    if (battle != nullptr)
+        battle->SpellHitTarget();
     if (!spell->collisionSound.empty())
         PlaySound(spell->collisionSound);
 }
@@ -193,18 +189,18 @@ void SpellManager::CreateCombatText(Projectile& projectile) {
     }
     AddBattleLog(projectile, LogTarget(projectile.targetCard, text, projectile.isCritical,
                                        projectile.combatTextColor));
-    if (battleStatsManager != nullptr) {
-        battleStatsManager->UpdateStats(projectile.targetCard, projectile.casterCard, text,
-                                        projectile.combatTextColor);
-    }
+    const ShownAmount shown = ShownAmount::Of(text, projectile.combatTextColor);
+    for (BattleListener* listener : listeners)
+        listener->AmountShown(projectile.targetCard, projectile.casterCard, shown);
 }
 
 void SpellManager::CreateCombatText(UnitCard* targetCard, UnitCard* casterCard,
                                     const std::string& text, Color color, bool isCrit) {
     if (view != nullptr && targetCard != nullptr)
         view->CombatTextShown(targetCard, text, color, isCrit, CombatTextPlace::BesideScattered);
-    if (battleStatsManager != nullptr)
-        battleStatsManager->UpdateStats(targetCard, casterCard, text, color);
+    const ShownAmount shown = ShownAmount::Of(text, color);
+    for (BattleListener* listener : listeners)
+        listener->AmountShown(targetCard, casterCard, shown);
     AddBattleLog(casterCard, LogTarget(targetCard, text, false, color), nullptr);
 }
 
@@ -223,8 +219,8 @@ BattleLogTarget SpellManager::LogTarget(UnitCard* target, const std::string& tex
 
 BattleLogRecord SpellManager::NewRecord(UnitCard* unitCard, const SpellData* spellData) const {
     BattleLogRecord record;
-    record.turnId = battleManager != nullptr ? battleManager->GetCurrentTurn() : 0;
-    record.time = battleManager != nullptr ? battleManager->BattleTime() : 0.0;
+    record.turnId = battle != nullptr ? battle->GetCurrentTurn() : 0;
+    record.time = battle != nullptr ? battle->BattleTime() : 0.0;
     if (unitCard != nullptr && unitCard->GetUnitData() != nullptr) {
         record.casterSprite = unitCard->GetUnitData()->thumbnailSpriteName;
         record.casterName = unitCard->GetUnitData()->unitName;
@@ -243,11 +239,11 @@ void SpellManager::AddBattleLog(UnitCard* unitCard, const BattleLogTarget& entry
 
 void SpellManager::AddBattleLogWithTargets(UnitCard* unitCard, std::vector<BattleLogTarget> targets,
                                            const SpellData* spellData) {
-    if (battleLogManager == nullptr)
+    if (log == nullptr)
         return;
     BattleLogRecord record = NewRecord(unitCard, spellData);
     record.targets = std::move(targets);
-    battleLogManager->battleLogRecords.push_back(std::move(record));
+    log->push_back(std::move(record));
 }
 
 void SpellManager::AddBattleLog(const Projectile& projectile, const BattleLogTarget& entry) {
@@ -259,9 +255,6 @@ void SpellManager::AddSkipTurnBattleLog(UnitCard* unitCard) {
 }
 
 void SpellManager::PlaySound(const std::string& clip) {
-    // A skipped battle plays ten seconds a frame: its sounds would only pile up.
-    if (battleManager != nullptr && battleManager->IsSkipping())
-        return;
     if (view != nullptr)
         view->SoundPlayed(clip);
 }

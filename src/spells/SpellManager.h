@@ -4,24 +4,23 @@
 #include <vector>
 
 #include "battle/BattleLog.h"
-#include "platform/Behaviour.h"
 #include "platform/Routine.h"
 #include "spells/Projectile.h"
 
 namespace gh {
 
-class BattleLogManager;
-class BattleManager;
-class BattleStatsManager;
-class Node;
+class BattleListener;
+class BattleModel;
+class RandomSource;
 class SkillLibrary;
 class Spell;
 class SpellView;
 class UnitCard;
 
 // The battle's one service for applying spells: projectiles, their flight and landing,
-// cooldowns, the buff clock, combat texts and the battle log. Scene object "SpellManager".
-class SpellManager : public Behaviour {
+// cooldowns, the buff clock, shown amounts and the battle log. Part of the battle's rules; it
+// tells the screen (if any) what to show and the listeners what to count.
+class SpellManager {
   public:
     ProjectilePtr CreateProjectile(UnitCard* casterCard, UnitCard* targetCard,
                                    SpellDataPtr spellData);
@@ -53,13 +52,19 @@ class SpellManager : public Behaviour {
 
     // Effects still in the air.
     size_t EffectsInFlight() const { return inFlight_.size(); }
+    // Whom the effect sent last is flying to; nullptr when none is in the air.
+    UnitCard* LastFlightTarget() const {
+        return inFlight_.empty() ? nullptr : inFlight_.back().projectile->targetCard;
+    }
     // A card is going away: effects from or to it never land.
     void ForgetCard(UnitCard* card);
 
-    BattleManager* battleManager = nullptr;
-    BattleLogManager* battleLogManager = nullptr;
-    BattleStatsManager* battleStatsManager = nullptr;
+    BattleModel* battle = nullptr;
+    RandomSource* random = nullptr;
     SkillLibrary* skillLibrary = nullptr;
+    // Where the records go.
+    std::vector<BattleLogRecord>* log = nullptr;
+    std::vector<BattleListener*> listeners;
     // The screen, when there is one.
     SpellView* view = nullptr;
 

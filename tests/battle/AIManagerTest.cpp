@@ -81,7 +81,7 @@ TEST(AIManager, WorthTestsInTheirOrder) {
              {9, mid, false},  // a move with a debuff
          }) {
         const Spell& spell = *rig.Hero(0)->GetSpells()[static_cast<size_t>(c.spell)];
-        EXPECT_EQ(b.aiManager->IsItWorthCasting(spell, *rig.Hero(0), *c.target), c.worth)
+        EXPECT_EQ(b.Model().aiManager->IsItWorthCasting(spell, *rig.Hero(0), *c.target), c.worth)
             << spell.GetSpellData()->spellName << " on " << c.target->DisplayName();
     }
 }
@@ -99,12 +99,12 @@ TEST(AIManager, TargetsAreWeightedTowardTheFront) {
     rig.random.Script({0, 19, 20, 24});
     std::vector<UnitCard*> drawn;
     for (int i = 0; i < 4; ++i)
-        drawn.push_back(b.aiManager->GetSemiRandomTarget({giant, back}));
+        drawn.push_back(b.Model().aiManager->GetSemiRandomTarget({giant, back}));
     EXPECT_EQ(drawn, (std::vector<UnitCard*>{giant, giant, back, back}));
     // 20 + 10 + 5: the third entry's share starts at 30.
     rig.random.Script({29, 30});
-    EXPECT_EQ(b.aiManager->GetSemiRandomTarget({giant, rig.Enemy(1), back}), rig.Enemy(1));
-    EXPECT_EQ(b.aiManager->GetSemiRandomTarget({giant, rig.Enemy(1), back}), back);
+    EXPECT_EQ(b.Model().aiManager->GetSemiRandomTarget({giant, rig.Enemy(1), back}), rig.Enemy(1));
+    EXPECT_EQ(b.Model().aiManager->GetSemiRandomTarget({giant, rig.Enemy(1), back}), back);
 }
 
 // Hero A passes; then the enemy at `acting` decides.
@@ -146,7 +146,7 @@ TEST(AIManager, APushedUnitWalksBackUnlessRooted) {
         BattleManager& b = d.rig->Battle();
         UnitCard* e = d.rig->Enemy(1);
         UnitCard* y = d.rig->Enemy(2);
-        b.SwitchUnits(e, y);  // pulled forward from 1 to 2
+        b.Model().SwitchUnits(e, y);  // pulled forward from 1 to 2
         ASSERT_EQ(e->GetSinglePosition(), 2);
         if (rooted)
             test::AddBuff(*y, BuffCategory::Root, BuffPerformTime::EndTurn, 3);
@@ -179,10 +179,10 @@ TEST(AIManager, HealsOnlyTheHurtAndCastsAfterItsWaits) {
             continue;
         }
         d.rig->Wait(1.2);  // 0.5 s before an enemy acts, 0.75 s before its attack
-        EXPECT_FALSE(b.castingSpell);
+        EXPECT_FALSE(b.Model().castingSpell);
         EXPECT_EQ(b.selectedSpell, nullptr);
         d.rig->Wait(0.1);
-        EXPECT_TRUE(b.castingSpell);
+        EXPECT_TRUE(b.Model().castingSpell);
         EXPECT_TRUE(d.rig->Enemy(1)->IsAvailableTarget()) << "the player sees where it lands";
         d.rig->Wait(1.0);
         EXPECT_EQ(landings, std::vector<UnitCard*>{d.rig->Enemy(1)});
@@ -203,9 +203,9 @@ TEST(AIManager, AutoBattleAimsTheSameAIAtTheOtherSide) {
     UnitCard* e = rig.Enemy(3);
     b.SetAutoBattle(true);  // the hero waiting for the player is handed over at once
     rig.Wait(0.7);
-    EXPECT_FALSE(b.castingSpell);
+    EXPECT_FALSE(b.Model().castingSpell);
     rig.Wait(0.1);
-    EXPECT_TRUE(b.castingSpell);
+    EXPECT_TRUE(b.Model().castingSpell);
     for (int i = 0; i < 100 && landings.size() < 2; ++i)
         rig.Wait(0.05);
     ASSERT_EQ(landings, (std::vector<UnitCard*>{e, a}));

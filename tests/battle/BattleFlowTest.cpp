@@ -27,7 +27,7 @@ BattleSetup TwoOnTwo() {
 TEST(BattleFlow, PassingGoesRoundTheOrder) {
     BattleRig rig(TwoOnTwo());
     BattleManager& battle = rig.Start();
-    EXPECT_EQ(rig.Names(battle.unitsOrder), (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(rig.Names(battle.Model().unitsOrder), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_EQ(battle.GetSelectedUnit()->DisplayName(), "A");
     EXPECT_FALSE(battle.Execute(BattleCommand::Skip(battle.GetSelectedUnit())));
     rig.PastTitle();
@@ -62,12 +62,13 @@ BattleSetup MakeSetup(std::vector<BattleUnitSetup> heroes, std::vector<BattleWav
 TEST(BattleFlow, EmptySlotsNeverEnterTheOrder) {
     BattleRig rig(MakeSetup({{}, {}, Entry(MakeUnit("Solo", 4))}, {{{Entry(MakeUnit("Rat", 2))}}}));
     BattleManager& battle = rig.Start();
-    ASSERT_EQ(battle.leftUnits.size(), 4u);
-    EXPECT_EQ(battle.allUnits.size(), 8u);
+    ASSERT_EQ(battle.Model().leftUnits.size(), 4u);
+    EXPECT_EQ(battle.Model().allUnits.size(), 8u);
     for (int slot : {0, 1, 3})
-        EXPECT_TRUE(battle.leftUnits[static_cast<size_t>(slot)]->IsEmpty()) << slot;
-    EXPECT_EQ(battle.leftUnits[2]->GetSinglePosition(), 2);
-    EXPECT_EQ(rig.Names(battle.GetAllUnitsOrder()), (std::vector<std::string>{"Solo", "Rat"}));
+        EXPECT_TRUE(battle.Model().leftUnits[static_cast<size_t>(slot)]->IsEmpty()) << slot;
+    EXPECT_EQ(battle.Model().leftUnits[2]->GetSinglePosition(), 2);
+    EXPECT_EQ(rig.Names(battle.Model().GetAllUnitsOrder()),
+              (std::vector<std::string>{"Solo", "Rat"}));
     EXPECT_EQ(rig.Find("unitsOrderContainer")->ChildCount(), 2u);
 }
 
@@ -76,12 +77,13 @@ TEST(BattleFlow, DoubleSizeFrontEntryTakesTwoPlaces) {
                      Entry(MakeUnit("Mid", 1)), Entry(MakeUnit("Back", 1))}};
     BattleRig rig(MakeSetup({Entry(MakeUnit("Hero", 5))}, {wave}));
     BattleManager& battle = rig.Start();
-    ASSERT_EQ(battle.rightUnits.size(), 3u);
-    EXPECT_EQ(rig.Names(battle.rightUnits), (std::vector<std::string>{"Giant", "Mid", "Back"}));
-    EXPECT_EQ(battle.rightUnits[0]->GetPositions(), (std::vector<int32_t>{3, 2}));
-    EXPECT_EQ(battle.rightUnits[1]->GetPositions(), (std::vector<int32_t>{1}));
-    EXPECT_EQ(battle.rightUnits[2]->GetPositions(), (std::vector<int32_t>{0}));
-    EXPECT_FALSE(battle.skipNextEnemy);
+    ASSERT_EQ(battle.Model().rightUnits.size(), 3u);
+    EXPECT_EQ(rig.Names(battle.Model().rightUnits),
+              (std::vector<std::string>{"Giant", "Mid", "Back"}));
+    EXPECT_EQ(battle.Model().rightUnits[0]->GetPositions(), (std::vector<int32_t>{3, 2}));
+    EXPECT_EQ(battle.Model().rightUnits[1]->GetPositions(), (std::vector<int32_t>{1}));
+    EXPECT_EQ(battle.Model().rightUnits[2]->GetPositions(), (std::vector<int32_t>{0}));
+    EXPECT_FALSE(battle.Model().skipNextEnemy);
 }
 
 TEST(BattleFlow, TurnOrdersBySpeedWithTheThreeUnitQuirk) {
@@ -105,7 +107,7 @@ TEST(BattleFlow, TurnOrdersBySpeedWithTheThreeUnitQuirk) {
             wave.units.push_back(Entry(MakeUnit("E" + std::to_string(i), c.enemies[i])));
         BattleRig rig(MakeSetup(heroes, {wave}));
         BattleManager& battle = rig.Start();
-        EXPECT_EQ(rig.Names(battle.unitsOrder), c.order);
+        EXPECT_EQ(rig.Names(battle.Model().unitsOrder), c.order);
         EXPECT_EQ(battle.GetSelectedUnit()->DisplayName(), c.order.front());
     }
 }
@@ -121,8 +123,9 @@ TEST(BattleFlow, DeadUnitsKeepTheirPlaceInTheOrder) {
     c->UpdateHealth(c, -1000, DamageType::None);  // dies in its own turn
     ASSERT_TRUE(rig.Pass());
     EXPECT_EQ(battle.GetSelectedUnit()->DisplayName(), "B");
-    EXPECT_EQ(rig.Names(battle.unitsOrder), (std::vector<std::string>{"A", "B", "D"}));
-    EXPECT_EQ(rig.Names(battle.GetAllUnitsOrder()), (std::vector<std::string>{"A", "C", "B", "D"}));
+    EXPECT_EQ(rig.Names(battle.Model().unitsOrder), (std::vector<std::string>{"A", "B", "D"}));
+    EXPECT_EQ(rig.Names(battle.Model().GetAllUnitsOrder()),
+              (std::vector<std::string>{"A", "C", "B", "D"}));
 }
 
 TEST(BattleFlow, NewWaveStartsWithTheFirstLivingUnit) {
@@ -132,12 +135,12 @@ TEST(BattleFlow, NewWaveStartsWithTheFirstLivingUnit) {
     rig.PastTitle();
     UnitCard* a = battle.GetSelectedUnit();
     a->UpdateHealth(a, -1000, DamageType::None);
-    battle.rightUnits[0]->UpdateHealth(a, -1, DamageType::None);
-    Node* oldEnemy = battle.rightUnits[0]->GetNode();
-    battle.CheckForEndGame();
-    EXPECT_EQ(battle.currentStage, 1);
+    battle.Model().rightUnits[0]->UpdateHealth(a, -1, DamageType::None);
+    Node* oldEnemy = battle.Model().rightUnits[0]->GetNode();
+    battle.Model().CheckForEndGame();
+    EXPECT_EQ(battle.Model().currentStage, 1);
     EXPECT_EQ(battle.GetSelectedUnit()->DisplayName(), "B");
-    EXPECT_EQ(rig.Names(battle.rightUnits), (std::vector<std::string>{"F", "", "", ""}));
+    EXPECT_EQ(rig.Names(battle.Model().rightUnits), (std::vector<std::string>{"F", "", "", ""}));
     EXPECT_TRUE(oldEnemy->IsDestroyed());
     auto* title = rig.Find("stageText");
     EXPECT_EQ(static_cast<Text*>(title)->text, "Wave 2 of 2");
@@ -158,7 +161,7 @@ TEST(BattleFlow, BossDungeonShowsTheBossTitleOnItsLastWave) {
     BattleManager& battle = rig.Start();
     EXPECT_TRUE(rig.Find("bossTitle")->ActiveSelf());
     EXPECT_FALSE(rig.Find("stageTitle")->ActiveSelf());
-    EXPECT_TRUE(battle.rightUnits[0]->IsBoss());
+    EXPECT_TRUE(battle.Model().rightUnits[0]->IsBoss());
     rig.PastTitle();
     EXPECT_FALSE(rig.Find("bossTitle")->ActiveSelf());
 }
@@ -188,20 +191,20 @@ TEST(BattleFlow, ACastEndsTheTurnWhenItsLastProjectileLands) {
     UnitCard* a = battle.GetSelectedUnit();
     a->GetSpells()[1]->AddCooldown();
     EXPECT_FALSE(battle.Execute(BattleCommand::Cast(a, 0, a)));  // not a valid target
-    EXPECT_FALSE(battle.castingSpell);
-    ASSERT_TRUE(battle.Execute(BattleCommand::Cast(a, 0, battle.rightUnits[0])));
-    EXPECT_EQ(battle.castedProjectiles, 3);
+    EXPECT_FALSE(battle.Model().castingSpell);
+    ASSERT_TRUE(battle.Execute(BattleCommand::Cast(a, 0, battle.Model().rightUnits[0])));
+    EXPECT_EQ(battle.Model().castedProjectiles, 3);
     EXPECT_FALSE(battle.Execute(BattleCommand::Skip(a)));
     int maxLanded = 0;
     for (int frame = 0; frame < 120 && battle.GetCurrentTurn() == 1; ++frame) {
-        maxLanded = std::max(maxLanded, battle.collidedProjectiles);
+        maxLanded = std::max(maxLanded, battle.Model().collidedProjectiles);
         rig.engine->Frame(Engine::kFrameStep);
     }
     EXPECT_EQ(maxLanded, 2);
     EXPECT_EQ(battle.GetCurrentTurn(), 2);
-    EXPECT_FALSE(battle.castingSpell);
-    EXPECT_EQ(battle.castedProjectiles, 0);
-    EXPECT_EQ(battle.collidedProjectiles, 0);
+    EXPECT_FALSE(battle.Model().castingSpell);
+    EXPECT_EQ(battle.Model().castedProjectiles, 0);
+    EXPECT_EQ(battle.Model().collidedProjectiles, 0);
     EXPECT_EQ(rig.Spells().EffectsInFlight(), 0u);
     // Each projectile lowers every cooldown once, then sets the cast spell's.
     EXPECT_EQ(a->GetSpells()[0]->GetCooldown(), 3);
@@ -216,12 +219,12 @@ TEST(BattleFlow, TheWinIsGrantedOnce) {
     BattleRig rig(MakeSetup({Entry(MakeUnit("A", 9))}, {{{Entry(MakeUnit("C", 5, 1))}}}), hooks);
     BattleManager& battle = rig.Start();
     rig.PastTitle();
-    battle.rightUnits[0]->UpdateHealth(battle.GetSelectedUnit(), -5, DamageType::None);
-    battle.CheckForEndGame();
-    battle.CheckForEndGame();
+    battle.Model().rightUnits[0]->UpdateHealth(battle.GetSelectedUnit(), -5, DamageType::None);
+    battle.Model().CheckForEndGame();
+    battle.Model().CheckForEndGame();
     battle.ShowWinScreen();
     EXPECT_EQ(rewards, 1);
-    EXPECT_TRUE(battle.endGame);
+    EXPECT_TRUE(battle.Model().endGame);
     EXPECT_TRUE(rig.Find("wonPanel")->ActiveSelf());
     EXPECT_FALSE(rig.Find("deadPanel")->ActiveSelf());
     EXPECT_FALSE(battle.Execute(BattleCommand::Skip(battle.GetSelectedUnit())));
@@ -232,7 +235,7 @@ TEST(BattleFlow, LostWhenTheLastHeroFalls) {
     BattleManager& battle = rig.Start();
     rig.PastTitle();
     UnitCard* a = battle.GetSelectedUnit();
-    a->UpdateHealth(battle.rightUnits[0], -100, DamageType::None);
+    a->UpdateHealth(battle.Model().rightUnits[0], -100, DamageType::None);
     ASSERT_TRUE(battle.Execute(BattleCommand::Skip(a)));
     rig.Wait(1.0);
     EXPECT_TRUE(rig.Find("deadPanel")->ActiveSelf());
@@ -294,12 +297,12 @@ TEST(BattleFlow, ABattleWithoutWavesNeverStarts) {
     test::BattleRig rig(setup, hooks);
     BattleManager& battle = rig.Start();
     rig.Wait(3.0);
-    battle.CheckForEndGame();
+    battle.Model().CheckForEndGame();
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(stakes, 0);
     EXPECT_FALSE(rig.Find("wonPanel")->ActiveSelf());
     EXPECT_FALSE(battle.AwaitingCommand());
-    EXPECT_EQ(battle.leftUnits.size(), 4u);
+    EXPECT_EQ(battle.Model().leftUnits.size(), 4u);
 }
 
 }  // namespace
@@ -319,8 +322,8 @@ TEST(BattleFlow, AWaveThatEndsDuringItsTitleStartsNoTurn) {
     test::BattleRig rig(setup, hooks, /*fullControl=*/false);
     BattleManager& battle = rig.Start();
     rig.Wait(1.0);
-    battle.rightUnits[0]->UpdateHealth(battle.leftUnits[0], -1, DamageType::None);
-    battle.CheckForEndGame();
+    battle.Model().rightUnits[0]->UpdateHealth(battle.Model().leftUnits[0], -1, DamageType::None);
+    battle.Model().CheckForEndGame();
     rig.Wait(1.1);
     EXPECT_TRUE(aiTurns.empty());
     EXPECT_TRUE(rig.Find("stageTitle")->ActiveSelf());

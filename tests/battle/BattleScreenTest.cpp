@@ -99,7 +99,7 @@ TEST(BattleScreen, WaveBarFillsByWholeStepsAndTitlesNameTheWave) {
             EXPECT_EQ(fill->Transform().size.x, c.widths[wave]) << c.waves << " waves, " << wave;
             EXPECT_EQ(fill->Transform().size.y, 14.0f);
             if (wave + 1 < c.widths.size())
-                b.StartNewStage();
+                b.Model().StartNewStage();
         }
     }
 }
@@ -128,7 +128,7 @@ TEST(BattleScreen, CombatTextsRiseAndFadeOverASecondCriticalOnesLarger) {
     CommandRig rig(HeroAndFoes(1));
     BattleManager& b = rig.StartPastTitle();
     UnitCard* foe = rig.Enemy(3);
-    b.spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, true);
+    b.Model().spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, true);
     rig.Wait(Engine::kFrameStep);
     Node* node = foe->GetNode()->Find("combatText");
     ASSERT_NE(node, nullptr);
@@ -152,7 +152,7 @@ TEST(BattleScreen, ReducedMotionHalvesTheRiseOfCombatTexts) {
     rig.engine->GetServices().settings = &settings;
     BattleManager& b = rig.StartPastTitle();
     UnitCard* foe = rig.Enemy(3);
-    b.spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, false);
+    b.Model().spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, false);
     rig.Wait(Engine::kFrameStep);
     Node* node = foe->GetNode()->Find("combatText");
     ASSERT_NE(node, nullptr);

@@ -171,6 +171,7 @@ BattleLogRecord Record(int32_t turn, std::vector<BattleLogTarget> targets,
 struct LogBench {
     LogBench() {
         log = root.AddBehaviour<BattleLogManager>();
+        log->records = &records;
         BuildBattleLogPopup(root, *log);
     }
     const Node& Entry(size_t i) const { return *log->battleLogContent->Child(i); }
@@ -179,11 +180,12 @@ struct LogBench {
     }
     Node root{"Canvas"};
     BattleLogManager* log = nullptr;
+    std::vector<BattleLogRecord> records;
 };
 
 TEST(BattleLog, NewestEntryFirstAndLastTargetFirst) {
     LogBench bench;
-    bench.log->battleLogRecords = {
+    bench.records = {
         Record(1, {Target("a", "5")}),
         Record(2, {Target("a", "6"), Target("b", "7"), Target("c", "Died")}, std::nullopt),
         Record(3, {Target("b", "8")}),
@@ -203,14 +205,13 @@ TEST(BattleLog, NewestEntryFirstAndLastTargetFirst) {
     EXPECT_EQ(bench.Line(1, 2).FindAs<Text>("damageText")->text, "6");
     EXPECT_EQ(bench.Line(1, 2).FindAs<Image>("targetImage")->sprite, "a");
     // The records themselves keep the order they were made in.
-    EXPECT_EQ(bench.log->battleLogRecords.front().turnId, 1);
-    EXPECT_EQ(bench.log->battleLogRecords[1].targets.front().text, "6");
+    EXPECT_EQ(bench.records.front().turnId, 1);
+    EXPECT_EQ(bench.records[1].targets.front().text, "6");
 }
 
 TEST(BattleLog, CriticalLinesTintTheMarkInTheTextColour) {
     LogBench bench;
-    bench.log->battleLogRecords = {
-        Record(1, {Target("a", "14", true, kHealingGreen), Target("b", "3")})};
+    bench.records = {Record(1, {Target("a", "14", true, kHealingGreen), Target("b", "3")})};
     bench.log->DisplayBattleLogData();
     const Node& crit = bench.Line(0, 1);
     const Node& plain = bench.Line(0, 0);
@@ -225,8 +226,7 @@ TEST(BattleLog, EntriesOverEightTargetsAreTall) {
     for (size_t count : {8u, 9u}) {
         SCOPED_TRACE(count);
         LogBench bench;
-        bench.log->battleLogRecords = {
-            Record(1, std::vector<BattleLogTarget>(count, Target("a", "1")))};
+        bench.records = {Record(1, std::vector<BattleLogTarget>(count, Target("a", "1")))};
         bench.log->DisplayBattleLogData();
         const Vec2 size = bench.Entry(0).Transform().size;
         EXPECT_EQ(size.x, 1750.0f);
@@ -237,9 +237,9 @@ TEST(BattleLog, EntriesOverEightTargetsAreTall) {
 
 TEST(BattleLog, ReopenedPopupRebuildsItsEntries) {
     LogBench bench;
-    bench.log->battleLogRecords = {Record(1, {Target("a", "1")})};
+    bench.records = {Record(1, {Target("a", "1")})};
     bench.log->DisplayBattleLogPopup();
-    bench.log->battleLogRecords.push_back(Record(2, {Target("a", "2")}));
+    bench.records.push_back(Record(2, {Target("a", "2")}));
     bench.log->CloseBattleLogPopup();
     EXPECT_FALSE(bench.log->battleLogPopup->ActiveSelf());
     bench.log->DisplayBattleLogPopup();

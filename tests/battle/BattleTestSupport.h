@@ -90,12 +90,8 @@ class BattleRig {
     BattleManager& Battle() const {
         return *engine->FindObject("BattleManager")->Get<BattleManager>();
     }
-    SpellManager& Spells() const {
-        return *engine->FindObject("SpellManager")->Get<SpellManager>();
-    }
-    const std::vector<BattleLogRecord>& Log() const {
-        return engine->FindObject("BattleLogManager")->Get<BattleLogManager>()->battleLogRecords;
-    }
+    SpellManager& Spells() const { return *Battle().Model().spellManager; }
+    const std::vector<BattleLogRecord>& Log() const { return Battle().Model().log; }
     Node* Find(const char* name) const { return engine->FindObject(name); }
 
     void Wait(double seconds) { engine->Advance(seconds); }

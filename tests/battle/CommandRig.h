@@ -70,13 +70,13 @@ class CommandRig {
     BattleManager& Battle() const {
         return *engine->FindObject("BattleManager")->Get<BattleManager>();
     }
-    const std::vector<BattleLogRecord>& Log() const {
-        return engine->FindObject("BattleLogManager")->Get<BattleLogManager>()->battleLogRecords;
+    const std::vector<BattleLogRecord>& Log() const { return Battle().Model().log; }
+    UnitCard* Hero(int slot) const {
+        return Battle().Model().leftUnits.at(static_cast<size_t>(slot));
     }
-    UnitCard* Hero(int slot) const { return Battle().leftUnits.at(static_cast<size_t>(slot)); }
     // The enemy card standing at a position.
     UnitCard* Enemy(int position) const {
-        for (UnitCard* c : Battle().rightUnits) {
+        for (UnitCard* c : Battle().Model().rightUnits) {
             for (int32_t p : c->GetPositions()) {
                 if (p == position)
                     return c;

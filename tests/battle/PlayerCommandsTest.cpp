@@ -82,9 +82,9 @@ TEST(PlayerCommands, OnlyAMarkedCardStartsACastAndOnlyOnce) {
     BattleManager& b = rig.StartPastTitle();
     b.SpellClick(rig.Hero(0)->GetSpells()[0]);
     b.UnitClick(rig.Enemy(2));  // not marked
-    EXPECT_FALSE(b.castingSpell);
+    EXPECT_FALSE(b.Model().castingSpell);
     b.UnitClick(rig.Enemy(3));
-    EXPECT_TRUE(b.castingSpell);
+    EXPECT_TRUE(b.Model().castingSpell);
     b.UnitClick(rig.Enemy(3));  // still in flight
     rig.Wait(1.0);
     EXPECT_EQ(landings, (std::vector<UnitCard*>{rig.Enemy(3)}));
@@ -112,7 +112,7 @@ TEST(PlayerCommands, ProjectilesGoWhereTheTargetTypeSays) {
         CommandRig rig(TwoHeroes({spell}, foes), {.fullUnitsControll = true});
         BattleManager& b = rig.StartPastTitle();
         ASSERT_TRUE(b.Execute(BattleCommand::Cast(rig.Hero(0), 0, rig.Enemy(3))));
-        EXPECT_EQ(b.castedProjectiles, static_cast<int32_t>(c.expected.size()));
+        EXPECT_EQ(b.Model().castedProjectiles, static_cast<int32_t>(c.expected.size()));
         rig.Wait(0.05);
         EXPECT_EQ(landings.size(), 0u) << "projectiles fly";
         rig.Wait(1.5);
@@ -211,7 +211,7 @@ TEST(PlayerCommands, SteppingIntoAnEmptySlotMovesAndLogsOneEntry) {
     b.UnitClick(empty);
     EXPECT_EQ(a->GetPositions(), std::vector<int32_t>{1});
     EXPECT_EQ(empty->GetPositions(), std::vector<int32_t>{0});
-    EXPECT_EQ(b.GetUnitByPosition(*a, 1), a);
+    EXPECT_EQ(b.Model().GetUnitByPosition(*a, 1), a);
     ASSERT_EQ(rig.Log().size(), 1u);
     EXPECT_EQ(rig.Log()[0].casterName, "A");
     ASSERT_EQ(rig.Log()[0].targets.size(), 1u);
@@ -269,7 +269,7 @@ TEST(PlayerCommands, AdjacencyFollowsPositionsNotSlots) {
         CommandRig rig(s, {.fullUnitsControll = true});
         BattleManager& b = rig.Start();
         std::vector<std::string> names;
-        for (UnitCard* card : b.AdjacentHeroes(*rig.Enemy(c.position)))
+        for (UnitCard* card : b.Model().AdjacentHeroes(*rig.Enemy(c.position)))
             names.push_back(card->DisplayName());
         EXPECT_EQ(names, c.adjacent) << "at " << c.position;
     }

@@ -19,25 +19,25 @@ class DeathRecorder : public SkillKind<DeathRecorder, PassiveSkill> {
     void OnDeathAction(UnitCard*, SpellManager*) override { gEvents->push_back("death hooks"); }
 };
 
-class StatsRecorder : public BattleStatsManager {
+class StatsRecorder : public BattleListener {
   public:
-    void UpdateKillDeathStats(UnitCard*, UnitCard*) override { gEvents->push_back("stats"); }
+    void AmountShown(UnitCard*, UnitCard*, const ShownAmount&) override {}
+    void UnitDied(UnitCard*, UnitCard*) override { gEvents->push_back("stats"); }
 };
 
-// A card outside any scene, wired to a spell manager with a log, statistics and a battle.
-struct CardBench {
-    CardBench() {
+// A card outside any scene, wired to a battle model with its log and statistics.
+struct CardBench : UnitFactory {
+    CardBench() : model(nullptr, nullptr, *this) {
         gEvents = &events;
-        spells = root.AddBehaviour<SpellManager>();
-        log = root.AddBehaviour<BattleLogManager>();
-        stats = root.AddBehaviour<StatsRecorder>();
-        battle = root.AddBehaviour<BattleManager>();
-        battle->hooks.updateKillQuest = [this](UnitRace) { events.push_back("kill quest"); };
-        spells->battleLogManager = log;
-        spells->battleStatsManager = stats;
-        spells->battleManager = battle;
+        spells = model.spellManager;
+        battle = &model;
+        model.hooks.updateKillQuest = [this](UnitRace) { events.push_back("kill quest"); };
+        spells->listeners.push_back(&stats);
         cardTemplate = UnitCard::BuildTemplate();
     }
+    UnitCard* NewUnit(UnitSide, float) override { return nullptr; }
+    void RemoveUnits(const std::vector<UnitCard*>&) override {}
+    void Flush() override {}
     ~CardBench() { gEvents = nullptr; }
 
     UnitCard* Card(const UnitDataTemplate* t, int32_t position, float rotation = 0.0f,
@@ -50,10 +50,10 @@ struct CardBench {
 
     Node root{"root"};
     std::unique_ptr<Node> cardTemplate;
+    BattleModel model;
     SpellManager* spells = nullptr;
-    BattleLogManager* log = nullptr;
-    StatsRecorder* stats = nullptr;
-    BattleManager* battle = nullptr;
+    StatsRecorder stats;
+    BattleModel* battle = nullptr;
     std::vector<std::string> events;
 };
 
@@ -116,15 +116,15 @@ TEST(UnitCard, DeathStepsRunOnceInOrder) {
     UnitCard* killer = bench.Card(t.get(), 3);
     UnitCard* enemy = bench.Card(t.get(), 3, UnitCard::kEnemyRotation);
     enemy->passiveSkills.push_back(std::make_unique<DeathRecorder>());
-    bench.log->battleLogRecords.clear();
+    bench.model.log.clear();
 
     enemy->UpdateHealth(killer, -50, DamageType::Fire);
     EXPECT_EQ(enemy->GetUnitData()->currentLife, 0);
     EXPECT_FALSE(enemy->IsAlive());
     EXPECT_TRUE(enemy->deathIcon->ActiveSelf());
     EXPECT_EQ(enemy->healhtBar->Transform().size.x, 0.0f);
-    ASSERT_EQ(bench.log->battleLogRecords.size(), 1u);
-    const auto& died = bench.log->battleLogRecords[0].targets.at(0);
+    ASSERT_EQ(bench.model.log.size(), 1u);
+    const auto& died = bench.model.log[0].targets.at(0);
     EXPECT_EQ(died.text, "Died");
     EXPECT_FALSE(died.isCritical);
     EXPECT_TRUE(SameColor(died.textColor, kDamageRed));
@@ -133,7 +133,7 @@ TEST(UnitCard, DeathStepsRunOnceInOrder) {
     enemy->UpdateHealth(killer, -10, DamageType::None);
     enemy->UpdateHealth(killer, 0, DamageType::None);
     EXPECT_EQ(bench.events.size(), 3u);
-    EXPECT_EQ(bench.log->battleLogRecords.size(), 1u);
+    EXPECT_EQ(bench.model.log.size(), 1u);
 
     // Brought back, it can die again; a hero's death counts no kill quest.
     enemy->UpdateHealth(killer, 5, DamageType::None);

@@ -267,7 +267,7 @@ TEST_F(DungeonWavesTest, BattleHooksHandTheChoiceToTheBattle) {
     InstallDungeonHooks(hooks, waves, content,
                         [&](const std::string& why) { refusals.push_back(why); });
     BattleManager battle;
-    const BattleSetup setup = hooks.chooseDungeon(battle);
+    const BattleSetup setup = hooks.chooseDungeon(battle.Model());
     EXPECT_TRUE(refusals.empty());
     EXPECT_EQ(setup.backgroundImage, "Backgrounds/Cave");
     EXPECT_FALSE(setup.heroes[0].unitTemplate);
@@ -285,7 +285,7 @@ TEST_F(DungeonWavesTest, BattleHooksHandTheChoiceToTheBattle) {
     EXPECT_EQ(gear[0]->quality, ItemQuality::Epic);
 
     HeroesData::heroesData.clear();
-    const BattleSetup refused = hooks.chooseDungeon(battle);
+    const BattleSetup refused = hooks.chooseDungeon(battle.Model());
     EXPECT_EQ(refusals, std::vector<std::string>{DungeonWaves::kNoHeroRefusal});
     EXPECT_TRUE(refused.waves.empty());
     HeroesData::Reset();

@@ -58,8 +58,8 @@ TEST_F(BattleResultScreens, StatisticsLogAndRewards) {
     Load("BattleScene");
     engine.Advance(BattleManager::kStageTitleSeconds + 0.1);
     BattleManager& battle = Battle();
-    ASSERT_EQ(battle.leftUnits.size(), 4u);
-    ASSERT_FALSE(battle.rightUnits.empty());
+    ASSERT_EQ(battle.Model().leftUnits.size(), 4u);
+    ASSERT_FALSE(battle.Model().rightUnits.empty());
 
     // Numbers as large as a long battle makes them.
     auto& stats = *battle.battleStatsManager;
@@ -76,8 +76,8 @@ TEST_F(BattleResultScreens, StatisticsLogAndRewards) {
     Check("battle-stats");
     Click("CloseBattleStatsPopup");
 
-    const UnitCard& hero = *battle.leftUnits[3];
-    const UnitCard& enemy = *battle.rightUnits[0];
+    const UnitCard& hero = *battle.Model().leftUnits[3];
+    const UnitCard& enemy = *battle.Model().rightUnits[0];
     const std::string heroPortrait = hero.GetUnitData()->thumbnailSpriteName;
     const std::string spell = hero.GetSpells().front()->GetSpellData()->spriteName;
     auto record = [](int32_t turn, std::string caster, std::optional<std::string> picture,
@@ -92,7 +92,7 @@ TEST_F(BattleResultScreens, StatisticsLogAndRewards) {
     BattleLogRecord storm = record(3, heroPortrait, spell, {});
     for (int i = 0; i < 9; ++i)
         storm.targets.push_back(Line(enemy, std::to_string(100 + i), kDamageRed, i % 3 == 0));
-    auto& log = battle.battleLogManager->battleLogRecords;
+    auto& log = battle.Model().log;
     log = {record(1, heroPortrait, std::nullopt, {Line(hero, "Skip", kWhite)}),
            record(2, enemy.GetUnitData()->thumbnailSpriteName, spell,
                   {Line(hero, "1234", kDamageRed, true), Line(hero, "Died", kDamageRed)}),

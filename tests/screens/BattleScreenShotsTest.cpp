@@ -41,7 +41,7 @@ class BattleScreenShots : public ::testing::Test {
         BattleSceneConfig config;
         config.skills = &skills;
         config.fullUnitsControll = true;
-        config.hooks.chooseDungeon = [this](BattleManager&) { return MakeSetup(); };
+        config.hooks.chooseDungeon = [this](BattleModel&) { return MakeSetup(); };
         RegisterBattleScene(*engine, config);
     }
 
@@ -147,10 +147,10 @@ TEST_F(BattleScreenShots, BusyTurnWithPreviewAndPanels) {
     for (UnitCard* card : b.GetAllUnits()) {
         if (card->IsEmpty())
             continue;
-        b.spellManager->CreateCombatText(card, actor, "27", Color::Rgb(210, 42, 56), false);
+        b.Model().spellManager->CreateCombatText(card, actor, "27", Color::Rgb(210, 42, 56), false);
     }
-    b.spellManager->CreateCombatText(b.GetAllUnits()[1], actor, "64", Color::Rgb(210, 42, 56),
-                                     true);
+    b.Model().spellManager->CreateCombatText(b.GetAllUnits()[1], actor, "64",
+                                             Color::Rgb(210, 42, 56), true);
     engine->Advance(0.3);
     Check("battle-busy");
 
@@ -197,11 +197,11 @@ TEST_F(BattleScreenShots, PreviewPlaceClearsEveryCard) {
     };
     // The eight single places and a double card at each end of both sides, laid out in the
     // card rows the scene built.
-    const UnitCard& hero = *b.leftUnits.front();
+    const UnitCard& hero = *b.Model().leftUnits.front();
     const Rect bar = hero.healthBarFrame->WorldRect();
     const float barBottom = bar.y + bar.h;
     std::vector<Place> places;
-    for (auto* side : {&b.leftUnits, &b.rightUnits}) {
+    for (auto* side : {&b.Model().leftUnits, &b.Model().rightUnits}) {
         const Rect row = side->front()->GetNode()->Parent()->WorldRect();
         for (int i = 0; i < 4; ++i) {
             const float x =
@@ -232,7 +232,7 @@ TEST_F(BattleScreenShots, EffectsInFlight) {
     BattleManager& b = Battle();
     std::vector<UnitCard*> heroes, enemies;
     for (auto [side, out] :
-         {std::pair{&b.leftUnits, &heroes}, std::pair{&b.rightUnits, &enemies}}) {
+         {std::pair{&b.Model().leftUnits, &heroes}, std::pair{&b.Model().rightUnits, &enemies}}) {
         for (UnitCard* card : *side) {
             if (!card->IsEmpty())
                 out->push_back(card);
@@ -256,12 +256,12 @@ TEST_F(BattleScreenShots, EffectsInFlight) {
     for (const auto& c : casts) {
         auto spell = library.GetSpell(c.spell);
         ASSERT_TRUE(spell) << c.spell;
-        b.spellManager->CastSpellFromSpellData(c.target, c.caster, spell);
+        b.Model().spellManager->CastSpellFromSpellData(c.target, c.caster, spell);
     }
     engine->Advance(0.04);
-    EXPECT_EQ(b.spellManager->EffectsInFlight(), std::size(casts));
+    EXPECT_EQ(b.Model().spellManager->EffectsInFlight(), std::size(casts));
     // Each flies between the cards, a caster's hidden marker included, never from the corner.
-    for (const auto& effect : b.spellManager->GetNode()->Children())
+    for (const auto& effect : engine->FindObject("SpellManager")->Children())
         EXPECT_GT(effect->WorldRect().y, 200.0f) << effect->Name();
     Check("battle-effects");
 }

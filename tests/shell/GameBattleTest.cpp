@@ -48,7 +48,7 @@ TEST_F(GameBattle, StakeAtTheStartAndMusicBothWays) {
     GlobalData::guildXp = GlobalData::GetGuildExpByLevel(2) + 100;
     Load("BattleScene");
     BattleManager& battle = *Find("BattleManager")->Get<BattleManager>();
-    ASSERT_EQ(battle.totalStages, 1);
+    ASSERT_EQ(battle.Model().totalStages, 1);
     // One wave of four at rank 4: X = 4 x 2 x 4 = 32, the stake R(-9.6) = -10.
     EXPECT_EQ(GlobalData::guildXp, GlobalData::GetGuildExpByLevel(2) + 90);
     EXPECT_EQ(audio.music, "Sounds/Music/Battle");
@@ -95,7 +95,7 @@ TEST_F(GameBattle, ABattleThatCannotStartTakesNoStake) {
     GlobalData::guildLevel = 3;
     GlobalData::guildXp = GlobalData::GetGuildExpByLevel(2) + 100;
     Load("BattleScene");  // no hero in a battle slot
-    EXPECT_EQ(Find("BattleManager")->Get<BattleManager>()->totalStages, 0);
+    EXPECT_EQ(Find("BattleManager")->Get<BattleManager>()->Model().totalStages, 0);
     EXPECT_EQ(GlobalData::guildXp, GlobalData::GetGuildExpByLevel(2) + 100);
 }
 
@@ -114,12 +114,12 @@ TEST_F(GameBattleFought, ItsReplayFightsTheSameBattleAgain) {
     GlobalData::randomDungeonDifficulty = DungeonDifficulty::Normal;
     Load("BattleScene");
     BattleManager& battle = *Find("BattleManager")->Get<BattleManager>();
-    ASSERT_GT(battle.totalStages, 0);
+    ASSERT_GT(battle.Model().totalStages, 0);
     // The first hero's turn by hand, the rest under auto battle.
     for (int i = 0; i < 2000; ++i) {
         UnitCard* acting = battle.GetSelectedUnit();
         if (battle.AwaitingCommand() && acting != nullptr && acting->GetSide() == UnitSide::Left &&
-            battle.spellManager->EffectsInFlight() == 0)
+            battle.Model().spellManager->EffectsInFlight() == 0)
             break;
         engine.Frame(Engine::kFrameStep);
     }
@@ -138,8 +138,8 @@ TEST_F(GameBattleFought, ItsReplayFightsTheSameBattleAgain) {
     ASSERT_FALSE(replay.commands.empty());
     EXPECT_EQ(replay.commands[0].kind, ScenarioCommand::Kind::Pass);
     EXPECT_EQ(replay.commands[1].kind, ScenarioCommand::Kind::Ai);
-    EXPECT_EQ(replay.outcome, battle.endGame ? "won" : "lost");
-    EXPECT_EQ(replay.log.size(), battle.battleLogManager->battleLogRecords.size());
+    EXPECT_EQ(replay.outcome, battle.Model().endGame ? "won" : "lost");
+    EXPECT_EQ(replay.log.size(), battle.Model().log.size());
     const ReplayRun run = FightReplay(replay, content, [](const std::string&) {});
     EXPECT_FALSE(run.firstDifference.has_value())
         << "record " << run.firstDifference.value_or(0) << ": " << run.recorded.dump() << " / "

@@ -162,20 +162,21 @@ TEST(WholeBattle, NoCastWhileASkillSpellIsInTheAir) {
     setup.waves.push_back(wave);
     BattleSceneConfig config;
     config.skills = &content.skills;
-    config.hooks.chooseDungeon = [&setup](BattleManager&) { return setup; };
+    config.hooks.chooseDungeon = [&setup](BattleModel&) { return setup; };
     RegisterBattleScene(engine, config);
     engine.LoadScene(kBattleSceneName);
     auto& battle = *engine.FindObject("BattleManager")->Get<BattleManager>();
     while (!battle.AwaitingCommand())
         engine.Frame(Engine::kFrameStep);
     UnitCard* hero = battle.GetSelectedUnit();
-    ASSERT_EQ(hero, battle.leftUnits[3]);
-    ASSERT_GT(battle.spellManager->EffectsInFlight(), 0u);  // the hatchet
-    const CommandResult early = battle.Execute(BattleCommand::Cast(hero, 0, battle.rightUnits[0]));
+    ASSERT_EQ(hero, battle.Model().leftUnits[3]);
+    ASSERT_GT(battle.Model().spellManager->EffectsInFlight(), 0u);  // the hatchet
+    const CommandResult early =
+        battle.Execute(BattleCommand::Cast(hero, 0, battle.Model().rightUnits[0]));
     EXPECT_EQ(early.refusal, "a spell is still in flight");
-    while (battle.spellManager->EffectsInFlight() > 0)
+    while (battle.Model().spellManager->EffectsInFlight() > 0)
         engine.Frame(Engine::kFrameStep);
-    EXPECT_TRUE(battle.Execute(BattleCommand::Cast(hero, 0, battle.rightUnits[0])));
+    EXPECT_TRUE(battle.Execute(BattleCommand::Cast(hero, 0, battle.Model().rightUnits[0])));
     const int32_t turn = battle.GetCurrentTurn();
     engine.Advance(0.1);
     EXPECT_EQ(battle.GetCurrentTurn(), turn);  // the slash has not landed yet

@@ -409,9 +409,9 @@ TEST(BuffCasters, ABuffOutlivesTheCardThatCastIt) {
     Buff* poison = rig.Apply(x, a, BuffSpell<DotBuff>("Venom", BuffCategory::Poison, 3, 5));
     ASSERT_EQ(poison->GetCasterCard(), &x);
     BattleManager& battle = rig.Battle();
-    for (UnitCard* enemy : battle.rightUnits)
+    for (UnitCard* enemy : battle.Model().rightUnits)
         enemy->UpdateHealth(&a, -1000, DamageType::None);
-    battle.CheckForEndGame();  // the next wave replaces the enemy cards
+    battle.Model().CheckForEndGame();  // the next wave replaces the enemy cards
     rig.engine->Advance(BattleManager::kStageTitleSeconds + 0.1);
     EXPECT_EQ(rig.Enemy(0).DisplayName(), "Z");
     EXPECT_EQ(poison->GetCasterCard(), nullptr);

@@ -68,9 +68,9 @@ TEST(Flight, ACastRightAfterAMoveFliesFromTheNewPlace) {
     Board b;
     b.rig.PastTitle();
     BattleManager& battle = b.rig.Battle();
-    UnitCard* mover = battle.leftUnits[0];
-    UnitCard* ally = battle.leftUnits[3];
-    battle.ExchangePlaces(mover, battle.leftUnits[1]);
+    UnitCard* mover = battle.Model().leftUnits[0];
+    UnitCard* ally = battle.Model().leftUnits[3];
+    battle.Model().ExchangePlaces(mover, battle.Model().leftUnits[1]);
     ASSERT_TRUE(mover->move);  // still on its way
     b.rig.Spells().CastSpellFromSpellData(ally, mover, MakeSpell("Mend"));
     const double seconds = 464.0 / 2500.0;  // from position 1 to position 3

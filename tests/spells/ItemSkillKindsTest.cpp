@@ -197,7 +197,7 @@ TEST(ItemSkillKinds, StartOfBattleBarrierAndStartOfTurnSpells) {
     rig.Enemy(0).UpdateHealth(&a, -1000, DamageType::None);
     rig.random.Push(0);
     attack.StartTurnAction(&a, &rig.Spells());
-    EXPECT_TRUE(rig.Enemy(1).IsAvailableTarget());
+    EXPECT_EQ(rig.Spells().LastFlightTarget(), &rig.Enemy(1));
     EXPECT_EQ(rig.Spells().EffectsInFlight(), 1u);
     EXPECT_EQ(rig.random.Remaining(), 0u);
 }
@@ -231,9 +231,9 @@ TEST(ItemSkillKinds, AStartOfTurnAttackThatEndsTheWaveStopsTheTurnInProgress) {
     ASSERT_EQ(battle.GetSelectedUnit(), &rig.Hero(0));
     ASSERT_TRUE(battle.Execute(BattleCommand::Skip(&rig.Hero(0))));
     rig.engine->Advance(0.2);
-    EXPECT_EQ(battle.currentStage, 1);
-    rig.engine->Advance(BattleManager::kEnemyTurnWait + BattleManager::kStageTitleSeconds);
-    EXPECT_EQ(battle.currentStage, 1);
+    EXPECT_EQ(battle.Model().currentStage, 1);
+    rig.engine->Advance(BattleModel::kEnemyTurnWait + BattleManager::kStageTitleSeconds);
+    EXPECT_EQ(battle.Model().currentStage, 1);
     ASSERT_NE(battle.GetSelectedUnit(), nullptr);
     EXPECT_EQ(battle.GetSelectedUnit()->DisplayName(), "A");
 }

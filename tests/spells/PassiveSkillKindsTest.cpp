@@ -60,7 +60,7 @@ TEST_F(PassiveKinds, DamageChanges) {
     PassiveSkill& front = GivePassive(x, "ReducedDamageInFirstPos", 50);
     ASSERT_EQ(x.GetSinglePosition(), 3);
     EXPECT_EQ(front.UpdateDamageForTarget(10, &a, &x, *spell), 5);
-    rig.Battle().ExchangePlaces(&x, &y);
+    rig.Battle().Model().ExchangePlaces(&x, &y);
     EXPECT_EQ(front.UpdateDamageForTarget(10, &a, &x, *spell), 10);
 
     auto immune = MakePassiveSkillKind("ImmuneToDebuffs");
@@ -149,7 +149,7 @@ TEST_F(PassiveKinds, AttackRootedOnDamageStrikesEachRootedEnemyOncePerTurn) {
     Hit(a, x);  // the holder's own hits set nothing off
     EXPECT_EQ(Life(x), 50);
     Hit(b, y, Strike());  // y is not rooted: a dodge draw too
-    ++rig.Battle().currentTurn;
+    ++rig.Battle().Model().currentTurn;
     Hit(b, x);
     EXPECT_EQ(Life(x), 30);
     EXPECT_EQ(rig.random.Remaining(), 0u);
@@ -198,10 +198,10 @@ TEST_F(PassiveKinds, DamageOnMoveStrikesMovedEnemiesOnly) {
     GivePassive(a, "DamageOnMove", 0, Strike());
     for (int i = 0; i < 4; ++i)
         rig.random.Push(99);  // two hits, dodge and critical each
-    rig.Battle().TriggerUnitsMoveAction(&x, &y);
+    rig.Battle().Model().TriggerUnitsMoveAction(&x, &y);
     EXPECT_EQ(Life(x), 90);
     EXPECT_EQ(Life(y), 90);
-    rig.Battle().TriggerUnitsMoveAction(&a, &b);
+    rig.Battle().Model().TriggerUnitsMoveAction(&a, &b);
     EXPECT_EQ(Life(b), 100);
     EXPECT_EQ(rig.random.Remaining(), 0u);
 }
@@ -254,7 +254,7 @@ TEST_F(PassiveKinds, MomentsOfBattleWaveAndTurn) {
         skill.StartTurnAction(&a, &rig.Spells());
         EXPECT_EQ(rig.Spells().EffectsInFlight(), before + (c.target ? 1 : 0)) << c.kind;
         if (c.target) {
-            EXPECT_TRUE(c.target->IsAvailableTarget()) << c.kind;
+            EXPECT_EQ(rig.Spells().LastFlightTarget(), c.target) << c.kind;
         }
         EXPECT_EQ(rig.random.Remaining(), 0u) << c.kind;
         a.passiveSkills.pop_back();

@@ -306,7 +306,7 @@ TEST_F(SkillEffects, CastProjectileRunsTheFirstComponentAtOnce) {
     ASSERT_EQ(components.size(), 1u);
     EXPECT_EQ(components[0], p.get());
     EXPECT_TRUE(buffs.empty());
-    EXPECT_EQ(rig.Battle().collidedProjectiles, 0);
+    EXPECT_EQ(rig.Battle().Model().collidedProjectiles, 0);
     EXPECT_EQ(rig.Spells().EffectsInFlight(), 0u);
 }
 
@@ -339,14 +339,14 @@ TEST_F(SkillEffects, AFullCastFliesAndLandsAsAHitOfNoCast) {
     caster->SetOwnerCard(&a);
     a.passiveSkills.push_back(std::move(caster));
     a.TriggerStartTurnActions(&rig.Spells());
-    EXPECT_TRUE(x.IsAvailableTarget());
+    EXPECT_EQ(rig.Spells().LastFlightTarget(), &x);
     EXPECT_EQ(rig.Spells().EffectsInFlight(), 1u);
     rig.engine->Advance(1.5);  // still within the wave title: nobody's turn has started
     EXPECT_EQ(rig.Spells().EffectsInFlight(), 0u);
     EXPECT_EQ(components.size(), 2u);  // a real landing runs every component
     EXPECT_EQ(buffs.size(), 2u);
-    EXPECT_EQ(rig.Battle().castedProjectiles, 0);
-    EXPECT_EQ(rig.Battle().collidedProjectiles, 0);
+    EXPECT_EQ(rig.Battle().Model().castedProjectiles, 0);
+    EXPECT_EQ(rig.Battle().Model().collidedProjectiles, 0);
 }
 
 }  // namespace

@@ -361,7 +361,7 @@ TEST_F(Components, MovesFindTheirPartnerByPosition) {
         ProjectilePtr p = r.Shot(caster, target, c.spell);
         c.spell->spellComponents[0]->OnSpellCollision(*p);
         std::vector<int32_t> after;
-        for (UnitCard* card : r.Battle().rightUnits)
+        for (UnitCard* card : r.Battle().Model().rightUnits)
             after.push_back(card->GetSinglePosition());
         EXPECT_EQ(after, c.positionsAfter) << c.what;
         std::vector<std::string> log;

@@ -48,8 +48,8 @@ struct Arena {
         s.waves.push_back({{Entry(MakeUnit("Foe", 5, 100))}});
         return s;
     }
-    UnitCard& Hero() { return *rig.Battle().leftUnits[0]; }
-    UnitCard& Foe() { return *rig.Battle().rightUnits[0]; }
+    UnitCard& Hero() { return *rig.Battle().Model().leftUnits[0]; }
+    UnitCard& Foe() { return *rig.Battle().Model().rightUnits[0]; }
     test::BattleRig rig;
 };
 
@@ -76,13 +76,13 @@ TEST(SpellManager, LandingRunsComponentsThenBuffsThenCountsOnce) {
     spell->buffComponents = {std::make_shared<BuffRecorder>(log)};
     spell->collisionSound = "Sounds/Hit";
     BattleManager& battle = arena.rig.Battle();
-    battle.castedProjectiles = 5;
+    battle.Model().castedProjectiles = 5;
     arena.rig.Spells().CastSpellFromSpellData(&arena.Foe(), &arena.Hero(), spell);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(arena.rig.Spells().EffectsInFlight(), 1u);
     arena.rig.Wait(2.0);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "buff saw 2"}));
-    EXPECT_EQ(battle.collidedProjectiles, 1);
+    EXPECT_EQ(battle.Model().collidedProjectiles, 1);
     EXPECT_EQ(arena.rig.Spells().EffectsInFlight(), 0u);
     EXPECT_EQ(arena.rig.audio.clips, std::vector<std::string>{"Sounds/Hit"});
     EXPECT_EQ(arena.rig.Find("spellAnimation"), nullptr);

@@ -183,7 +183,7 @@ TEST(SpellButton, HoldingTheButtonShowsTheDescription) {
     test::BattleRig rig(setup);
     BattleManager& battle = rig.Start();
     auto* info = rig.Find("UnitBattleInfo")->Get<UnitBattleInfo>();
-    UnitCard& hero = *battle.leftUnits[0];
+    UnitCard& hero = *battle.Model().leftUnits[0];
     Spell* spell = hero.GetSpells()[0];
     SpellButton* button = hero.GetSpellButton(spell);
     ASSERT_EQ(button, hero.GetSpellButtons()[0]);

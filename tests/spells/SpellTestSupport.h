@@ -105,14 +105,10 @@ class SpellRig {
     BattleManager& Battle() const {
         return *engine->FindObject("BattleManager")->Get<BattleManager>();
     }
-    SpellManager& Spells() const {
-        return *engine->FindObject("SpellManager")->Get<SpellManager>();
-    }
-    const std::vector<BattleLogRecord>& Log() const {
-        return engine->FindObject("BattleLogManager")->Get<BattleLogManager>()->battleLogRecords;
-    }
-    UnitCard& Hero(size_t slot) const { return *Battle().leftUnits.at(slot); }
-    UnitCard& Enemy(size_t index) const { return *Battle().rightUnits.at(index); }
+    SpellManager& Spells() const { return *Battle().Model().spellManager; }
+    const std::vector<BattleLogRecord>& Log() const { return Battle().Model().log; }
+    UnitCard& Hero(size_t slot) const { return *Battle().Model().leftUnits.at(slot); }
+    UnitCard& Enemy(size_t index) const { return *Battle().Model().rightUnits.at(index); }
     UnitData& Data(UnitCard& card) const { return *card.GetUnitData(); }
     SkillLibrary& Skills() { return skills_; }
 

@@ -25,7 +25,7 @@ inline std::unique_ptr<Engine> MakeEngine(RandomSource& random, RandomSource& co
 // Every battle the scene starts is this one.
 inline void StartFrom(BattleSceneConfig& config, BattleSetup setup) {
     auto shared = std::make_shared<BattleSetup>(std::move(setup));
-    config.hooks.chooseDungeon = [shared](BattleManager&) { return *shared; };
+    config.hooks.chooseDungeon = [shared](BattleModel&) { return *shared; };
 }
 
 }  // namespace gh::test

@@ -1,5 +1,5 @@
 #include "battle/BattleLog.h"
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "platform/Numbers.h"
 #include "spells/DamageCalculator.h"
@@ -95,7 +95,7 @@ void SplashDamageSpell::OnSpellCollision(Projectile& p) {
         const int32_t main = Hit(p);
         const int32_t splash = PercentOf(main, kSplashPercent);
         int32_t total = main;
-        BattleManager* battle = p.spellManager->battleManager;
+        BattleModel* battle = p.spellManager->battle;
         const std::vector<UnitCard*> neighbours =
             battle != nullptr ? battle->AdjacentHeroes(*target) : std::vector<UnitCard*>{};
         for (UnitCard* neighbour : neighbours) {

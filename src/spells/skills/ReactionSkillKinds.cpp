@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "spells/Projectile.h"
 #include "spells/SpellData.h"
@@ -40,7 +40,7 @@ void AttackRootedOnDamage::OnHeroTakeDamage(Projectile& projectile) {
         projectile.casterCard == owner || !Opposed(owner, target)) {
         return;
     }
-    const BattleManager* battle = skills::BattleOf(manager);
+    const BattleModel* battle = skills::BattleOf(manager);
     const int32_t turn = battle != nullptr ? battle->GetCurrentTurn() : 0;
     if (turn != lastTurnAttacked) {
         lastTurnAttacked = turn;

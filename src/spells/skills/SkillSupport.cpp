@@ -1,6 +1,6 @@
 #include "spells/skills/SkillSupport.h"
 
-#include "battle/BattleManager.h"
+#include "battle/BattleModel.h"
 #include "battle/UnitCard.h"
 #include "spells/BattleRandom.h"
 #include "spells/DamageMath.h"
@@ -35,18 +35,18 @@ bool Opposed(const UnitCard* a, const UnitCard* b) {
     return HoldsUnit(a) && HoldsUnit(b) && a->GetSide() != b->GetSide();
 }
 
-BattleManager* BattleOf(const SpellManager* manager) {
-    return manager != nullptr ? manager->battleManager : nullptr;
+BattleModel* BattleOf(const SpellManager* manager) {
+    return manager != nullptr ? manager->battle : nullptr;
 }
 
 std::vector<UnitCard*> StandingAllies(const UnitCard& owner, const SpellManager* manager) {
-    BattleManager* battle = BattleOf(manager);
+    BattleModel* battle = BattleOf(manager);
     return battle != nullptr ? StandingOf(battle->GetSameSideUnits(owner))
                              : std::vector<UnitCard*>{};
 }
 
 std::vector<UnitCard*> StandingEnemies(const UnitCard& owner, const SpellManager* manager) {
-    BattleManager* battle = BattleOf(manager);
+    BattleModel* battle = BattleOf(manager);
     return battle != nullptr ? StandingOf(battle->GetOppositeSideUnits(owner))
                              : std::vector<UnitCard*>{};
 }

@@ -7,7 +7,7 @@
 
 namespace gh {
 
-class BattleManager;
+class BattleModel;
 class ItemSkill;
 class SpellManager;
 class UnitCard;
@@ -21,7 +21,7 @@ bool Standing(const UnitCard* card);
 // Both cards hold units of opposite sides.
 bool Opposed(const UnitCard* a, const UnitCard* b);
 
-BattleManager* BattleOf(const SpellManager* manager);
+BattleModel* BattleOf(const SpellManager* manager);
 // The living units of the owner's side, or of the other side, in the side's list order.
 std::vector<UnitCard*> StandingAllies(const UnitCard& owner, const SpellManager* manager);
 std::vector<UnitCard*> StandingEnemies(const UnitCard& owner, const SpellManager* manager);

@@ -1,0 +1,317 @@
+#include <algorithm>
+
+#include "battle/BattleModel.h"
+#include "battle/BattleObserver.h"
+#include "battle/UnitCard.h"
+#include "platform/Random.h"
+#include "spells/ItemSkill.h"
+#include "spells/PassiveSkill.h"
+#include "spells/Spell.h"
+
+namespace gh {
+
+namespace {
+
+bool Holds(const UnitCard& card, int32_t position) {
+    const auto& p = card.GetPositions();
+    return std::find(p.begin(), p.end(), position) != p.end();
+}
+
+// Two cards touch when a position of one is one step from a position of the other.
+bool Touch(const UnitCard& a, const UnitCard& b) {
+    for (int32_t p : a.GetPositions()) {
+        if (Holds(b, p))
+            return false;
+    }
+    for (int32_t p : a.GetPositions()) {
+        if (Holds(b, p + 1) || Holds(b, p - 1))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CommandResult BattleModel::Execute(const BattleCommand& command) {
+    if (IsOver())
+        return {"the battle is over"};
+    if (!awaitingCommand_ || titleShowing_)
+        return {"no unit is waiting for a command"};
+    if (command.unit == nullptr || command.unit != selectedUnit)
+        return {"it is not this unit's turn"};
+    // A decision the AI took before the player took the unit back is dropped. (Which units
+    // the player may command is up to the controls; tests and tools stand in for either.)
+    if (command.fromAI && !ControlledByAI(*command.unit))
+        return {"the player commands this unit"};
+    // Kept before it is carried out: the turns it starts record their own decisions after it.
+    const size_t at = orders.size();
+    if (!command.fromAI)
+        orders.push_back(OrderOf(command));
+    CommandResult result = Carry(command);
+    if (!result && !command.fromAI)
+        orders.erase(orders.begin() + static_cast<std::ptrdiff_t>(at));
+    return result;
+}
+
+CommandResult BattleModel::Carry(const BattleCommand& command) {
+    switch (command.kind) {
+        case BattleCommand::Kind::Skip:
+            if (castingSpell)
+                return {"a spell is being cast"};
+            awaitingCommand_ = false;
+            SkipTurn();
+            return {};
+        case BattleCommand::Kind::Cast:
+            return Cast(*command.unit, command.spellIndex, command.target);
+        case BattleCommand::Kind::Move:
+            return Move(*command.unit, command.target);
+    }
+    return {"unknown command"};
+}
+
+RecordedOrder BattleModel::OrderOf(const BattleCommand& command) const {
+    RecordedOrder order;
+    order.turn = currentTurn;
+    order.side = command.unit->GetSide();
+    const auto& own = order.side == UnitSide::Left ? leftUnits : rightUnits;
+    const auto slot = std::find(own.begin(), own.end(), command.unit);
+    order.slot = slot != own.end() ? static_cast<int32_t>(slot - own.begin()) : -1;
+    switch (command.kind) {
+        case BattleCommand::Kind::Skip:
+            order.kind = RecordedOrder::Kind::Pass;
+            break;
+        case BattleCommand::Kind::Cast:
+            order.kind = RecordedOrder::Kind::Cast;
+            order.spellIndex = command.spellIndex;
+            break;
+        case BattleCommand::Kind::Move:
+            order.kind = RecordedOrder::Kind::Move;
+            break;
+    }
+    if (command.target != nullptr) {
+        order.targetSide = command.target->GetSide();
+        order.targetPosition = command.target->GetSinglePosition();
+    }
+    return order;
+}
+
+CommandResult BattleModel::Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target) {
+    const auto& spells = unit.GetSpells();
+    if (spellIndex < 0 || static_cast<size_t>(spellIndex) >= spells.size())
+        return {"no such spell"};
+    if (castingSpell)
+        return {"a spell is being cast"};
+    // A skill's own spell still in the air (one thrown at the start of the turn) would count
+    // as a landing of this cast and end the turn before this spell lands.
+    if (spellManager->EffectsInFlight() > 0)
+        return {"a spell is still in flight"};
+    Spell* spell = spells[static_cast<size_t>(spellIndex)];
+    if (spell->IsOnCooldown())
+        return {"the spell is on cooldown"};
+    if (!spell->OwnerCanCastSpell(unit.GetPositions()))
+        return {"the spell cannot be cast from here"};
+    if (target == nullptr)
+        return {"no target"};
+    if (!IsValidTarget(*spell, *target)) {
+        if (observer != nullptr)
+            observer->CastRefused(*spell);
+        return {"not a valid target"};
+    }
+    if (observer != nullptr)
+        observer->CastStarted(unit, *spell);
+    castingSpell = true;
+    awaitingCommand_ = false;
+    StartRoutine(PrepareToCastSpell(target, spell));
+    return {};
+}
+
+CommandResult BattleModel::Move(UnitCard& unit, UnitCard* partner) {
+    if (castingSpell)
+        return {"a spell is being cast"};
+    // As the move button refuses: a rooted unit keeps its turn for something else.
+    if (unit.IsRooted())
+        return {"the unit is rooted"};
+    if (partner == nullptr || partner == &unit)
+        return {"no partner to move with"};
+    const int32_t p = unit.GetSinglePosition();
+    if (GetUnitByPosition(unit, p + 1) != partner && GetUnitByPosition(unit, p - 1) != partner)
+        return {"the partner does not stand next to the unit"};
+    awaitingCommand_ = false;
+    // The turn passes even when the swap itself is refused.
+    SwitchUnits(&unit, partner);
+    if (observer != nullptr)
+        observer->ChoiceEnded(BattleObserver::ChoiceEnd::Moved);
+    StartNextTurn();
+    return {};
+}
+
+bool BattleModel::ControlledByAI(const UnitCard& unit) const {
+    return unit.GetSide() == UnitSide::Right ? !fullUnitsControll : autoBattle;
+}
+
+// --- targets ---
+
+const std::vector<UnitCard*>& BattleModel::GetUnitCardsForTargets(const Spell& spell) const {
+    const SpellData& s = *spell.GetSpellData();
+    const UnitSide casterSide =
+        spell.GetUnitCard() != nullptr ? spell.GetUnitCard()->GetSide() : UnitSide::Left;
+    const bool right = (s.targetTeam == TargetTeam::Opposite && casterSide == UnitSide::Left) ||
+                       (s.targetTeam == TargetTeam::Own && casterSide == UnitSide::Right);
+    return right ? rightUnits : leftUnits;
+}
+
+const std::vector<UnitCard*>& BattleModel::GetSameSideUnits(const UnitCard& card) const {
+    return card.GetSide() == UnitSide::Left ? leftUnits : rightUnits;
+}
+
+const std::vector<UnitCard*>& BattleModel::GetOppositeSideUnits(const UnitCard& card) const {
+    return card.GetSide() == UnitSide::Left ? rightUnits : leftUnits;
+}
+
+bool BattleModel::IsValidTarget(const Spell& spell, const UnitCard& target) const {
+    const auto& side = GetUnitCardsForTargets(spell);
+    if (target.IsEmpty() || std::find(side.begin(), side.end(), &target) == side.end())
+        return false;
+    return spell.TargetAvailableForPosition(target.GetPositions()) &&
+           spell.TargetAvailableByHealth(target.GetUnitData()->currentLife);
+}
+
+std::vector<UnitCard*> BattleModel::ValidTargets(const Spell& spell) const {
+    std::vector<UnitCard*> out;
+    for (UnitCard* card : GetUnitCardsForTargets(spell)) {
+        if (IsValidTarget(spell, *card))
+            out.push_back(card);
+    }
+    return out;
+}
+
+void BattleModel::PrepareSpellTargets(const Spell& spell) {
+    spellTargetUnits = ValidTargets(spell);
+    // Enemy targets are taken from the back position forward.
+    if (!spellTargetUnits.empty() && &GetUnitCardsForTargets(spell) == &rightUnits)
+        std::reverse(spellTargetUnits.begin(), spellTargetUnits.end());
+    if (observer != nullptr)
+        observer->TargetsChosen(spellTargetUnits);
+}
+
+Routine BattleModel::PrepareToCastSpell(UnitCard* target, Spell* spell) {
+    UnitCard* caster = selectedUnit;
+    if (caster == nullptr || spell == nullptr) {
+        castingSpell = false;
+        co_return;
+    }
+    const SpellData& data = *spell->GetSpellData();
+    // A unit of a wave that is gone must not be cast from or at.
+    auto present = [this](UnitCard* card) {
+        return std::find(allUnits.begin(), allUnits.end(), card) != allUnits.end();
+    };
+    auto send = [&](UnitCard* card) {
+        if (present(caster) && present(card))
+            spellManager->CastSpell(card, caster, spell);
+    };
+    PrepareSpellTargets(*spell);
+    if (caster->GetSide() == UnitSide::Left && hooks.updateCastQuest)
+        hooks.updateCastQuest(data.damageType);
+    castedProjectiles = 0;
+    collidedProjectiles = 0;
+    switch (data.targetType) {
+        case TargetType::Single: {
+            castedProjectiles = data.projectilesCount;
+            int32_t sent = 0;
+            do {
+                send(target);
+                ++sent;
+                co_await Wait(kProjectileSpacing);
+            } while (sent < castedProjectiles);
+            break;
+        }
+        case TargetType::Random: {
+            castedProjectiles = data.projectilesCount;
+            const std::vector<UnitCard*> pool = spellTargetUnits;
+            std::vector<UnitCard*> drawn;
+            for (int32_t i = 0; i < data.projectilesCount && !pool.empty(); ++i)
+                drawn.push_back(pool[static_cast<size_t>(
+                    random_->Range(0, static_cast<int32_t>(pool.size())))]);
+            for (UnitCard* card : drawn) {
+                send(card);
+                co_await Wait(kProjectileSpacing);
+            }
+            break;
+        }
+        case TargetType::Multiple: {
+            const std::vector<UnitCard*> targets = spellTargetUnits;
+            castedProjectiles = static_cast<int32_t>(targets.size());
+            for (UnitCard* card : targets) {
+                send(card);
+                co_await Wait(kProjectileSpacing);
+            }
+            break;
+        }
+    }
+    if (present(caster) && observer != nullptr)
+        observer->CastSent(*caster, *spell);
+}
+
+// --- places ---
+
+void BattleModel::SwitchUnits(UnitCard* unit1, UnitCard* unit2) {
+    for (UnitCard* unit : {unit1, unit2}) {
+        if (unit->IsRooted())
+            spellManager->CreateCombatText(unit, unit, "Rooted", kWhite, false);
+    }
+    if (unit1->IsDoubleSizeUnit() || unit2->IsDoubleSizeUnit() || unit1->IsRooted() ||
+        unit2->IsRooted()) {
+        return;
+    }
+    ExchangePlaces(unit1, unit2);
+    TriggerUnitsMoveAction(unit1, unit2);
+
+    std::vector<BattleLogTarget> entries;
+    for (UnitCard* unit : {unit1, unit2}) {
+        if (!unit->IsEmpty())
+            entries.push_back(SpellManager::LogTarget(unit, "Move", false, kWhite));
+    }
+    spellManager->AddBattleLogWithTargets(unit1, std::move(entries), nullptr);
+}
+
+void BattleModel::ExchangePlaces(UnitCard* unit1, UnitCard* unit2) {
+    if (observer != nullptr)
+        observer->PlacesExchanged(*unit1, *unit2);
+    const int32_t p1 = unit1->GetSinglePosition();
+    const int32_t p2 = unit2->GetSinglePosition();
+    unit1->SetSinglePosition(p2);
+    unit2->SetSinglePosition(p1);
+    std::swap(unit1->boardX, unit2->boardX);
+}
+
+void BattleModel::TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2) {
+    // A hook may change the battle's lists; the units present at the move are the ones told.
+    const std::vector<UnitCard*> cards = allUnits;
+    for (UnitCard* card : cards) {
+        if (card->IsEmpty())
+            continue;
+        for (const auto& skill : card->GetItemSkills())
+            skill->UnitsMoveAction(card, unit1, unit2, spellManager);
+        for (PassiveSkill* skill : card->GetPassiveSkills())
+            skill->UnitsMoveAction(card, unit1, unit2, spellManager);
+    }
+}
+
+UnitCard* BattleModel::GetUnitByPosition(const UnitCard& card, int32_t position) const {
+    for (UnitCard* other : GetSameSideUnits(card)) {
+        if (Holds(*other, position))
+            return other;
+    }
+    return nullptr;
+}
+
+std::vector<UnitCard*> BattleModel::AdjacentHeroes(const UnitCard& card) const {
+    std::vector<UnitCard*> out;
+    for (UnitCard* other : GetSameSideUnits(card)) {
+        if (other != &card && Touch(card, *other))
+            out.push_back(other);
+    }
+    return out;
+}
+
+}  // namespace gh
