@@ -29,9 +29,11 @@ BuffIcon* BuffIcon::Create(Node& container, const Buff& buff, UnitCard& card) {
 }
 
 void BuffIcon::Refresh() {
-    const std::string shown = std::to_string(buff_->GetTurns());
-    if (turnsText_->text != shown)
-        turnsText_->text = shown;
+    // Called every frame: the text is only rebuilt when the number changed.
+    if (shown_ && *shown_ == buff_->GetTurns())
+        return;
+    shown_ = buff_->GetTurns();
+    turnsText_->text = std::to_string(*shown_);
 }
 
 void BuffIcon::OnPointerDown(Vec2) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/Behaviour.h"
 
@@ -41,6 +42,7 @@ class BuffIcon : public Behaviour {
     UnitCard* card_ = nullptr;
     Image* image_ = nullptr;
     Text* turnsText_ = nullptr;
+    std::optional<int32_t> shown_;
 };
 
 }  // namespace gh

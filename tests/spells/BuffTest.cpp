@@ -355,6 +355,23 @@ TEST_F(Buffs, IconsFillTheContainersByListOrder) {
     EXPECT_EQ(x.GetBuffIcons().size(), 7u);
 }
 
+TEST_F(Buffs, TheCardsIconsFollowItsUnitsBuffsFromFrameToFrame) {
+    Buff* venom = rig.Apply(a, x, BuffSpell("Venom", BuffCategory::Poison, 3));
+    rig.engine->Frame(Engine::kFrameStep);
+    ASSERT_EQ(x.GetBuffIcons().size(), 1u);
+    const BuffIcon* icon = x.GetBuffIcons()[0];
+    EXPECT_EQ(&icon->GetBuff(), venom);
+    EXPECT_EQ(icon->GetNode()->Parent(), x.buffsContainer1);
+    EXPECT_EQ(icon->GetTurnsText()->text, "3");
+    venom->SetTurns(1);
+    rig.engine->Frame(Engine::kFrameStep);
+    EXPECT_EQ(icon->GetTurnsText()->text, "1");
+    venom->RemoveBuff();
+    rig.engine->Frame(Engine::kFrameStep);
+    EXPECT_TRUE(x.GetBuffIcons().empty());
+    EXPECT_EQ(x.buffsContainer1->ChildCount(), 0u);
+}
+
 TEST_F(Buffs, PressingAnIconShowsItsText) {
     auto spell = BuffSpell("Ward", BuffCategory::DamageReduction, 3, 25);
     spell->buffDescription = "Takes %dmg%% less damage for %turns% turns";
