@@ -10,7 +10,6 @@ namespace gh {
 struct Projectile;
 struct SpellData;
 class Buff;
-class Node;
 class RandomSource;
 class SpellManager;
 class UnitCard;
@@ -41,8 +40,6 @@ class BuffComponent {
     bool BuffExisted() const { return existed; }
     Buff* GetBuff() const { return buff; }
     void SetBuff(Buff* b) { buff = b; }
-    const Node* GetCombatText() const { return combatText; }
-    void SetCombatText(const Node* text) { combatText = text; }
     SpellManager* GetSpellManager() const { return spellManager; }
 
     static Color GetGreenColor();
@@ -53,7 +50,6 @@ class BuffComponent {
     bool existed = false;
     Buff* buff = nullptr;
     SpellManager* spellManager = nullptr;
-    const Node* combatText = nullptr;
 
   protected:
     // The common application: chance, copy, refresh or new buff, log. Returns the buff it
