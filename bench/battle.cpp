@@ -4,7 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"

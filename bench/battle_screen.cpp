@@ -6,6 +6,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleUnit.h"
 #include "battle/ContentLibrary.h"
 #include "battle/UnitCard.h"
 #include "platform/Audio.h"
@@ -71,13 +72,13 @@ struct BusyBattle {
         const char* spells[] = {"Arcane Barrier", "Battle Cry", "Bear Roar", "Berserk"};
         const auto& units = Battle().GetAllUnits();
         for (int i = 0; i < total; ++i) {
-            UnitCard* card = units[static_cast<size_t>(i) % units.size()];
+            BattleUnit* card = units[static_cast<size_t>(i) % units.size()];
             Buff& buff = card->GetUnitData()->AddBuff();
             buff.spellData = library.GetSpell(spells[i % 4]);
             buff.ownerCard = card;
             buff.casterCard = card;
             buff.turns = 2;
-            card->SyncBuffIcons();
+            Battle().CardOf(card)->SyncBuffIcons();
         }
     }
     // Every 30 frames a fresh text over each unit, every fourth one critical.
@@ -85,7 +86,7 @@ struct BusyBattle {
         if (frame % 30 == 0) {
             BattleManager& b = Battle();
             int n = 0;
-            for (UnitCard* card : b.GetAllUnits()) {
+            for (BattleUnit* card : b.GetAllUnits()) {
                 b.Model().spellManager->CreateCombatText(card, b.GetSelectedUnit(),
                                                          std::to_string(frame),
                                                          Color::Rgb(210, 42, 56), ++n % 4 == 0);

@@ -4,7 +4,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -46,7 +46,7 @@ SpellDataPtr BuffOf(BuffCategory category, int32_t amount) {
 
 // Two item skills and two passive skills of the kinds that change every hit.
 template <class Item1, class Item2, class Passive1, class Passive2>
-void GiveSkills(UnitCard& card) {
+void GiveSkills(BattleUnit& card) {
     card.itemSkills.push_back(std::make_unique<Item1>());
     card.itemSkills.push_back(std::make_unique<Item2>());
     card.passiveSkills.push_back(std::make_unique<Passive1>());
@@ -78,8 +78,8 @@ void BM_CalculateDamageMillion(benchmark::State& state) {
     engine.LoadScene(kBattleSceneName);
     BattleManager& battle = *engine.FindObject("BattleManager")->Get<BattleManager>();
     SpellManager& spells = *engine.FindObject("SpellManager")->Get<SpellManager>();
-    UnitCard& caster = *battle.Model().leftUnits[0];
-    UnitCard& target = *battle.Model().rightUnits[0];
+    BattleUnit& caster = *battle.Model().leftUnits[0];
+    BattleUnit& target = *battle.Model().rightUnits[0];
     GiveSkills<AllDamage, ColdDamage, MoreDamageForNoDebuffs, ReducedDamageInFirstPos>(caster);
     GiveSkills<AllDamageReceived, LimitReceivedDamage, ReducedDamageInFirstPos,
                MoreDamageForNoDebuffs>(target);

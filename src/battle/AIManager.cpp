@@ -4,7 +4,7 @@
 
 #include "battle/BattleModel.h"
 #include "battle/BattleObserver.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Random.h"
 #include "spells/Buff.h"
 #include "spells/Spell.h"
@@ -14,7 +14,7 @@ namespace gh {
 namespace {
 
 template <class Pred>
-bool AnyBuff(const UnitCard& card, Pred pred) {
+bool AnyBuff(const BattleUnit& card, Pred pred) {
     if (card.GetUnitData() == nullptr)
         return false;
     const auto& buffs = card.GetUnitData()->buffs;
@@ -23,7 +23,7 @@ bool AnyBuff(const UnitCard& card, Pred pred) {
     });
 }
 
-int32_t SpellIndex(const UnitCard& unit, const Spell* spell) {
+int32_t SpellIndex(const BattleUnit& unit, const Spell* spell) {
     const auto& spells = unit.GetSpells();
     const auto at = std::find(spells.begin(), spells.end(), spell);
     return at == spells.end() ? -1 : static_cast<int32_t>(at - spells.begin());
@@ -31,12 +31,12 @@ int32_t SpellIndex(const UnitCard& unit, const Spell* spell) {
 
 }  // namespace
 
-bool AIManager::IsItWorthCastingHeal(const Spell& spell, const UnitCard& target) {
+bool AIManager::IsItWorthCastingHeal(const Spell& spell, const BattleUnit& target) {
     const UnitData& d = *target.GetUnitData();
     return spell.GetSpellData()->spellType == SpellType::Heal && d.currentLife < d.maxLife;
 }
 
-bool AIManager::IsItWorthCastingDamageSpell(const Spell& spell, const UnitCard& target) {
+bool AIManager::IsItWorthCastingDamageSpell(const Spell& spell, const BattleUnit& target) {
     const SpellType type = spell.GetSpellData()->spellType;
     if (type != SpellType::Damage && type != SpellType::DamageAndDebuff)
         return false;
@@ -44,12 +44,12 @@ bool AIManager::IsItWorthCastingDamageSpell(const Spell& spell, const UnitCard& 
                     [](const SpellData& s) { return s.buffCategory == BuffCategory::Immune; });
 }
 
-bool AIManager::IsItWorthToDispell(const Spell& spell, const UnitCard& target) {
+bool AIManager::IsItWorthToDispell(const Spell& spell, const BattleUnit& target) {
     return spell.GetSpellData()->spellType == SpellType::Dispell &&
            AnyBuff(target, [](const SpellData& s) { return s.buffType == BuffType::Debuff; });
 }
 
-bool AIManager::IsItWorthToApplyBuff(const Spell& spell, const UnitCard& target) {
+bool AIManager::IsItWorthToApplyBuff(const Spell& spell, const BattleUnit& target) {
     const SpellData& data = *spell.GetSpellData();
     if (data.buffType == BuffType::None)
         return false;
@@ -57,8 +57,8 @@ bool AIManager::IsItWorthToApplyBuff(const Spell& spell, const UnitCard& target)
     return !AnyBuff(target, [&](const SpellData& s) { return s.spellName == data.spellName; });
 }
 
-bool AIManager::IsItWorthCasting(const Spell& spell, const UnitCard& /*unitCard*/,
-                                 const UnitCard& target) const {
+bool AIManager::IsItWorthCasting(const Spell& spell, const BattleUnit& /*unitCard*/,
+                                 const BattleUnit& target) const {
     const SpellType type = spell.GetSpellData()->spellType;
     if (IsItWorthCastingHeal(spell, target) || IsItWorthCastingDamageSpell(spell, target))
         return true;
@@ -69,9 +69,9 @@ bool AIManager::IsItWorthCasting(const Spell& spell, const UnitCard& /*unitCard*
     return IsItWorthToDispell(spell, target) || IsItWorthToApplyBuff(spell, target);
 }
 
-UnitCard* AIManager::GetSemiRandomTarget(const std::vector<UnitCard*>& targets) {
-    std::vector<UnitCard*> weighted;
-    for (UnitCard* target : targets) {
+BattleUnit* AIManager::GetSemiRandomTarget(const std::vector<BattleUnit*>& targets) {
+    std::vector<BattleUnit*> weighted;
+    for (BattleUnit* target : targets) {
         const int32_t weight = kWeightPerPosition * (target->GetSinglePosition() + 1);
         for (int32_t i = 0; i < weight; ++i)
             weighted.push_back(target);
@@ -82,8 +82,8 @@ UnitCard* AIManager::GetSemiRandomTarget(const std::vector<UnitCard*>& targets) 
     return weighted[static_cast<size_t>(at)];
 }
 
-void AIManager::PrepareAIAction(UnitCard& unit, const std::vector<UnitCard*>& leftUnits,
-                                const std::vector<UnitCard*>& rightUnits) {
+void AIManager::PrepareAIAction(BattleUnit& unit, const std::vector<BattleUnit*>& leftUnits,
+                                const std::vector<BattleUnit*>& rightUnits) {
     availableSpellsWithTargets.clear();
     availableSpells.clear();
     const auto& ownSide = unit.GetSide() == UnitSide::Right ? rightUnits : leftUnits;
@@ -93,8 +93,8 @@ void AIManager::PrepareAIAction(UnitCard& unit, const std::vector<UnitCard*>& le
             continue;
         const auto& candidates =
             spell->GetSpellData()->targetTeam == TargetTeam::Own ? ownSide : otherSide;
-        std::vector<UnitCard*> useful;
-        for (UnitCard* candidate : candidates) {
+        std::vector<BattleUnit*> useful;
+        for (BattleUnit* candidate : candidates) {
             // Dead units are never targets, so the AI never casts a resurrection.
             if (candidate->IsEmpty() ||
                 !spell->TargetAvailableForPosition(candidate->GetPositions()) ||
@@ -122,16 +122,16 @@ void AIManager::PrepareAIAction(UnitCard& unit, const std::vector<UnitCard*>& le
     RandomSource& random = battle->Random();
     Spell* spell = availableSpells[static_cast<size_t>(
         random.Range(0, static_cast<int32_t>(availableSpells.size())))];
-    UnitCard* target = GetSemiRandomTarget(availableSpellsWithTargets[spell]);
+    BattleUnit* target = GetSemiRandomTarget(availableSpellsWithTargets[spell]);
     battle->StartRoutine(battle->PerformAiAttack(spell, target));
 }
 
-bool AIManager::WalkBack(UnitCard& unit) {
+bool AIManager::WalkBack(BattleUnit& unit) {
     const int32_t a = unit.GetSinglePosition();
     const int32_t b = unit.GetStartingSinglePositions();
     if (a == b)
         return false;
-    UnitCard* partner = battle->GetUnitByPosition(unit, a > b ? a - 1 : a + 1);
+    BattleUnit* partner = battle->GetUnitByPosition(unit, a > b ? a - 1 : a + 1);
     if (partner == nullptr || partner->IsRooted() || unit.IsRooted())
         return false;
     if (unit.GetSide() == UnitSide::Left && !MoveKeepsHeroesUseful(unit, *partner))
@@ -140,13 +140,14 @@ bool AIManager::WalkBack(UnitCard& unit) {
     return static_cast<bool>(battle->Execute(BattleCommand::Move(&unit, partner).ByAI()));
 }
 
-bool AIManager::HasUsefulTarget(const Spell& spell, const UnitCard& unit, int32_t position) const {
+bool AIManager::HasUsefulTarget(const Spell& spell, const BattleUnit& unit,
+                                int32_t position) const {
     if (!spell.OwnerCanCastSpell({position}) || spell.IsOnCooldown())
         return false;
     const auto& candidates = spell.GetSpellData()->targetTeam == TargetTeam::Own
                                  ? battle->GetSameSideUnits(unit)
                                  : battle->GetOppositeSideUnits(unit);
-    return std::any_of(candidates.begin(), candidates.end(), [&](const UnitCard* c) {
+    return std::any_of(candidates.begin(), candidates.end(), [&](const BattleUnit* c) {
         if (c->IsEmpty() || !c->IsAlive() ||
             !spell.TargetAvailableByHealth(c->GetUnitData()->currentLife) ||
             !IsItWorthCasting(spell, unit, *c)) {
@@ -159,7 +160,7 @@ bool AIManager::HasUsefulTarget(const Spell& spell, const UnitCard& unit, int32_
     });
 }
 
-uint32_t AIManager::UsefulPositions(const UnitCard& unit) const {
+uint32_t AIManager::UsefulPositions(const BattleUnit& unit) const {
     uint32_t mask = 0;
     if (unit.IsEmpty() || !unit.IsAlive())
         return mask;
@@ -195,7 +196,7 @@ bool MovesAway(uint32_t mask, int32_t from, int32_t to) {
 
 }  // namespace
 
-bool AIManager::MoveKeepsHeroesUseful(const UnitCard& unit, const UnitCard& partner) const {
+bool AIManager::MoveKeepsHeroesUseful(const BattleUnit& unit, const BattleUnit& partner) const {
     // A step that undoes a teammate's progress (or its own) would let two heroes swap back
     // and forth for ever.
     const int32_t a = unit.GetSinglePosition();
@@ -205,7 +206,7 @@ bool AIManager::MoveKeepsHeroesUseful(const UnitCard& unit, const UnitCard& part
     return partner.GetSide() != UnitSide::Left || !MovesAway(UsefulPositions(partner), b, a);
 }
 
-bool AIManager::StepTowardUse(UnitCard& unit) {
+bool AIManager::StepTowardUse(BattleUnit& unit) {
     if (unit.IsDoubleSizeUnit() || unit.IsRooted())
         return false;
     const uint32_t mask = UsefulPositions(unit);
@@ -222,7 +223,7 @@ bool AIManager::StepTowardUse(UnitCard& unit) {
             break;
         }
     }
-    UnitCard* partner = step == 0 ? nullptr : battle->GetUnitByPosition(unit, a + step);
+    BattleUnit* partner = step == 0 ? nullptr : battle->GetUnitByPosition(unit, a + step);
     if (partner == nullptr || partner->IsRooted() || partner->IsDoubleSizeUnit() ||
         !MoveKeepsHeroesUseful(unit, *partner)) {
         return false;
@@ -232,7 +233,7 @@ bool AIManager::StepTowardUse(UnitCard& unit) {
 
 // --- the battle's side of the hand-over ---
 
-void BattleModel::HandToAI(UnitCard& unit) {
+void BattleModel::HandToAI(BattleUnit& unit) {
     if (unit.GetSide() == UnitSide::Left) {
         RecordedOrder order = OrderOf(BattleCommand::Skip(&unit));
         order.kind = RecordedOrder::Kind::Ai;
@@ -250,7 +251,7 @@ void BattleModel::SetAutoBattle(bool on) {
     autoBattle = on;
     if (observer != nullptr)
         observer->AutoBattleChanged();
-    UnitCard* unit = selectedUnit;
+    BattleUnit* unit = selectedUnit;
     // A hero waiting for the player is handed over at once; turning it off leaves any attack
     // the AI has already chosen to be refused, and the player decides.
     if (!on || unit == nullptr || unit->GetSide() != UnitSide::Left || !awaitingCommand_ ||
@@ -266,7 +267,7 @@ void BattleModel::SetEnemiesByAI(bool on) {
     if (fullUnitsControll == !on)
         return;
     fullUnitsControll = !on;
-    UnitCard* unit = selectedUnit;
+    BattleUnit* unit = selectedUnit;
     if (!on || unit == nullptr || unit->GetSide() != UnitSide::Right || !awaitingCommand_ ||
         titleShowing_ || castingSpell) {
         return;
@@ -274,8 +275,8 @@ void BattleModel::SetEnemiesByAI(bool on) {
     HandToAI(*unit);
 }
 
-Routine BattleModel::PerformAiAttack(Spell* randomSpell, UnitCard* randomTarget) {
-    UnitCard* caster = selectedUnit;
+Routine BattleModel::PerformAiAttack(Spell* randomSpell, BattleUnit* randomTarget) {
+    BattleUnit* caster = selectedUnit;
     const int32_t turn = currentTurn;
     co_await Wait(kAiAttackWait);
     // The battle may have moved on meanwhile (a wave ended, auto battle was turned off).

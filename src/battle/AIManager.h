@@ -8,7 +8,7 @@ namespace gh {
 
 class BattleModel;
 class Spell;
-class UnitCard;
+class BattleUnit;
 
 // Decides for a unit the player does not command, in one step and without looking ahead:
 // a random useful spell on a target drawn with a bias toward the front, else a step back
@@ -22,29 +22,29 @@ class AIManager {
 
     // `leftUnits` and `rightUnits` are the battle's sides; the unit's own side is the one it
     // stands on, so the same decision serves enemies and, in auto battle, heroes.
-    void PrepareAIAction(UnitCard& unitCard, const std::vector<UnitCard*>& leftUnits,
-                         const std::vector<UnitCard*>& rightUnits);
-    UnitCard* GetSemiRandomTarget(const std::vector<UnitCard*>& targets);
+    void PrepareAIAction(BattleUnit& unitCard, const std::vector<BattleUnit*>& leftUnits,
+                         const std::vector<BattleUnit*>& rightUnits);
+    BattleUnit* GetSemiRandomTarget(const std::vector<BattleUnit*>& targets);
 
-    bool IsItWorthCasting(const Spell& spell, const UnitCard& unitCard,
-                          const UnitCard& targetUnitCard) const;
-    static bool IsItWorthCastingHeal(const Spell& spell, const UnitCard& target);
-    static bool IsItWorthCastingDamageSpell(const Spell& spell, const UnitCard& target);
-    static bool IsItWorthToDispell(const Spell& spell, const UnitCard& target);
-    static bool IsItWorthToApplyBuff(const Spell& spell, const UnitCard& target);
+    bool IsItWorthCasting(const Spell& spell, const BattleUnit& unitCard,
+                          const BattleUnit& targetUnitCard) const;
+    static bool IsItWorthCastingHeal(const Spell& spell, const BattleUnit& target);
+    static bool IsItWorthCastingDamageSpell(const Spell& spell, const BattleUnit& target);
+    static bool IsItWorthToDispell(const Spell& spell, const BattleUnit& target);
+    static bool IsItWorthToApplyBuff(const Spell& spell, const BattleUnit& target);
 
     BattleModel* battle = nullptr;
-    std::map<Spell*, std::vector<UnitCard*>> availableSpellsWithTargets;
+    std::map<Spell*, std::vector<BattleUnit*>> availableSpellsWithTargets;
     std::vector<Spell*> availableSpells;
 
     // Positions 0..3 (bit per position) from which the unit would have a useful cast now.
-    uint32_t UsefulPositions(const UnitCard& unit) const;
+    uint32_t UsefulPositions(const BattleUnit& unit) const;
 
   private:
-    bool WalkBack(UnitCard& unit);
-    bool StepTowardUse(UnitCard& unit);
-    bool MoveKeepsHeroesUseful(const UnitCard& unit, const UnitCard& partner) const;
-    bool HasUsefulTarget(const Spell& spell, const UnitCard& unit, int32_t position) const;
+    bool WalkBack(BattleUnit& unit);
+    bool StepTowardUse(BattleUnit& unit);
+    bool MoveKeepsHeroesUseful(const BattleUnit& unit, const BattleUnit& partner) const;
+    bool HasUsefulTarget(const Spell& spell, const BattleUnit& unit, int32_t position) const;
 };
 
 }  // namespace gh

@@ -7,17 +7,17 @@
 
 namespace gh {
 
-class UnitCard;
+class BattleUnit;
 
 // A decision for the acting unit. Clicks, the AI, auto battle, scenario files and tests all
 // change a battle only through BattleManager::Execute with one of these.
 struct BattleCommand {
     enum class Kind { Cast, Move, Skip };
     Kind kind = Kind::Skip;
-    UnitCard* unit = nullptr;    // must be the acting unit
-    int32_t spellIndex = -1;     // Cast: which of the unit's spells
-    UnitCard* target = nullptr;  // Cast: the clicked target; Move: the partner
-    bool fromAI = false;         // decided by the AI rather than the player
+    BattleUnit* unit = nullptr;    // must be the acting unit
+    int32_t spellIndex = -1;       // Cast: which of the unit's spells
+    BattleUnit* target = nullptr;  // Cast: the clicked target; Move: the partner
+    bool fromAI = false;           // decided by the AI rather than the player
 
     BattleCommand ByAI() const {
         BattleCommand c = *this;
@@ -25,11 +25,11 @@ struct BattleCommand {
         return c;
     }
 
-    static BattleCommand Skip(UnitCard* unit) { return {Kind::Skip, unit, -1, nullptr, false}; }
-    static BattleCommand Cast(UnitCard* unit, int32_t spellIndex, UnitCard* target) {
+    static BattleCommand Skip(BattleUnit* unit) { return {Kind::Skip, unit, -1, nullptr, false}; }
+    static BattleCommand Cast(BattleUnit* unit, int32_t spellIndex, BattleUnit* target) {
         return {Kind::Cast, unit, spellIndex, target, false};
     }
-    static BattleCommand Move(UnitCard* unit, UnitCard* partner) {
+    static BattleCommand Move(BattleUnit* unit, BattleUnit* partner) {
         return {Kind::Move, unit, -1, partner, false};
     }
 };

@@ -12,7 +12,7 @@
 namespace gh {
 
 class BattleModel;
-class UnitCard;
+class BattleUnit;
 
 // Where the battle hands over to the subsystems around it: music, quests, the
 // enemy AI, rewards, tutorials. Each is called at its fixed step of the battle flow; an
@@ -25,12 +25,12 @@ struct BattleHooks {
     std::function<void(const std::vector<BattleWave>& waves)> removeSomeGuildXp;
     // An enemy's items as it is placed; without a hook the entry's own items are used.
     std::function<std::vector<ItemPtr>(const BattleUnitSetup& entry)> generateEnemyItems;
-    std::function<void(UnitCard& hero)> battleTutorial;
+    std::function<void(BattleUnit& hero)> battleTutorial;
     // The acting unit's turn is about to be handed to the player or the AI: orders given
     // beforehand (a scenario, a replay) may still choose which.
-    std::function<void(UnitCard& unit)> beforeCommand;
+    std::function<void(BattleUnit& unit)> beforeCommand;
     // An enemy's turn, when the player does not command the enemies.
-    std::function<void(UnitCard& unit)> prepareAIAction;
+    std::function<void(BattleUnit& unit)> prepareAIAction;
     std::function<void()> processRewards;
     // The battle was won or lost (once, as its panel shows).
     std::function<void(bool won)> battleEnded;

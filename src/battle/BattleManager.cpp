@@ -5,6 +5,7 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleSpeed.h"
 #include "battle/BattleStatsManager.h"
+#include "battle/BattleUnit.h"
 #include "battle/BattleWidgets.h"
 #include "battle/TargetPreview.h"
 #include "battle/UnitBattleInfo.h"
@@ -18,7 +19,7 @@
 
 namespace gh {
 
-BattleManager::BattleManager() : model_(std::make_unique<BattleModel>(nullptr, nullptr, *this)) {}
+BattleManager::BattleManager() : model_(std::make_unique<BattleModel>(nullptr, nullptr)) {}
 BattleManager::~BattleManager() = default;
 
 void BattleManager::Start() {
@@ -63,41 +64,47 @@ Routine BattleManager::Drive() {
 
 // --- the cards ---
 
-UnitCard* BattleManager::NewUnit(UnitSide side, float boardX) {
-    Node& container = side == UnitSide::Left ? *leftTeamContainer : *rightTeamContainer;
-    UnitCard* card = UnitCard::Create(container, *unitCardTemplate);
-    // Cards stand side by side in placement order; a slide moves them from there.
-    card->GetNode()->SetPosition({boardX, 0});
-    return card;
+UnitCard* BattleManager::CardOf(const BattleUnit* unit) const {
+    const auto at = cards_.find(unit);
+    return at != cards_.end() ? at->second : nullptr;
 }
 
-void BattleManager::RemoveUnits(const std::vector<UnitCard*>& units) {
-    for (UnitCard* old : units) {
+void BattleManager::UnitPlaced(BattleUnit& unit) {
+    Node& container = unit.GetSide() == UnitSide::Left ? *leftTeamContainer : *rightTeamContainer;
+    UnitCard* card = UnitCard::Create(container, *unitCardTemplate, unit);
+    // Cards stand side by side in placement order; a slide moves them from there.
+    card->GetNode()->SetPosition({unit.boardX, 0});
+    cards_[&unit] = card;
+    BattleUnit* shown = &unit;
+    if (auto* picture = dynamic_cast<Button*>(card->unitImage)) {
+        picture->AddListener([this, shown] {
+            // Letting go of a long look at a target's preview casts nothing.
+            Node* layer = GetEngine().FindObject("TargetPreview");
+            auto* preview = layer != nullptr ? layer->Get<TargetPreview>() : nullptr;
+            if (preview != nullptr && preview->ReleaseIsLook(*shown))
+                return;
+            UnitClick(shown);
+        });
+    }
+    AddSpellsListener(*card);
+    // Cards stand in placement order; nearer the front draws in front.
+    const int32_t position = std::clamp(unit.GetStartingSinglePositions(), 0, 3);
+    card->GetNode()->SetDrawOrder(BattleModel::reverseMap[static_cast<size_t>(position)]);
+}
+
+void BattleManager::UnitsLeaving(const std::vector<BattleUnit*>& units) {
+    for (BattleUnit* old : units) {
         if (unitBattleInfo != nullptr && unitBattleInfo->shownUnit == old) {
             // Its spell buttons go with it.
             unitBattleInfo->ReturnSpells();
             unitBattleInfo->shownUnit = nullptr;
         }
-        old->GetNode()->Destroy();
+        if (UnitCard* card = CardOf(old)) {
+            card->Forget();
+            card->GetNode()->Destroy();
+        }
+        cards_.erase(old);
     }
-}
-
-void BattleManager::UnitPlaced(UnitCard& unit) {
-    UnitCard* card = &unit;
-    if (auto* picture = dynamic_cast<Button*>(card->unitImage)) {
-        picture->AddListener([this, card] {
-            // Letting go of a long look at a target's preview casts nothing.
-            Node* layer = GetEngine().FindObject("TargetPreview");
-            auto* preview = layer != nullptr ? layer->Get<TargetPreview>() : nullptr;
-            if (preview != nullptr && preview->ReleaseIsLook(*card))
-                return;
-            UnitClick(card);
-        });
-    }
-    AddSpellsListener(card);
-    // Cards stand in placement order; nearer the front draws in front.
-    const int32_t position = std::clamp(card->GetStartingSinglePositions(), 0, 3);
-    card->GetNode()->SetDrawOrder(BattleModel::reverseMap[static_cast<size_t>(position)]);
 }
 
 void BattleManager::StageChanged(int32_t stage) {
@@ -109,13 +116,14 @@ void BattleManager::BattleStarting() {
         battleStatsManager->InitStats(model_->leftUnits);
 }
 
-void BattleManager::ShowUnitInfo(UnitCard* unit) {
+void BattleManager::ShowUnitInfo(BattleUnit* unit) {
     if (unitBattleInfo != nullptr && unit != nullptr)
         unitBattleInfo->ShowUnitInfo(unit);
 }
 
-void BattleManager::UnitSelected(UnitCard* unit) {
-    unit->SelectUnit();
+void BattleManager::UnitSelected(BattleUnit* unit) {
+    if (UnitCard* card = CardOf(unit))
+        card->SelectUnit();
     ShowUnitInfo(unit);
     if (unit->GetSide() == UnitSide::Left && hooks.battleTutorial)
         hooks.battleTutorial(*unit);
@@ -124,7 +132,7 @@ void BattleManager::UnitSelected(UnitCard* unit) {
 void BattleManager::TurnOrderChanged() {
     for (const auto& icon : unitsOrderContainer->Children())
         icon->Destroy();
-    for (UnitCard* unit : model_->unitsOrder) {
+    for (BattleUnit* unit : model_->unitsOrder) {
         OrderIcon* icon = OrderIcon::Create(*unitsOrderContainer, *orderIcon);
         icon->SetupThumbnail(unit);
         if (auto* button = dynamic_cast<Button*>(icon->GetNode()))
@@ -134,7 +142,7 @@ void BattleManager::TurnOrderChanged() {
     }
 }
 
-void BattleManager::UnitInfoShown(UnitCard* unit) {
+void BattleManager::UnitInfoShown(BattleUnit* unit) {
     ShowUnitInfo(unit);
 }
 
@@ -157,24 +165,24 @@ void BattleManager::TitleHidden() {
     bossTitle->SetActive(false);
 }
 
-void BattleManager::TurnEnded(UnitCard* unit) {
+void BattleManager::TurnEnded(BattleUnit* unit) {
     RemoveTargets();
-    if (unit != nullptr) {
-        unit->UnselectUnit();
-        unit->HidePreview();
+    if (UnitCard* card = CardOf(unit)) {
+        card->UnselectUnit();
+        card->HidePreview();
     }
 }
 
-void BattleManager::WaveEnding(UnitCard* acting) {
-    if (acting != nullptr) {
-        acting->UnselectUnit();
-        acting->HidePreview();
+void BattleManager::WaveEnding(BattleUnit* acting) {
+    if (UnitCard* card = CardOf(acting)) {
+        card->UnselectUnit();
+        card->HidePreview();
     }
     previewUnit = nullptr;
     selectedSpell = nullptr;
 }
 
-void BattleManager::CommandAwaited(UnitCard& /*unit*/) {
+void BattleManager::CommandAwaited(BattleUnit& /*unit*/) {
     GetEngine().Input().HoldOff();  // a double tap on Pass must not pass this turn too
 }
 
@@ -188,7 +196,7 @@ void BattleManager::ChoiceEnded(ChoiceEnd why) {
     LeaveMoveMode();
 }
 
-void BattleManager::CastStarted(UnitCard& /*caster*/, Spell& spell) {
+void BattleManager::CastStarted(BattleUnit& /*caster*/, Spell& spell) {
     if (selectedSpell != nullptr && selectedSpell != &spell)
         ShowSpellSelected(selectedSpell, false);
     ShowSpellSelected(&spell, true);
@@ -205,23 +213,33 @@ void BattleManager::CastRefused(Spell& spell) {
     selectedSpell = nullptr;
 }
 
-void BattleManager::TargetsChosen(const std::vector<UnitCard*>& targets) {
+void BattleManager::TargetsChosen(const std::vector<BattleUnit*>& targets) {
     for (const auto* side : {&model_->leftUnits, &model_->rightUnits}) {
-        for (UnitCard* card : *side)
-            card->DisableSpellTarget();
+        for (BattleUnit* unit : *side) {
+            if (UnitCard* card = CardOf(unit))
+                card->DisableSpellTarget();
+        }
     }
-    for (UnitCard* card : targets)
-        card->EnableSpellTarget();
+    for (BattleUnit* unit : targets) {
+        if (UnitCard* card = CardOf(unit))
+            card->EnableSpellTarget();
+    }
 }
 
-void BattleManager::CastSent(UnitCard& /*caster*/, Spell& spell) {
+void BattleManager::CastSent(BattleUnit& /*caster*/, Spell& spell) {
     if (selectedSpell == &spell) {
         ShowSpellSelected(&spell, false);
         selectedSpell = nullptr;
     }
 }
 
-void BattleManager::PlacesExchanged(UnitCard& unit1, UnitCard& unit2) {
+void BattleManager::PlacesExchanged(BattleUnit& a, BattleUnit& b) {
+    UnitCard* card1 = CardOf(&a);
+    UnitCard* card2 = CardOf(&b);
+    if (card1 == nullptr || card2 == nullptr)
+        return;
+    UnitCard& unit1 = *card1;
+    UnitCard& unit2 = *card2;
     Node* n1 = unit1.GetNode();
     Node* n2 = unit2.GetNode();
     const Vec2 at1 = n1->Transform().position;
@@ -300,7 +318,7 @@ bool BattleManager::OnKey(const std::string& key) {
         return true;
     }
     // The other shortcuts act for the player's own unit only, and not behind a panel.
-    UnitCard* unit = GetSelectedUnit();
+    BattleUnit* unit = GetSelectedUnit();
     if (pausePanel->ActiveSelf() || unit == nullptr || ControlledByAI(*unit) || IsOver())
         return false;
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/BattleCommand.h"
@@ -33,7 +34,7 @@ class UnitCard;
 // panels, and turns the player's clicks and keys into commands. It decides no rule; the model
 // (`Model()`) does, on its own clock, which this screen advances once a frame. Scene object
 // "BattleManager".
-class BattleManager : public Behaviour, public UnitFactory, public BattleObserver {
+class BattleManager : public Behaviour, public BattleObserver {
   public:
     static constexpr double kStageTitleSeconds = BattleModel::kStageTitleSeconds;
 
@@ -49,8 +50,8 @@ class BattleManager : public Behaviour, public UnitFactory, public BattleObserve
     // --- the one path for every decision of a player or the AI ---
     CommandResult Execute(const BattleCommand& command) { return model_->Execute(command); }
     bool AwaitingCommand() const { return model_->AwaitingCommand(); }
-    const std::vector<UnitCard*>& GetAllUnits() const { return model_->GetAllUnits(); }
-    UnitCard* GetSelectedUnit() const { return model_->GetSelectedUnit(); }
+    const std::vector<BattleUnit*>& GetAllUnits() const { return model_->GetAllUnits(); }
+    BattleUnit* GetSelectedUnit() const { return model_->GetSelectedUnit(); }
     int32_t GetCurrentTurn() const { return model_->GetCurrentTurn(); }
     // Seconds of game time since the battle started (the same at every battle speed).
     double BattleTime() const { return model_->BattleTime(); }
@@ -58,7 +59,7 @@ class BattleManager : public Behaviour, public UnitFactory, public BattleObserve
     void SetAutoBattle(bool on) { model_->SetAutoBattle(on); }
     void SetEnemiesByAI(bool on) { model_->SetEnemiesByAI(on); }
     bool IsAutoBattle() const { return model_->IsAutoBattle(); }
-    bool ControlledByAI(const UnitCard& unit) const { return model_->ControlledByAI(unit); }
+    bool ControlledByAI(const BattleUnit& unit) const { return model_->ControlledByAI(unit); }
 
     void ShowWinScreen();
     void ShowPausePanel();
@@ -66,15 +67,15 @@ class BattleManager : public Behaviour, public UnitFactory, public BattleObserve
     void RestartGame();
 
     // --- player commands ---
-    void UnitClick(UnitCard* card);
+    void UnitClick(BattleUnit* card);
     void SpellClick(Spell* spell);
-    void OrderIconClick(UnitCard* card);
+    void OrderIconClick(BattleUnit* card);
     void MoveButtonClick();
     void HighliteTargets(Spell& spell);
     void RemoveTargets();
     void HighliteTargetsForMove();
-    void PreviewUnit(UnitCard* card);
-    void ShowPreviewIcon(UnitCard* card);
+    void PreviewUnit(BattleUnit* card);
+    void ShowPreviewIcon(BattleUnit* card);
     void HidePreviewIcons();
 
     // --- speed: how many frames a shown frame runs; never what happens in them ---
@@ -122,45 +123,50 @@ class BattleManager : public Behaviour, public UnitFactory, public BattleObserve
     BattleHooks hooks;
 
     // What the player is choosing.
-    UnitCard* previewUnit = nullptr;
+    BattleUnit* previewUnit = nullptr;
     Spell* selectedSpell = nullptr;
     bool moveButtonEnabled = false;
 
-    // --- UnitFactory ---
-    UnitCard* NewUnit(UnitSide side, float boardX) override;
-    void RemoveUnits(const std::vector<UnitCard*>& units) override;
-    void Flush() override {}
+    // The card showing the unit; nullptr for a unit that left or was never shown.
+    UnitCard* CardOf(const BattleUnit* unit) const;
+    // Marked as a target of what the player is choosing.
+    bool Marked(const BattleUnit* unit) const;
 
     // --- BattleObserver ---
-    void UnitPlaced(UnitCard& unit) override;
+    void UnitPlaced(BattleUnit& unit) override;
+    void UnitsLeaving(const std::vector<BattleUnit*>& units) override;
     void StageChanged(int32_t stage) override;
     void BattleStarting() override;
-    void UnitSelected(UnitCard* unit) override;
+    void UnitSelected(BattleUnit* unit) override;
     void TurnOrderChanged() override;
-    void UnitInfoShown(UnitCard* unit) override;
+    void UnitInfoShown(BattleUnit* unit) override;
     void TitleShown() override;
     void TitleHidden() override;
-    void TurnEnded(UnitCard* unit) override;
-    void WaveEnding(UnitCard* acting) override;
-    void CommandAwaited(UnitCard& unit) override;
+    void TurnEnded(BattleUnit* unit) override;
+    void WaveEnding(BattleUnit* acting) override;
+    void CommandAwaited(BattleUnit& unit) override;
     void ChoiceEnded(ChoiceEnd why) override;
-    void CastStarted(UnitCard& caster, Spell& spell) override;
+    void CastStarted(BattleUnit& caster, Spell& spell) override;
     void CastRefused(Spell& spell) override;
-    void TargetsChosen(const std::vector<UnitCard*>& targets) override;
-    void CastSent(UnitCard& caster, Spell& spell) override;
-    void PlacesExchanged(UnitCard& a, UnitCard& b) override;
+    void TargetsChosen(const std::vector<BattleUnit*>& targets) override;
+    void CastSent(BattleUnit& caster, Spell& spell) override;
+    void PlacesExchanged(BattleUnit& a, BattleUnit& b) override;
     void AutoBattleChanged() override;
     void BattleEnded(bool won) override;
 
   private:
-    void ShowUnitInfo(UnitCard* unit);
-    void AddSpellsListener(UnitCard* card);
+    void ShowUnitInfo(BattleUnit* unit);
+    void AddSpellsListener(UnitCard& card);
+    void HidePreviewFrame();
+    // The selected look of the spell's button.
+    void ShowSpellSelected(const Spell* spell, bool selected);
     void EndPreview();
     void LeaveMoveMode();
     void ApplySpeed();
     Routine Drive();
 
     std::unique_ptr<BattleModel> model_;
+    std::unordered_map<const BattleUnit*, UnitCard*> cards_;
     bool titleBoss_ = false;
     int32_t battleSpeed_ = 1;
     bool skipping_ = false;

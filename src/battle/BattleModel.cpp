@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "battle/BattleObserver.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
+#include "battle/BoardGeometry.h"
 #include "spells/Buff.h"
 #include "spells/BuffComponent.h"
 #include "spells/Spell.h"
 
 namespace gh {
 
-BattleModel::BattleModel(RandomSource* random, SkillLibrary* skills, UnitFactory& factory)
-    : random_(random), factory_(factory) {
+BattleModel::BattleModel(RandomSource* random, SkillLibrary* skills) : random_(random) {
     spells_.battle = this;
     spells_.random = random;
     spells_.skillLibrary = skills;
@@ -31,14 +31,22 @@ BattleModel::~BattleModel() {
     clock_.StopAll();
 }
 
-bool BattleModel::AnyAlive(const std::vector<UnitCard*>& units) {
+bool BattleModel::AnyAlive(const std::vector<BattleUnit*>& units) {
     return std::any_of(units.begin(), units.end(),
-                       [](const UnitCard* c) { return !c->IsEmpty() && c->IsAlive(); });
+                       [](const BattleUnit* c) { return !c->IsEmpty() && c->IsAlive(); });
 }
 
 void BattleModel::Tick(double now) {
     clock_.Tick(now);
-    factory_.Flush();
+    FlushLeaving();
+}
+
+void BattleModel::FlushLeaving() {
+    // As a frame ends: what was still in the air from or to them is called off.
+    const std::vector<BattleUnit*> leaving = std::move(leaving_);
+    leaving_.clear();
+    for (BattleUnit* unit : leaving)
+        unit->Leave();
 }
 
 void BattleModel::Prepare(double now) {
@@ -58,7 +66,7 @@ void BattleModel::Begin() {
         return;
     if (observer != nullptr)
         observer->BattleStarting();
-    for (UnitCard* card : allUnits)
+    for (BattleUnit* card : allUnits)
         card->TriggerStartBattleActions();
     UpdateUnitsOrder(false);
     StartStageTitle();
@@ -66,9 +74,9 @@ void BattleModel::Begin() {
         hooks.removeSomeGuildXp(dungeonStageData);
 }
 
-UnitCard* BattleModel::PlaceCard(const BattleUnitSetup& unit, UnitSide side, int32_t position,
-                                 float rotation, float boardX) {
-    UnitCard* card = factory_.NewUnit(side, boardX);
+BattleUnit* BattleModel::PlaceCard(const BattleUnitSetup& unit, UnitSide side, int32_t position,
+                                   float rotation, float boardX) {
+    BattleUnit* card = units_.emplace_back(std::make_unique<BattleUnit>()).get();
     card->SetSpellManager(spellManager);
     std::vector<ItemPtr> items;
     if (unit.unitTemplate) {
@@ -84,7 +92,7 @@ UnitCard* BattleModel::PlaceCard(const BattleUnitSetup& unit, UnitSide side, int
     return card;
 }
 
-void BattleModel::ApplyStartState(UnitCard& card, const UnitStartState& start) {
+void BattleModel::ApplyStartState(BattleUnit& card, const UnitStartState& start) {
     UnitData* data = card.GetUnitData();
     if (card.IsEmpty() || data == nullptr)
         return;
@@ -116,9 +124,9 @@ void BattleModel::ApplyStartState(UnitCard& card, const UnitStartState& start) {
 namespace {
 
 // Cards stand side by side in placement order.
-float RowEnd(const std::vector<UnitCard*>& placed) {
+float RowEnd(const std::vector<BattleUnit*>& placed) {
     float x = 0;
-    for (const UnitCard* card : placed) {
+    for (const BattleUnit* card : placed) {
         x += (card->IsDoubleSizeUnit() ? board::kDoubleCardWidth : board::kCardWidth) +
              board::kCardGap;
     }
@@ -129,25 +137,29 @@ float RowEnd(const std::vector<UnitCard*>& placed) {
 
 void BattleModel::SetupAllUnits(bool addAllUnits) {
     allUnits.erase(std::remove_if(allUnits.begin(), allUnits.end(),
-                                  [&](UnitCard* c) {
+                                  [&](BattleUnit* c) {
                                       return std::find(rightUnits.begin(), rightUnits.end(), c) !=
                                              rightUnits.end();
                                   }),
                    allUnits.end());
-    const std::vector<UnitCard*> leaving = std::move(rightUnits);
+    const std::vector<BattleUnit*> leaving = std::move(rightUnits);
     rightUnits.clear();
     spellTargetUnits.clear();
 
     if (addAllUnits) {
         for (int32_t slot = 0; slot < 4; ++slot) {
-            UnitCard* card = PlaceCard(setup.heroes[static_cast<size_t>(slot)], UnitSide::Left,
-                                       slot, UnitCard::kHeroRotation, RowEnd(leftUnits));
+            BattleUnit* card = PlaceCard(setup.heroes[static_cast<size_t>(slot)], UnitSide::Left,
+                                         slot, BattleUnit::kHeroRotation, RowEnd(leftUnits));
             leftUnits.push_back(card);
             allUnits.push_back(card);
         }
     }
 
-    factory_.RemoveUnits(leaving);
+    for (BattleUnit* unit : leaving)
+        unit->gone = true;
+    if (observer != nullptr && !leaving.empty())
+        observer->UnitsLeaving(leaving);
+    leaving_.insert(leaving_.end(), leaving.begin(), leaving.end());
 
     static const BattleUnitSetup kEmptyEntry;
     const BattleWave* wave = currentStage >= 0 && currentStage < totalStages
@@ -161,8 +173,8 @@ void BattleModel::SetupAllUnits(bool addAllUnits) {
         const size_t entry = static_cast<size_t>(reverseMap[static_cast<size_t>(p)]);
         const BattleUnitSetup& unit =
             wave != nullptr && entry < wave->units.size() ? wave->units[entry] : kEmptyEntry;
-        UnitCard* card =
-            PlaceCard(unit, UnitSide::Right, p, UnitCard::kEnemyRotation, RowEnd(rightUnits));
+        BattleUnit* card =
+            PlaceCard(unit, UnitSide::Right, p, BattleUnit::kEnemyRotation, RowEnd(rightUnits));
         rightUnits.push_back(card);
         allUnits.push_back(card);
         if (card->IsDoubleSizeUnit())
@@ -174,7 +186,7 @@ void BattleModel::SetupAllUnits(bool addAllUnits) {
         observer->StageChanged(currentStage);
 }
 
-void BattleModel::SelectUnit(UnitCard* unit) {
+void BattleModel::SelectUnit(BattleUnit* unit) {
     selectedUnit = unit;
     if (unit != nullptr && observer != nullptr)
         observer->UnitSelected(unit);
@@ -184,7 +196,7 @@ void BattleModel::UpdateUnitsOrder(bool selectFirst) {
     const auto order = GetAllUnitsOrder();
     if (selectFirst) {
         auto first = std::find_if(order.begin(), order.end(),
-                                  [](const UnitCard* c) { return c->IsAlive(); });
+                                  [](const BattleUnit* c) { return c->IsAlive(); });
         SelectUnit(first != order.end() ? *first : nullptr);
     } else {
         SelectNextUnit(order);
@@ -206,7 +218,7 @@ Routine BattleModel::ShowStageTitle() {
         spellManager->PerformBuffs(*selectedUnit, BuffPerformTime::StartTurn);
         selectedUnit->TriggerStartTurnActions(spellManager);
     }
-    for (UnitCard* card : std::vector<UnitCard*>(allUnits))
+    for (BattleUnit* card : std::vector<BattleUnit*>(allUnits))
         card->TriggerStartWaveActions();
     if (observer != nullptr)
         observer->UnitInfoShown(selectedUnit);
@@ -224,7 +236,7 @@ void BattleModel::StartStageTitle() {
 
 void BattleModel::CheckForAITurn() {
     awaitingCommand_ = false;
-    UnitCard* unit = selectedUnit;
+    BattleUnit* unit = selectedUnit;
     if (unit == nullptr || endGame)
         return;
     if (unit->IsStunned() || unit->IsFrozen()) {
@@ -267,7 +279,7 @@ Routine BattleModel::NextTurn() {
         StartNewStage();
         co_return;
     }
-    UnitCard* unit = selectedUnit;
+    BattleUnit* unit = selectedUnit;
     if (unit->IsAlive()) {
         spellManager->PerformBuffs(*unit, BuffPerformTime::StartTurn);
         unit->TriggerStartTurnActions(spellManager);

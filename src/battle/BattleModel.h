@@ -19,20 +19,7 @@ class BattleObserver;
 class RandomSource;
 class SkillLibrary;
 class Spell;
-class UnitCard;
-
-// Makes and takes away the units the battle places. The screen gives each a card on the board;
-// a battle without a screen keeps them anywhere.
-class UnitFactory {
-  public:
-    virtual ~UnitFactory() = default;
-    virtual UnitCard* NewUnit(UnitSide side, float boardX) = 0;
-    // The wave's units leave the battle: they act and are acted on no more.
-    virtual void RemoveUnits(const std::vector<UnitCard*>& units) = 0;
-    // At the end of each tick: the units removed since go for good (effects in flight from or
-    // to them never land, buffs they cast lose their caster).
-    virtual void Flush() = 0;
-};
+class BattleUnit;
 
 // One battle's rules, with nothing of the screen: the units, the turn order, the waves, what a
 // command does, the AI, and a clock of its own on which every wait of the rules runs. The
@@ -47,7 +34,7 @@ class BattleModel {
     static constexpr double kAiAttackWait = 0.75;
     static constexpr std::array<int32_t, 4> reverseMap{3, 2, 1, 0};
 
-    BattleModel(RandomSource* random, SkillLibrary* skills, UnitFactory& factory);
+    BattleModel(RandomSource* random, SkillLibrary* skills);
     // The rules' draws and the item and passive skills, when not known at construction.
     void SetRandom(RandomSource& random);
     void SetSkills(SkillLibrary* skills) { spells_.skillLibrary = skills; }
@@ -75,8 +62,8 @@ class BattleModel {
     bool AwaitingCommand() const { return awaitingCommand_; }
     bool TitleShowing() const { return titleShowing_; }
 
-    const std::vector<UnitCard*>& GetAllUnits() const { return allUnits; }
-    UnitCard* GetSelectedUnit() const { return selectedUnit; }
+    const std::vector<BattleUnit*>& GetAllUnits() const { return allUnits; }
+    BattleUnit* GetSelectedUnit() const { return selectedUnit; }
     int32_t GetCurrentTurn() const { return currentTurn; }
     bool IsWon() const { return endGame; }
     bool IsLost() const { return lost_; }
@@ -93,35 +80,35 @@ class BattleModel {
     void Win();
 
     // --- turn order ---
-    std::vector<UnitCard*> GetAllUnitsOrder() const;
-    std::vector<UnitCard*> GetAliveUnitsOrder() const;
-    std::vector<UnitCard*> CalculateUnitsOrder() const { return GetAliveUnitsOrder(); }
+    std::vector<BattleUnit*> GetAllUnitsOrder() const;
+    std::vector<BattleUnit*> GetAliveUnitsOrder() const;
+    std::vector<BattleUnit*> CalculateUnitsOrder() const { return GetAliveUnitsOrder(); }
 
     // --- targets ---
-    const std::vector<UnitCard*>& GetUnitCardsForTargets(const Spell& spell) const;
-    const std::vector<UnitCard*>& GetSameSideUnits(const UnitCard& card) const;
-    const std::vector<UnitCard*>& GetOppositeSideUnits(const UnitCard& card) const;
+    const std::vector<BattleUnit*>& GetUnitCardsForTargets(const Spell& spell) const;
+    const std::vector<BattleUnit*>& GetSameSideUnits(const BattleUnit& card) const;
+    const std::vector<BattleUnit*>& GetOppositeSideUnits(const BattleUnit& card) const;
     // The units the spell may be cast at now, in the order of the sides' lists.
-    std::vector<UnitCard*> ValidTargets(const Spell& spell) const;
-    bool IsValidTarget(const Spell& spell, const UnitCard& target) const;
+    std::vector<BattleUnit*> ValidTargets(const Spell& spell) const;
+    bool IsValidTarget(const Spell& spell, const BattleUnit& target) const;
 
     // --- places ---
-    void SwitchUnits(UnitCard* unit1, UnitCard* unit2);
+    void SwitchUnits(BattleUnit* unit1, BattleUnit* unit2);
     // The swap itself, once allowed: the two trade positions (the screen slides their cards).
-    void ExchangePlaces(UnitCard* unit1, UnitCard* unit2);
-    void TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2);
-    UnitCard* GetUnitByPosition(const UnitCard& card, int32_t position) const;
-    std::vector<UnitCard*> AdjacentHeroes(const UnitCard& card) const;
+    void ExchangePlaces(BattleUnit* unit1, BattleUnit* unit2);
+    void TriggerUnitsMoveAction(BattleUnit* unit1, BattleUnit* unit2);
+    BattleUnit* GetUnitByPosition(const BattleUnit& card, int32_t position) const;
+    std::vector<BattleUnit*> AdjacentHeroes(const BattleUnit& card) const;
 
     // --- who decides ---
-    bool ControlledByAI(const UnitCard& unit) const;
+    bool ControlledByAI(const BattleUnit& unit) const;
     void SetAutoBattle(bool on);
     // The enemies to the AI (on) or to commands (off); an enemy waiting is handed over at once.
     void SetEnemiesByAI(bool on);
     bool IsAutoBattle() const { return autoBattle; }
-    Routine PerformAiAttack(Spell* randomSpell, UnitCard* randomTarget);
+    Routine PerformAiAttack(Spell* randomSpell, BattleUnit* randomTarget);
 
-    static bool AnyAlive(const std::vector<UnitCard*>& units);
+    static bool AnyAlive(const std::vector<BattleUnit*>& units);
 
     RandomSource& Random() const { return *random_; }
     SpellManager& Spells() { return spells_; }
@@ -140,12 +127,12 @@ class BattleModel {
     AIManager* aiManager = nullptr;
 
     // State.
-    UnitCard* selectedUnit = nullptr;
-    std::vector<UnitCard*> allUnits;
-    std::vector<UnitCard*> leftUnits;
-    std::vector<UnitCard*> rightUnits;
-    std::vector<UnitCard*> spellTargetUnits;
-    std::vector<UnitCard*> unitsOrder;
+    BattleUnit* selectedUnit = nullptr;
+    std::vector<BattleUnit*> allUnits;
+    std::vector<BattleUnit*> leftUnits;
+    std::vector<BattleUnit*> rightUnits;
+    std::vector<BattleUnit*> spellTargetUnits;
+    std::vector<BattleUnit*> unitsOrder;
     int32_t castedProjectiles = 0;
     int32_t collidedProjectiles = 0;
     BattleSetup setup;
@@ -163,28 +150,33 @@ class BattleModel {
     RoutineHandle nextTurnRoutine;
 
   private:
-    UnitCard* PlaceCard(const BattleUnitSetup& unit, UnitSide side, int32_t position,
-                        float rotation, float boardX);
+    BattleUnit* PlaceCard(const BattleUnitSetup& unit, UnitSide side, int32_t position,
+                          float rotation, float boardX);
     void SetupAllUnits(bool addAllUnits);
-    void ApplyStartState(UnitCard& card, const UnitStartState& start);
-    void SelectNextUnit(const std::vector<UnitCard*>& order);
-    void SelectUnit(UnitCard* unit);
+    void ApplyStartState(BattleUnit& card, const UnitStartState& start);
+    void SelectNextUnit(const std::vector<BattleUnit*>& order);
+    void SelectUnit(BattleUnit* unit);
     void UpdateUnitsOrder(bool selectFirst);
     void CheckForAITurn();
     void StartStageTitle();
     Routine ShowStageTitle();
     Routine NextTurn();
-    Routine PrepareToCastSpell(UnitCard* target, Spell* spell);
+    Routine PrepareToCastSpell(BattleUnit* target, Spell* spell);
     void PrepareSpellTargets(const Spell& spell);
     void Lose();
     CommandResult Carry(const BattleCommand& command);
-    CommandResult Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target);
-    CommandResult Move(UnitCard& unit, UnitCard* partner);
-    void HandToAI(UnitCard& unit);
+    CommandResult Cast(BattleUnit& unit, int32_t spellIndex, BattleUnit* target);
+    CommandResult Move(BattleUnit& unit, BattleUnit* partner);
+    void HandToAI(BattleUnit& unit);
     RecordedOrder OrderOf(const BattleCommand& command) const;
 
+    void FlushLeaving();
+
     RandomSource* random_;
-    UnitFactory& factory_;
+    // Every unit that took part, so that none is freed while the battle may still point at it.
+    std::vector<std::unique_ptr<BattleUnit>> units_;
+    // Units of a wave that ended, to be let go at the end of the tick.
+    std::vector<BattleUnit*> leaving_;
     RoutineRunner clock_;
     SpellManager spells_;
     AIManager ai_;

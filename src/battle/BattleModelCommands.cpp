@@ -2,7 +2,7 @@
 
 #include "battle/BattleModel.h"
 #include "battle/BattleObserver.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Random.h"
 #include "spells/ItemSkill.h"
 #include "spells/PassiveSkill.h"
@@ -12,13 +12,13 @@ namespace gh {
 
 namespace {
 
-bool Holds(const UnitCard& card, int32_t position) {
+bool Holds(const BattleUnit& card, int32_t position) {
     const auto& p = card.GetPositions();
     return std::find(p.begin(), p.end(), position) != p.end();
 }
 
 // Two cards touch when a position of one is one step from a position of the other.
-bool Touch(const UnitCard& a, const UnitCard& b) {
+bool Touch(const BattleUnit& a, const BattleUnit& b) {
     for (int32_t p : a.GetPositions()) {
         if (Holds(b, p))
             return false;
@@ -95,7 +95,7 @@ RecordedOrder BattleModel::OrderOf(const BattleCommand& command) const {
     return order;
 }
 
-CommandResult BattleModel::Cast(UnitCard& unit, int32_t spellIndex, UnitCard* target) {
+CommandResult BattleModel::Cast(BattleUnit& unit, int32_t spellIndex, BattleUnit* target) {
     const auto& spells = unit.GetSpells();
     if (spellIndex < 0 || static_cast<size_t>(spellIndex) >= spells.size())
         return {"no such spell"};
@@ -125,7 +125,7 @@ CommandResult BattleModel::Cast(UnitCard& unit, int32_t spellIndex, UnitCard* ta
     return {};
 }
 
-CommandResult BattleModel::Move(UnitCard& unit, UnitCard* partner) {
+CommandResult BattleModel::Move(BattleUnit& unit, BattleUnit* partner) {
     if (castingSpell)
         return {"a spell is being cast"};
     // As the move button refuses: a rooted unit keeps its turn for something else.
@@ -145,13 +145,13 @@ CommandResult BattleModel::Move(UnitCard& unit, UnitCard* partner) {
     return {};
 }
 
-bool BattleModel::ControlledByAI(const UnitCard& unit) const {
+bool BattleModel::ControlledByAI(const BattleUnit& unit) const {
     return unit.GetSide() == UnitSide::Right ? !fullUnitsControll : autoBattle;
 }
 
 // --- targets ---
 
-const std::vector<UnitCard*>& BattleModel::GetUnitCardsForTargets(const Spell& spell) const {
+const std::vector<BattleUnit*>& BattleModel::GetUnitCardsForTargets(const Spell& spell) const {
     const SpellData& s = *spell.GetSpellData();
     const UnitSide casterSide =
         spell.GetUnitCard() != nullptr ? spell.GetUnitCard()->GetSide() : UnitSide::Left;
@@ -160,15 +160,15 @@ const std::vector<UnitCard*>& BattleModel::GetUnitCardsForTargets(const Spell& s
     return right ? rightUnits : leftUnits;
 }
 
-const std::vector<UnitCard*>& BattleModel::GetSameSideUnits(const UnitCard& card) const {
+const std::vector<BattleUnit*>& BattleModel::GetSameSideUnits(const BattleUnit& card) const {
     return card.GetSide() == UnitSide::Left ? leftUnits : rightUnits;
 }
 
-const std::vector<UnitCard*>& BattleModel::GetOppositeSideUnits(const UnitCard& card) const {
+const std::vector<BattleUnit*>& BattleModel::GetOppositeSideUnits(const BattleUnit& card) const {
     return card.GetSide() == UnitSide::Left ? rightUnits : leftUnits;
 }
 
-bool BattleModel::IsValidTarget(const Spell& spell, const UnitCard& target) const {
+bool BattleModel::IsValidTarget(const Spell& spell, const BattleUnit& target) const {
     const auto& side = GetUnitCardsForTargets(spell);
     if (target.IsEmpty() || std::find(side.begin(), side.end(), &target) == side.end())
         return false;
@@ -176,9 +176,9 @@ bool BattleModel::IsValidTarget(const Spell& spell, const UnitCard& target) cons
            spell.TargetAvailableByHealth(target.GetUnitData()->currentLife);
 }
 
-std::vector<UnitCard*> BattleModel::ValidTargets(const Spell& spell) const {
-    std::vector<UnitCard*> out;
-    for (UnitCard* card : GetUnitCardsForTargets(spell)) {
+std::vector<BattleUnit*> BattleModel::ValidTargets(const Spell& spell) const {
+    std::vector<BattleUnit*> out;
+    for (BattleUnit* card : GetUnitCardsForTargets(spell)) {
         if (IsValidTarget(spell, *card))
             out.push_back(card);
     }
@@ -194,18 +194,18 @@ void BattleModel::PrepareSpellTargets(const Spell& spell) {
         observer->TargetsChosen(spellTargetUnits);
 }
 
-Routine BattleModel::PrepareToCastSpell(UnitCard* target, Spell* spell) {
-    UnitCard* caster = selectedUnit;
+Routine BattleModel::PrepareToCastSpell(BattleUnit* target, Spell* spell) {
+    BattleUnit* caster = selectedUnit;
     if (caster == nullptr || spell == nullptr) {
         castingSpell = false;
         co_return;
     }
     const SpellData& data = *spell->GetSpellData();
     // A unit of a wave that is gone must not be cast from or at.
-    auto present = [this](UnitCard* card) {
+    auto present = [this](BattleUnit* card) {
         return std::find(allUnits.begin(), allUnits.end(), card) != allUnits.end();
     };
-    auto send = [&](UnitCard* card) {
+    auto send = [&](BattleUnit* card) {
         if (present(caster) && present(card))
             spellManager->CastSpell(card, caster, spell);
     };
@@ -227,21 +227,21 @@ Routine BattleModel::PrepareToCastSpell(UnitCard* target, Spell* spell) {
         }
         case TargetType::Random: {
             castedProjectiles = data.projectilesCount;
-            const std::vector<UnitCard*> pool = spellTargetUnits;
-            std::vector<UnitCard*> drawn;
+            const std::vector<BattleUnit*> pool = spellTargetUnits;
+            std::vector<BattleUnit*> drawn;
             for (int32_t i = 0; i < data.projectilesCount && !pool.empty(); ++i)
                 drawn.push_back(pool[static_cast<size_t>(
                     random_->Range(0, static_cast<int32_t>(pool.size())))]);
-            for (UnitCard* card : drawn) {
+            for (BattleUnit* card : drawn) {
                 send(card);
                 co_await Wait(kProjectileSpacing);
             }
             break;
         }
         case TargetType::Multiple: {
-            const std::vector<UnitCard*> targets = spellTargetUnits;
+            const std::vector<BattleUnit*> targets = spellTargetUnits;
             castedProjectiles = static_cast<int32_t>(targets.size());
-            for (UnitCard* card : targets) {
+            for (BattleUnit* card : targets) {
                 send(card);
                 co_await Wait(kProjectileSpacing);
             }
@@ -254,8 +254,8 @@ Routine BattleModel::PrepareToCastSpell(UnitCard* target, Spell* spell) {
 
 // --- places ---
 
-void BattleModel::SwitchUnits(UnitCard* unit1, UnitCard* unit2) {
-    for (UnitCard* unit : {unit1, unit2}) {
+void BattleModel::SwitchUnits(BattleUnit* unit1, BattleUnit* unit2) {
+    for (BattleUnit* unit : {unit1, unit2}) {
         if (unit->IsRooted())
             spellManager->CreateCombatText(unit, unit, "Rooted", kWhite, false);
     }
@@ -267,14 +267,14 @@ void BattleModel::SwitchUnits(UnitCard* unit1, UnitCard* unit2) {
     TriggerUnitsMoveAction(unit1, unit2);
 
     std::vector<BattleLogTarget> entries;
-    for (UnitCard* unit : {unit1, unit2}) {
+    for (BattleUnit* unit : {unit1, unit2}) {
         if (!unit->IsEmpty())
             entries.push_back(SpellManager::LogTarget(unit, "Move", false, kWhite));
     }
     spellManager->AddBattleLogWithTargets(unit1, std::move(entries), nullptr);
 }
 
-void BattleModel::ExchangePlaces(UnitCard* unit1, UnitCard* unit2) {
+void BattleModel::ExchangePlaces(BattleUnit* unit1, BattleUnit* unit2) {
     if (observer != nullptr)
         observer->PlacesExchanged(*unit1, *unit2);
     const int32_t p1 = unit1->GetSinglePosition();
@@ -284,10 +284,10 @@ void BattleModel::ExchangePlaces(UnitCard* unit1, UnitCard* unit2) {
     std::swap(unit1->boardX, unit2->boardX);
 }
 
-void BattleModel::TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2) {
+void BattleModel::TriggerUnitsMoveAction(BattleUnit* unit1, BattleUnit* unit2) {
     // A hook may change the battle's lists; the units present at the move are the ones told.
-    const std::vector<UnitCard*> cards = allUnits;
-    for (UnitCard* card : cards) {
+    const std::vector<BattleUnit*> cards = allUnits;
+    for (BattleUnit* card : cards) {
         if (card->IsEmpty())
             continue;
         for (const auto& skill : card->GetItemSkills())
@@ -297,17 +297,17 @@ void BattleModel::TriggerUnitsMoveAction(UnitCard* unit1, UnitCard* unit2) {
     }
 }
 
-UnitCard* BattleModel::GetUnitByPosition(const UnitCard& card, int32_t position) const {
-    for (UnitCard* other : GetSameSideUnits(card)) {
+BattleUnit* BattleModel::GetUnitByPosition(const BattleUnit& card, int32_t position) const {
+    for (BattleUnit* other : GetSameSideUnits(card)) {
         if (Holds(*other, position))
             return other;
     }
     return nullptr;
 }
 
-std::vector<UnitCard*> BattleModel::AdjacentHeroes(const UnitCard& card) const {
-    std::vector<UnitCard*> out;
-    for (UnitCard* other : GetSameSideUnits(card)) {
+std::vector<BattleUnit*> BattleModel::AdjacentHeroes(const BattleUnit& card) const {
+    std::vector<BattleUnit*> out;
+    for (BattleUnit* other : GetSameSideUnits(card)) {
         if (other != &card && Touch(card, *other))
             out.push_back(other);
     }

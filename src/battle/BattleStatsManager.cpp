@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "battle/BattleLog.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Numbers.h"
 #include "platform/Widgets.h"
 
@@ -59,8 +59,8 @@ ShownAmount ShownAmount::Of(const std::string& text, const Color& color) {
     return out;
 }
 
-void BattleStatsManager::InitStats(const std::vector<UnitCard*>& units) {
-    for (UnitCard* card : units) {
+void BattleStatsManager::InitStats(const std::vector<BattleUnit*>& units) {
+    for (BattleUnit* card : units) {
         if (card == nullptr || card->IsEmpty() || card->GetUnitData() == nullptr)
             continue;
         BattleStat stat;
@@ -70,7 +70,7 @@ void BattleStatsManager::InitStats(const std::vector<UnitCard*>& units) {
     }
 }
 
-BattleStat* BattleStatsManager::GetBattleStat(const UnitCard* unitCard) {
+BattleStat* BattleStatsManager::GetBattleStat(const BattleUnit* unitCard) {
     if (unitCard == nullptr)
         return nullptr;
     for (BattleStat& stat : battleStats) {
@@ -80,7 +80,7 @@ BattleStat* BattleStatsManager::GetBattleStat(const UnitCard* unitCard) {
     return nullptr;
 }
 
-void BattleStatsManager::Count(UnitCard* targetCard, UnitCard* casterCard,
+void BattleStatsManager::Count(BattleUnit* targetCard, BattleUnit* casterCard,
                                const ShownAmount& shown) {
     BattleStat* caster = GetBattleStat(casterCard);
     BattleStat* target = GetBattleStat(targetCard);
@@ -97,7 +97,7 @@ void BattleStatsManager::Count(UnitCard* targetCard, UnitCard* casterCard,
     }
 }
 
-void BattleStatsManager::UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit) {
+void BattleStatsManager::UpdateKillDeathStats(BattleUnit* deathUnit, BattleUnit* killUnit) {
     if (BattleStat* dead = GetBattleStat(deathUnit))
         dead->death = SaturatingAdd(dead->death, 1);
     if (BattleStat* killer = GetBattleStat(killUnit))

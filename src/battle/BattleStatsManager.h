@@ -14,11 +14,11 @@ namespace gh {
 class Image;
 class Node;
 class Text;
-class UnitCard;
+class BattleUnit;
 
 // One hero's account of the battle. No rule counts assists; the column stays 0.
 struct BattleStat {
-    UnitCard* unitCard = nullptr;
+    BattleUnit* unitCard = nullptr;
     std::string unitSprite;
     int32_t kill = 0;
     int32_t assist = 0;
@@ -51,19 +51,21 @@ class BattleStatsManager : public Behaviour, public BattleListener {
     static Color RedColor();
     static Color GreenColor();
 
-    virtual void InitStats(const std::vector<UnitCard*>& units);
+    virtual void InitStats(const std::vector<BattleUnit*>& units);
     // Counts a shown text by the rule of ShownAmount.
-    void UpdateStats(UnitCard* targetCard, UnitCard* casterCard, const std::string& text,
+    void UpdateStats(BattleUnit* targetCard, BattleUnit* casterCard, const std::string& text,
                      Color color) {
         Count(targetCard, casterCard, ShownAmount::Of(text, color));
     }
-    virtual void Count(UnitCard* targetCard, UnitCard* casterCard, const ShownAmount& shown);
-    virtual void UpdateKillDeathStats(UnitCard* deathUnit, UnitCard* killUnit);
-    void AmountShown(UnitCard* target, UnitCard* caster, const ShownAmount& shown) override {
+    virtual void Count(BattleUnit* targetCard, BattleUnit* casterCard, const ShownAmount& shown);
+    virtual void UpdateKillDeathStats(BattleUnit* deathUnit, BattleUnit* killUnit);
+    void AmountShown(BattleUnit* target, BattleUnit* caster, const ShownAmount& shown) override {
         Count(target, caster, shown);
     }
-    void UnitDied(UnitCard* dead, UnitCard* killer) override { UpdateKillDeathStats(dead, killer); }
-    BattleStat* GetBattleStat(const UnitCard* unitCard);
+    void UnitDied(BattleUnit* dead, BattleUnit* killer) override {
+        UpdateKillDeathStats(dead, killer);
+    }
+    BattleStat* GetBattleStat(const BattleUnit* unitCard);
 
     void DisplayBattleStatsPopup();
     void CloseBattleStatsPopup();

@@ -1,19 +1,19 @@
 #include <algorithm>
 
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 
 namespace gh {
 
 namespace {
 
-int32_t SpeedOf(const UnitCard* card) {
+int32_t SpeedOf(const BattleUnit* card) {
     return card->GetUnitData()->speed;
 }
 
 // Fastest first; equal speeds keep the gathering order, except that exactly three units go
 // through three compare-and-swap steps, which can put the later of two equals first.
-void SortBySpeed(std::vector<UnitCard*>& units) {
+void SortBySpeed(std::vector<BattleUnit*>& units) {
     if (units.size() == 3) {
         auto swapIfSlower = [&](size_t a, size_t b) {
             if (SpeedOf(units[a]) < SpeedOf(units[b]))
@@ -24,16 +24,17 @@ void SortBySpeed(std::vector<UnitCard*>& units) {
         swapIfSlower(1, 2);
         return;
     }
-    std::stable_sort(units.begin(), units.end(),
-                     [](const UnitCard* a, const UnitCard* b) { return SpeedOf(a) > SpeedOf(b); });
+    std::stable_sort(units.begin(), units.end(), [](const BattleUnit* a, const BattleUnit* b) {
+        return SpeedOf(a) > SpeedOf(b);
+    });
 }
 
 template <class Keep>
-std::vector<UnitCard*> Gather(const std::vector<UnitCard*>& left,
-                              const std::vector<UnitCard*>& right, Keep keep) {
-    std::vector<UnitCard*> out;
+std::vector<BattleUnit*> Gather(const std::vector<BattleUnit*>& left,
+                                const std::vector<BattleUnit*>& right, Keep keep) {
+    std::vector<BattleUnit*> out;
     for (const auto* side : {&left, &right}) {
-        for (UnitCard* card : *side) {
+        for (BattleUnit* card : *side) {
             if (!card->IsEmpty() && keep(card))
                 out.push_back(card);
         }
@@ -44,16 +45,16 @@ std::vector<UnitCard*> Gather(const std::vector<UnitCard*>& left,
 
 }  // namespace
 
-std::vector<UnitCard*> BattleModel::GetAllUnitsOrder() const {
-    return Gather(leftUnits, rightUnits, [](UnitCard*) { return true; });
+std::vector<BattleUnit*> BattleModel::GetAllUnitsOrder() const {
+    return Gather(leftUnits, rightUnits, [](BattleUnit*) { return true; });
 }
 
-std::vector<UnitCard*> BattleModel::GetAliveUnitsOrder() const {
-    return Gather(leftUnits, rightUnits, [](UnitCard* c) { return c->IsAlive(); });
+std::vector<BattleUnit*> BattleModel::GetAliveUnitsOrder() const {
+    return Gather(leftUnits, rightUnits, [](BattleUnit* c) { return c->IsAlive(); });
 }
 
-void BattleModel::SelectNextUnit(const std::vector<UnitCard*>& order) {
-    auto living = [](const UnitCard* c) { return c->IsAlive(); };
+void BattleModel::SelectNextUnit(const std::vector<BattleUnit*>& order) {
+    auto living = [](const BattleUnit* c) { return c->IsAlive(); };
     auto at = std::find(order.begin(), order.end(), selectedUnit);
     if (at != order.end()) {
         auto next = std::find_if(at + 1, order.end(), living);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 
@@ -49,7 +49,7 @@ OrderIcon* OrderIcon::Create(Node& container, const Node& iconTemplate) {
     return icon;
 }
 
-void OrderIcon::SetupThumbnail(UnitCard* card) {
+void OrderIcon::SetupThumbnail(BattleUnit* card) {
     unitCard = card;
     if (card->GetUnitData() != nullptr)
         thumbnail->sprite = card->GetUnitData()->thumbnailSpriteName;

@@ -10,7 +10,7 @@ namespace gh {
 class Image;
 class Node;
 class Text;
-class UnitCard;
+class BattleUnit;
 
 // One unit in the turn-order strip.
 class OrderIcon : public Behaviour {
@@ -18,18 +18,18 @@ class OrderIcon : public Behaviour {
     static std::unique_ptr<Node> BuildTemplate();
     static OrderIcon* Create(Node& container, const Node& iconTemplate);
 
-    void SetupThumbnail(UnitCard* card);
+    void SetupThumbnail(BattleUnit* card);
     void SelectOrderIcon();
     void ShowPreview();
     void HidePreview();
-    UnitCard* GetUnitCard() const { return unitCard; }
+    BattleUnit* GetUnitCard() const { return unitCard; }
     bool IsSelected() const;
 
     Image* thumbnail = nullptr;
     Node* defaultFrame = nullptr;
     Node* selectedFrame = nullptr;
     Node* previewFrame = nullptr;
-    UnitCard* unitCard = nullptr;
+    BattleUnit* unitCard = nullptr;
 };
 
 // The wave progress bar.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
+#include "battle/BattleUnit.h"
 #include "battle/BattleWidgets.h"
 #include "battle/UnitBattleInfo.h"
 #include "battle/UnitCard.h"
@@ -10,18 +11,36 @@
 
 namespace gh {
 
+bool BattleManager::Marked(const BattleUnit* unit) const {
+    const UnitCard* card = CardOf(unit);
+    return card != nullptr && card->IsAvailableTarget();
+}
+
+void BattleManager::HidePreviewFrame() {
+    if (UnitCard* card = CardOf(previewUnit))
+        card->HidePreview();
+}
+
+void BattleManager::ShowSpellSelected(const Spell* spell, bool selected) {
+    UnitCard* card = spell != nullptr ? CardOf(spell->GetUnitCard()) : nullptr;
+    if (SpellButton* button = card != nullptr ? card->GetSpellButton(spell) : nullptr) {
+        if (selected)
+            button->Select();
+        else
+            button->Unselect();
+    }
+}
+
 void BattleManager::LeaveMoveMode() {
     moveButtonEnabled = false;
     if (moveButtonHighlite != nullptr)
         moveButtonHighlite->SetActive(false);
 }
 
-void BattleManager::AddSpellsListener(UnitCard* card) {
-    const auto& spells = card->GetSpells();
-    const auto& buttons = card->GetSpellButtons();
-    for (size_t i = 0; i < spells.size(); ++i) {
-        Spell* spell = spells[i];
-        if (Button* button = buttons[i]->GetButton())
+void BattleManager::AddSpellsListener(UnitCard& card) {
+    for (SpellButton* shown : card.GetSpellButtons()) {
+        Spell* spell = shown->GetSpell();
+        if (Button* button = shown->GetButton())
             button->AddListener([this, spell] { SpellClick(spell); });
     }
 }
@@ -29,19 +48,23 @@ void BattleManager::AddSpellsListener(UnitCard* card) {
 void BattleManager::HighliteTargets(Spell& spell) {
     RemoveTargets();
     const bool friendly = spell.GetSpellData()->targetTeam == TargetTeam::Own;
-    for (UnitCard* card : model_->ValidTargets(spell))
-        card->ShowTargetIcon(friendly);
+    for (BattleUnit* unit : model_->ValidTargets(spell)) {
+        if (UnitCard* card = CardOf(unit))
+            card->ShowTargetIcon(friendly);
+    }
 }
 
 void BattleManager::RemoveTargets() {
     for (const auto* side : {&model_->leftUnits, &model_->rightUnits}) {
-        for (UnitCard* card : *side)
-            card->HideTargetIcon();
+        for (BattleUnit* unit : *side) {
+            if (UnitCard* card = CardOf(unit))
+                card->HideTargetIcon();
+        }
     }
 }
 
 void BattleManager::SpellClick(Spell* spell) {
-    UnitCard* unit = GetSelectedUnit();
+    BattleUnit* unit = GetSelectedUnit();
     if (spell == nullptr || unit == nullptr)
         return;
     // Once the cast is on its way, or the turn is over, the choice is settled.
@@ -63,33 +86,31 @@ void BattleManager::SpellClick(Spell* spell) {
 }
 
 void BattleManager::EndPreview() {
-    if (previewUnit != nullptr)
-        previewUnit->HidePreview();
+    HidePreviewFrame();
     previewUnit = nullptr;
     ShowUnitInfo(GetSelectedUnit());
     HidePreviewIcons();
 }
 
-void BattleManager::UnitClick(UnitCard* card) {
+void BattleManager::UnitClick(BattleUnit* card) {
     if (card == nullptr)
         return;
-    UnitCard* selectedUnit = GetSelectedUnit();
-    if (moveButtonEnabled && card != selectedUnit && card->IsAvailableTarget()) {
+    BattleUnit* selectedUnit = GetSelectedUnit();
+    if (moveButtonEnabled && card != selectedUnit && Marked(card)) {
         if (selectedUnit != nullptr)
             Execute(BattleCommand::Move(selectedUnit, card));
         return;
     }
     if (selectedSpell == nullptr && !moveButtonEnabled) {
         if (card != previewUnit && card != selectedUnit && !card->IsEmpty()) {
-            if (previewUnit != nullptr)
-                previewUnit->HidePreview();
+            HidePreviewFrame();
             PreviewUnit(card);
             ShowPreviewIcon(card);
         } else if (card == previewUnit || card == selectedUnit) {
             EndPreview();
         }
     }
-    if (selectedSpell != nullptr && card->IsAvailableTarget() && !model_->castingSpell &&
+    if (selectedSpell != nullptr && Marked(card) && !model_->castingSpell &&
         selectedUnit != nullptr) {
         const auto& spells = selectedUnit->GetSpells();
         const auto at = std::find(spells.begin(), spells.end(), selectedSpell);
@@ -99,15 +120,16 @@ void BattleManager::UnitClick(UnitCard* card) {
     }
 }
 
-void BattleManager::PreviewUnit(UnitCard* card) {
+void BattleManager::PreviewUnit(BattleUnit* card) {
     if (card == nullptr || card->IsEmpty())
         return;
     previewUnit = card;
-    card->ShowPreview();
+    if (UnitCard* shown = CardOf(card))
+        shown->ShowPreview();
     ShowUnitInfo(card);
 }
 
-void BattleManager::ShowPreviewIcon(UnitCard* card) {
+void BattleManager::ShowPreviewIcon(BattleUnit* card) {
     for (const auto& child : unitsOrderContainer->Children()) {
         if (OrderIcon* icon = child->Get<OrderIcon>()) {
             if (icon->GetUnitCard() == card)
@@ -125,11 +147,10 @@ void BattleManager::HidePreviewIcons() {
     }
 }
 
-void BattleManager::OrderIconClick(UnitCard* card) {
+void BattleManager::OrderIconClick(BattleUnit* card) {
     HidePreviewIcons();
-    if (previewUnit != nullptr)
-        previewUnit->HidePreview();
-    UnitCard* selectedUnit = GetSelectedUnit();
+    HidePreviewFrame();
+    BattleUnit* selectedUnit = GetSelectedUnit();
     if (card == previewUnit) {
         previewUnit = nullptr;
         ShowUnitInfo(selectedUnit);
@@ -142,7 +163,7 @@ void BattleManager::OrderIconClick(UnitCard* card) {
 }
 
 void BattleManager::MoveButtonClick() {
-    UnitCard* unit = GetSelectedUnit();
+    BattleUnit* unit = GetSelectedUnit();
     // The button does not answer while the acting unit is rooted, nor outside the player's
     // turn.
     if (unit == nullptr || unit->IsRooted() || ControlledByAI(*unit) || model_->castingSpell ||
@@ -165,16 +186,18 @@ void BattleManager::MoveButtonClick() {
 }
 
 void BattleManager::HighliteTargetsForMove() {
-    UnitCard* unit = GetSelectedUnit();
+    BattleUnit* unit = GetSelectedUnit();
     if (unit == nullptr || unit->IsDoubleSizeUnit())
         return;
     const int32_t p = unit->GetSinglePosition();
-    for (UnitCard* card : GetAllUnits()) {
+    for (BattleUnit* card : GetAllUnits()) {
         if (card == unit || card->GetSide() != unit->GetSide() || card->IsDoubleSizeUnit())
             continue;
         const int32_t q = card->GetSinglePosition();
-        if (q == p + 1 || q == p - 1)
-            card->ShowTargetIcon(true);
+        if (q == p + 1 || q == p - 1) {
+            if (UnitCard* shown = CardOf(card))
+                shown->ShowTargetIcon(true);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/SpellEffectsView.h"
 
 #include "battle/BattleManager.h"
+#include "battle/BattleUnit.h"
 #include "battle/UnitCard.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -11,18 +12,22 @@
 
 namespace gh {
 
-void SpellEffectsView::EffectSent(uint64_t flight, UnitCard& caster, UnitCard& target,
+void SpellEffectsView::EffectSent(uint64_t flight, BattleUnit& caster, BattleUnit& target,
                                   const SpellData& spell, Vec2 from, Vec2 to, double seconds) {
     const bool instant = spell.animationType == AnimationType::Instant;
-    Node* end = target.GetSpellTarget();
-    Node* start = instant ? end : caster.GetSpellTarget();
-    if (spell.targetTeam == TargetTeam::Own && spell.targetType == TargetType::Single &&
-        start != end) {
-        caster.DisableSpellTarget();
+    UnitCard* casterCard = battle != nullptr ? battle->CardOf(&caster) : nullptr;
+    UnitCard* targetCard = battle != nullptr ? battle->CardOf(&target) : nullptr;
+    if (casterCard != nullptr && targetCard != nullptr) {
+        Node* end = targetCard->GetSpellTarget();
+        Node* start = instant ? end : casterCard->GetSpellTarget();
+        if (spell.targetTeam == TargetTeam::Own && spell.targetType == TargetType::Single &&
+            start != end) {
+            casterCard->DisableSpellTarget();
+        }
+        const int depth = 200 * target.GetSinglePosition() + 200;
+        end->SetDrawOrder(depth);
+        start->SetDrawOrder(depth);
     }
-    const int depth = 200 * target.GetSinglePosition() + 200;
-    end->SetDrawOrder(depth);
-    start->SetDrawOrder(depth);
     effects_[flight] =
         SpellEffect::Spawn(*GetNode(), spell.spellAnimation, from, to, instant, seconds);
 }
@@ -35,7 +40,7 @@ void SpellEffectsView::EffectEnded(uint64_t flight) {
     effects_.erase(at);
 }
 
-void SpellEffectsView::CombatTextShown(UnitCard* over, const std::string& text, Color color,
+void SpellEffectsView::CombatTextShown(BattleUnit* over, const std::string& text, Color color,
                                        bool critical, CombatTextPlace place) {
     RandomSource* cosmetic = GetServices().cosmetic;
     Vec2 offset{kSideOffset, 0.0f};
@@ -46,7 +51,10 @@ void SpellEffectsView::CombatTextShown(UnitCard* over, const std::string& text, 
     } else if (place == CombatTextPlace::BesideScattered && cosmetic != nullptr) {
         offset.y = cosmetic->RangeFloat(-kTextSpread, kTextSpread);
     }
-    auto* shown = CombatText::Create(*over->GetNode(), offset);
+    UnitCard* card = battle != nullptr ? battle->CardOf(over) : nullptr;
+    if (card == nullptr)
+        return;
+    auto* shown = CombatText::Create(*card->GetNode(), offset);
     shown->SetCombatText(text);
     shown->SetTextColor(color);
     if (critical)

@@ -17,14 +17,14 @@ class SpellEffectsView : public Behaviour, public SpellView {
     static constexpr float kTextSpread = 50.0f;
     static constexpr float kSideOffset = -80.0f;
 
-    void EffectSent(uint64_t flight, UnitCard& caster, UnitCard& target, const SpellData& spell,
+    void EffectSent(uint64_t flight, BattleUnit& caster, BattleUnit& target, const SpellData& spell,
                     Vec2 from, Vec2 to, double seconds) override;
     void EffectEnded(uint64_t flight) override;
-    void CombatTextShown(UnitCard* over, const std::string& text, Color color, bool critical,
+    void CombatTextShown(BattleUnit* over, const std::string& text, Color color, bool critical,
                          CombatTextPlace place) override;
     void SoundPlayed(const std::string& clip) override;
 
-    // Whose sounds to hold back while the battle is skipped.
+    // The screen whose cards the effects and texts are drawn over.
     BattleManager* battle = nullptr;
 
   private:

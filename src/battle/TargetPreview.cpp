@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
+#include "battle/BattleUnit.h"
 #include "battle/UnitCard.h"
 #include "battle/ui/BattleStyle.h"
 #include "platform/Engine.h"
@@ -37,7 +38,7 @@ Effect EffectOf(const SpellData& spell) {
     return Effect::None;
 }
 
-int32_t Damage(const Spell& spell, UnitCard& caster, UnitCard& target, SpellManager* spells,
+int32_t Damage(const Spell& spell, BattleUnit& caster, BattleUnit& target, SpellManager* spells,
                bool critical) {
     Projectile p;
     p.spellManager = spells;
@@ -62,9 +63,9 @@ Text* AddLine(Node& parent, const char* name, float y, float size, Color color) 
 
 }  // namespace
 
-HitPreview HitPreview::Compute(const Spell& spell, UnitCard& target, SpellManager* spells) {
+HitPreview HitPreview::Compute(const Spell& spell, BattleUnit& target, SpellManager* spells) {
     HitPreview out;
-    UnitCard* caster = spell.GetUnitCard();
+    BattleUnit* caster = spell.GetUnitCard();
     const SpellDataPtr& data = spell.GetSpellData();
     if (caster == nullptr || caster->GetUnitData() == nullptr || !data || target.IsEmpty() ||
         target.GetUnitData() == nullptr)
@@ -151,25 +152,25 @@ Rect TargetPreview::BoxFor(const Rect& card, float barBottom, Vec2 canvas, Vec2 
     return {x, y, size.x, size.y};
 }
 
-UnitCard* TargetPreview::CardAt(Node* node) const {
+BattleUnit* TargetPreview::CardAt(Node* node) const {
     for (; node != nullptr; node = node->Parent()) {
         if (UnitCard* card = node->Get<UnitCard>())
-            return card;
+            return card->GetUnit();
     }
     return nullptr;
 }
 
-UnitCard* TargetPreview::Candidate() const {
+BattleUnit* TargetPreview::Candidate() const {
     const BattleManager& b = *battleManager;
     const Spell* spell = b.selectedSpell;
     if (spell == nullptr || b.Model().castingSpell || !b.AwaitingCommand())
         return nullptr;
-    auto marked = [](UnitCard* c) { return c != nullptr && c->IsAvailableTarget(); };
+    auto marked = [&b](BattleUnit* c) { return c != nullptr && b.Marked(c); };
     const InputDispatcher& input = GetEngine().Input();
-    if (UnitCard* held = CardAt(input.Pressed()); marked(held))
+    if (BattleUnit* held = CardAt(input.Pressed()); marked(held))
         return held;
     if (input.PointerSeen()) {
-        if (UnitCard* hovered = CardAt(input.HitTest(input.PointerPosition())); marked(hovered))
+        if (BattleUnit* hovered = CardAt(input.HitTest(input.PointerPosition())); marked(hovered))
             return hovered;
     }
     if (cycledFor_ == spell && marked(cycled_))
@@ -181,9 +182,9 @@ void TargetPreview::CycleTarget() {
     const Spell* spell = battleManager->selectedSpell;
     if (spell == nullptr)
         return;
-    std::vector<UnitCard*> marked;
-    for (UnitCard* card : battleManager->GetAllUnits()) {
-        if (card->IsAvailableTarget() && !card->IsEmpty())
+    std::vector<BattleUnit*> marked;
+    for (BattleUnit* card : battleManager->GetAllUnits()) {
+        if (battleManager->Marked(card) && !card->IsEmpty())
             marked.push_back(card);
     }
     if (marked.empty())
@@ -194,14 +195,14 @@ void TargetPreview::CycleTarget() {
     Update();
 }
 
-bool TargetPreview::ReleaseIsLook(const UnitCard& card) const {
+bool TargetPreview::ReleaseIsLook(const BattleUnit& card) const {
     // The press that just ended lasted long enough to read the preview of a marked target.
-    return battleManager->selectedSpell != nullptr && card.IsAvailableTarget() &&
+    return battleManager->selectedSpell != nullptr && battleManager->Marked(&card) &&
            GetEngine().Input().HeldFor(kHoldSeconds);
 }
 
 void TargetPreview::Update() {
-    UnitCard* target = Candidate();
+    BattleUnit* target = Candidate();
     const Spell* spell = battleManager->selectedSpell;
     if (target == nullptr || spell == nullptr || target->IsEmpty()) {
         Hide();
@@ -211,7 +212,7 @@ void TargetPreview::Update() {
         Show(*spell, *target);
 }
 
-void TargetPreview::Show(const Spell& spell, UnitCard& target) {
+void TargetPreview::Show(const Spell& spell, BattleUnit& target) {
     const HitPreview hit = HitPreview::Compute(spell, target, battleManager->Model().spellManager);
     shownTarget_ = &target;
     shownSpell_ = &spell;
@@ -234,9 +235,14 @@ void TargetPreview::Show(const Spell& spell, UnitCard& target) {
     previewLethal->SetActive(hit.lethal);
 
     const Rect& layer = GetNode()->WorldRect();
-    const Rect& world = target.GetNode()->WorldRect();
+    UnitCard* shown = battleManager->CardOf(&target);
+    if (shown == nullptr) {
+        Hide();
+        return;
+    }
+    const Rect& world = shown->GetNode()->WorldRect();
     const Rect card{world.x - layer.x, world.y - layer.y, world.w, world.h};
-    const Rect& bar = target.healthBarFrame->WorldRect();
+    const Rect& bar = shown->healthBarFrame->WorldRect();
     const Rect box =
         BoxFor(card, bar.y + bar.h - layer.y, {layer.w, layer.h}, panel->Transform().size);
     panel->SetFrame(box.x, box.y, box.w, box.h);

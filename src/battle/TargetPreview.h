@@ -15,7 +15,7 @@ class Node;
 class Spell;
 class SpellManager;
 class Text;
-class UnitCard;
+class BattleUnit;
 
 // What one projectile of a spell would do to a target, worked out before it is cast.
 struct HitPreview {
@@ -30,7 +30,7 @@ struct HitPreview {
 
     // Asks the battle's own hit and chance rules on the present state: nothing is drawn and
     // nothing changes (barriers and freezes stay as they are).
-    static HitPreview Compute(const Spell& spell, UnitCard& target, SpellManager* spells);
+    static HitPreview Compute(const Spell& spell, BattleUnit& target, SpellManager* spells);
 };
 
 // The box that shows a HitPreview over the marked target under the pointer, held down, or
@@ -52,9 +52,9 @@ class TargetPreview : public Behaviour {
     void Update() override;
     // Tab: the next marked target in placement order.
     void CycleTarget();
-    UnitCard* Shown() const { return shownTarget_; }
+    BattleUnit* Shown() const { return shownTarget_; }
     // Whether a release on the card ends a look rather than casting.
-    bool ReleaseIsLook(const UnitCard& card) const;
+    bool ReleaseIsLook(const BattleUnit& card) const;
 
     BattleManager* battleManager = nullptr;
     Node* panel = nullptr;
@@ -67,14 +67,14 @@ class TargetPreview : public Behaviour {
     std::array<Node*, 3> pointer{};
 
   private:
-    UnitCard* Candidate() const;
-    UnitCard* CardAt(Node* node) const;
-    void Show(const Spell& spell, UnitCard& target);
+    BattleUnit* Candidate() const;
+    BattleUnit* CardAt(Node* node) const;
+    void Show(const Spell& spell, BattleUnit& target);
     void Hide();
 
-    UnitCard* cycled_ = nullptr;
+    BattleUnit* cycled_ = nullptr;
     const Spell* cycledFor_ = nullptr;
-    UnitCard* shownTarget_ = nullptr;
+    BattleUnit* shownTarget_ = nullptr;
     const Spell* shownSpell_ = nullptr;
 };
 

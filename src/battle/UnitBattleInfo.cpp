@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
+#include "battle/BattleUnit.h"
 #include "battle/UnitCard.h"
 #include "items/ui/Item.h"
 #include "platform/Widgets.h"
@@ -22,7 +23,7 @@ ItemPtr UnitBattleInfo::GetItemDataEquipedByType(const std::vector<ItemPtr>& ite
     return nullptr;
 }
 
-bool UnitBattleInfo::PlayerCommandsActingUnit(const UnitCard& unit) const {
+bool UnitBattleInfo::PlayerCommandsActingUnit(const BattleUnit& unit) const {
     if (battleManager == nullptr || battleManager->GetSelectedUnit() != &unit)
         return false;
     return !battleManager->ControlledByAI(unit);
@@ -41,7 +42,7 @@ bool UnitBattleInfo::MoveButtonClickable() const {
     return !shownUnit->IsRooted();
 }
 
-void UnitBattleInfo::ShowUnitInfo(UnitCard* unitCard) {
+void UnitBattleInfo::ShowUnitInfo(BattleUnit* unitCard) {
     if (unitCard == nullptr || unitCard->IsEmpty() || unitCard->GetUnitData() == nullptr)
         return;
     shownUnit = unitCard;
@@ -49,14 +50,16 @@ void UnitBattleInfo::ShowUnitInfo(UnitCard* unitCard) {
     ShowActionButtons();
 
     ReturnSpells();
-    for (SpellButton* button : unitCard->GetSpellButtons())
-        Lend(button->GetNode());
-    for (Node* icon : unitCard->GetPassiveSkillObjects())
-        Lend(icon);
+    if (UnitCard* card = battleManager != nullptr ? battleManager->CardOf(unitCard) : nullptr) {
+        for (SpellButton* button : card->GetSpellButtons())
+            Lend(button->GetNode());
+        for (Node* icon : card->GetPassiveSkillObjects())
+            Lend(icon);
+    }
     ShowGear(*unitCard);
 }
 
-void UnitBattleInfo::ShowNumbers(UnitCard& unit) {
+void UnitBattleInfo::ShowNumbers(BattleUnit& unit) {
     const UnitData& d = *unit.GetUnitData();
     if (stats.life != nullptr)
         stats.life->text = std::to_string(d.currentLife) + " / " + std::to_string(d.maxLife);
@@ -90,7 +93,7 @@ void UnitBattleInfo::ReturnSpells() {
     shownSpell = nullptr;
 }
 
-void UnitBattleInfo::ShowGear(UnitCard& unit) {
+void UnitBattleInfo::ShowGear(BattleUnit& unit) {
     const std::array<std::pair<Node*, ItemType>, 3> areas{
         {{weaponContainer, ItemType::Weapon},
          {armorContainer, ItemType::Armor},
@@ -119,7 +122,7 @@ void UnitBattleInfo::ShowSpellInfo(Spell& spell) {
     spellInfoPopup->GetNode()->SetActive(true);
 }
 
-void UnitBattleInfo::ShowSpellInfo(PassiveSkill& passiveSkill, UnitCard* unitCard) {
+void UnitBattleInfo::ShowSpellInfo(PassiveSkill& passiveSkill, BattleUnit* unitCard) {
     shownSpell = nullptr;
     spellPopupVisible = true;
     if (spellInfoPopup == nullptr)

@@ -19,7 +19,7 @@ class PassiveSkill;
 class Spell;
 class SpellInfoPopup;
 class Text;
-class UnitCard;
+class BattleUnit;
 
 // The information panel of the unit being looked at, scene object "UnitBattleInfo": its
 // numbers, its spell buttons and passive icons (lent by its card), its gear, and the pass and
@@ -28,9 +28,9 @@ class UnitBattleInfo : public Behaviour {
   public:
     static constexpr float kGearScale = 0.7692f;
 
-    virtual void ShowUnitInfo(UnitCard* unitCard);
+    virtual void ShowUnitInfo(BattleUnit* unitCard);
     virtual void ShowSpellInfo(Spell& spell);
-    virtual void ShowSpellInfo(PassiveSkill& passiveSkill, UnitCard* unitCard);
+    virtual void ShowSpellInfo(PassiveSkill& passiveSkill, BattleUnit* unitCard);
     virtual void HideSpellInfo();
     static ItemPtr GetItemDataEquipedByType(const std::vector<ItemPtr>& items, ItemType itemType);
 
@@ -55,15 +55,15 @@ class UnitBattleInfo : public Behaviour {
     Node* accessoryContainer = nullptr;
     Node* defaultGradeFrame = nullptr;
 
-    UnitCard* shownUnit = nullptr;
+    BattleUnit* shownUnit = nullptr;
     Spell* shownSpell = nullptr;
     bool spellPopupVisible = false;
 
   private:
-    void ShowNumbers(UnitCard& unit);
-    void ShowGear(UnitCard& unit);
+    void ShowNumbers(BattleUnit& unit);
+    void ShowGear(BattleUnit& unit);
     void Lend(Node* button);
-    bool PlayerCommandsActingUnit(const UnitCard& unit) const;
+    bool PlayerCommandsActingUnit(const BattleUnit& unit) const;
 
     // Each lent button with the container it came from.
     std::vector<std::pair<Node*, Node*>> lent_;

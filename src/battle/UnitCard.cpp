@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleListener.h"
-#include "battle/BattleLog.h"
-#include "battle/BattleModel.h"
+#include "battle/BattleUnit.h"
+#include "battle/BuffIcon.h"
 #include "platform/Engine.h"
-#include "platform/Numbers.h"
 #include "platform/Widgets.h"
 #include "spells/Buff.h"
 #include "spells/BuffPopup.h"
 #include "spells/PassiveSkill.h"
 #include "spells/PassiveSkillObject.h"
-#include "spells/SkillLoader.h"
 #include "spells/Spell.h"
 #include "spells/SpellButton.h"
-#include "spells/SpellManager.h"
 #include "ui/UserSettings.h"
 
 namespace gh {
@@ -24,6 +20,7 @@ namespace gh {
 namespace {
 
 constexpr float kCardWidth = UnitCard::kCardWidth;
+constexpr size_t kIconsPerContainer = 4;
 
 template <class T = Node>
 T* AddPart(Node& parent, const char* name, float x, float y, float w, float h, bool active = true) {
@@ -37,16 +34,6 @@ T* AddPart(Node& parent, const char* name, float x, float y, float w, float h, b
     return node;
 }
 
-// A broken skill record costs the unit that skill, not the battle.
-template <class Make>
-auto NewSkill(Make make) -> decltype(make()) {
-    try {
-        return make();
-    } catch (const ContentError&) {
-        return nullptr;
-    }
-}
-
 LayoutGroup* AddRow(Node& parent, const char* name, float y) {
     auto* row = parent.Add<LayoutGroup>(name, LayoutKind::Row);
     row->SetFrame(8, y, kCardWidth - 16, 44);
@@ -55,9 +42,6 @@ LayoutGroup* AddRow(Node& parent, const char* name, float y) {
 }
 
 }  // namespace
-
-UnitCard::UnitCard() = default;
-UnitCard::~UnitCard() = default;
 
 std::unique_ptr<Node> UnitCard::BuildTemplate() {
     auto card = std::make_unique<Node>("unitCard");
@@ -127,12 +111,14 @@ std::unique_ptr<Node> UnitCard::BuildTemplate() {
     return card;
 }
 
-UnitCard* UnitCard::Create(Node& container, const Node& cardTemplate) {
+UnitCard* UnitCard::Create(Node& container, const Node& cardTemplate, BattleUnit& unit) {
     auto copy = cardTemplate.Clone();
     copy->SetActive(true);
     auto* card = copy->AddBehaviour<UnitCard>();
     container.AddChild(std::move(copy));
     card->Bind();
+    card->unit_ = &unit;
+    card->ShowUnit();
     return card;
 }
 
@@ -164,19 +150,14 @@ void UnitCard::Bind() {
     passiveSkillObjectTemplate = n->Find("passiveSkillObjectTemplate");
 }
 
-void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, int32_t position,
-                         float cardRotation, bool boss, const std::vector<ItemPtr>& cardItems,
-                         const std::string& heroCustomName) {
-    rotation = cardRotation;
-    unitImage->mirrored = cardRotation == kEnemyRotation;
+void UnitCard::ShowUnit() {
+    const BattleUnit& u = *unit_;
+    const bool enemy = u.GetSide() == UnitSide::Right;
+    unitImage->mirrored = enemy;
     // Heroes' bars are green, enemies' red-orange: whose life it is shows at a glance.
     if (healhtBar != nullptr)
-        healhtBar->color =
-            cardRotation == kEnemyRotation ? Color::Hex("#e8602c") : Color::Rgb(0, 195, 44);
-
-    positions.push_back(position);
-    if (unitTemplate != nullptr && unitTemplate->isDoubleSize) {
-        positions.push_back(position - 1);
+        healhtBar->color = enemy ? Color::Hex("#e8602c") : Color::Rgb(0, 195, 44);
+    if (u.IsDoubleSizeUnit()) {
         // A double card spans two places and the gap between them; its parts stay centred.
         auto& size = GetNode()->Transform().size;
         const float shift = (kDoubleCardWidth - size.x) / 2;
@@ -190,134 +171,124 @@ void UnitCard::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, in
         }
         unitImage->Transform().position.x = 8;
         unitImage->Transform().size.x = kDoubleCardWidth - 16;
-        isDoubleSize = true;
         healthBarSize = kDoubleHealthBarSize;
         healthBarFrame->SetFrame((size.x - static_cast<float>(healthBarSize)) / 2,
                                  healthBarFrame->Transform().position.y,
                                  static_cast<float>(healthBarSize), kHealthBarHeight);
     }
-    if (boss) {
+    if (u.IsBoss()) {
         regularFrame->SetActive(false);
         bossFrame->SetActive(true);
     }
-    startingPositions = positions;
-    if (cardRotation == kEnemyRotation)
-        unitSide = UnitSide::Right;
-
-    if (unitTemplate == nullptr) {
+    if (u.IsEmpty()) {
         unitImage->color.a = 0.0f;
         healthBarFrame->SetActive(false);
         // An empty place is only a faint outline.
         if (auto* panel = GetNode()->FindAs<Image>("cardBackground"))
             panel->color.a = 0.25f;
-        isEmpty = true;
-        items.clear();
         emptyUnitShadow->SetActive(true);
-        isBoss = boss;
         return;
     }
-
-    unitData_ = std::make_unique<UnitData>(*unitTemplate, level, cardItems, heroCustomName);
-    unitName->text = unitData_->unitName;
-    unitImage->sprite = unitData_->spriteName;
-
-    for (const auto& spellData : unitData_->spells) {
-        if (!spellData)
-            continue;
-        auto& spell = ownedSpells.emplace_back(std::make_unique<Spell>(spellData, this));
-        spells.push_back(spell.get());
+    unitName->text = u.GetUnitData()->unitName;
+    unitImage->sprite = u.GetUnitData()->spriteName;
+    for (Spell* spell : u.GetSpells()) {
         SpellButton* button = SpellButton::Create(*spellsContainer, *spellTemplate);
         button->SetupSpell(*spell, true);
         spellButtons.push_back(button);
     }
-
-    // Each card works on its own skill objects, so what a skill remembers is this card's.
-    SkillLibrary* skills = spellManager != nullptr ? spellManager->skillLibrary : nullptr;
-    if (skills != nullptr) {
-        for (const auto& name : unitData_->passiveSkills) {
-            if (auto skill = NewSkill([&] { return skills->NewPassiveSkill(name); })) {
-                skill->SetOwnerCard(this);
-                passiveSkills.push_back(std::move(skill));
-            }
-        }
-    }
     // Their icons follow the spell buttons.
-    for (const auto& skill : passiveSkills) {
+    for (PassiveSkill* skill : u.GetPassiveSkills()) {
         auto* icon = PassiveSkillObject::Create(*spellsContainer, *passiveSkillObjectTemplate);
-        icon->SetupPassiveSkill(skill.get(), this, true);
+        icon->SetupPassiveSkill(skill, unit_, true);
         passiveSkillObjects.push_back(icon->GetNode());
     }
-
-    UpdateHealth(this, 0, DamageType::None);
-
-    items = cardItems;
-    if (skills != nullptr) {
-        for (const auto& item : items) {
-            if (!item)
-                continue;
-            for (const auto& name : item->itemSkills) {
-                if (auto skill = NewSkill([&] { return skills->NewItemSkill(name); }))
-                    itemSkills.push_back(std::move(skill));
-            }
-        }
-    }
-    for (auto& skill : itemSkills)
-        skill->SetOwnerCard(this);
-    isBoss = boss;
+    ShowHealth();
 }
 
-void UnitCard::UpdateHealth(UnitCard* casterCard, int32_t amount, DamageType /*damageType*/) {
-    if (!unitData_)
+void UnitCard::ShowHealth() {
+    const UnitData* d = unit_->GetUnitData();
+    if (d == nullptr || (d->currentLife == shownLife_ && d->maxLife == shownMaxLife_))
         return;
-    UnitData& d = *unitData_;
-    if (amount < 0 && d.currentLife == 0)
-        return;
-    const int32_t before = d.currentLife;
-    d.currentLife = std::max(0, std::min(SaturatingAdd(d.currentLife, amount), d.maxLife));
-
+    shownLife_ = d->currentLife;
+    shownMaxLife_ = d->maxLife;
     const int64_t width =
-        d.maxLife > 0 ? static_cast<int64_t>(healthBarSize) * d.currentLife / d.maxLife : 0;
+        d->maxLife > 0 ? static_cast<int64_t>(healthBarSize) * d->currentLife / d->maxLife : 0;
     healhtBar->SetSize({static_cast<float>(width), static_cast<float>(kHealthBarHeight)});
-    deathIcon->SetActive(d.currentLife == 0);
-
-    if (d.currentLife > 0 || before == 0)
-        return;
-    RunDeathSteps(casterCard);
+    deathIcon->SetActive(d->currentLife == 0);
 }
 
-void UnitCard::RunDeathSteps(UnitCard* casterCard) {
-    if (spellManager != nullptr) {
-        spellManager->AddBattleLog(this, SpellManager::LogTarget(this, "Died", false, kDamageRed),
-                                   nullptr);
+void UnitCard::SyncBuffIcons() {
+    static const std::vector<Buff*> kNone;
+    const auto& buffs =
+        unit_ != nullptr && unit_->GetUnitData() != nullptr ? unit_->GetUnitData()->buffs : kNone;
+    const bool inStep = buffIcons.size() == buffs.size() &&
+                        std::equal(buffIcons.begin(), buffIcons.end(), buffs.begin(),
+                                   [](const BuffIcon* icon, const Buff* buff) {
+                                       return icon->BuffId() == buff->Id();
+                                   });
+    if (!inStep)
+        PlaceBuffIcons(buffs);
+    for (BuffIcon* icon : buffIcons)
+        icon->Refresh();
+}
+
+void UnitCard::PlaceBuffIcons(const std::vector<Buff*>& buffs) {
+    std::vector<BuffIcon*> kept;
+    for (BuffIcon* icon : buffIcons) {
+        const bool on = std::any_of(buffs.begin(), buffs.end(),
+                                    [&](const Buff* b) { return b->Id() == icon->BuffId(); });
+        if (on)
+            kept.push_back(icon);
+        else
+            icon->GetNode()->Destroy();  // outside a scene the icon is gone at once
     }
-    TriggerOnDeathActions();
-    BattleModel* battle = spellManager != nullptr ? spellManager->battle : nullptr;
-    if (spellManager != nullptr) {
-        for (BattleListener* listener : spellManager->listeners)
-            listener->UnitDied(this, casterCard);
+    std::vector<BuffIcon*> placed;
+    for (size_t i = 0; i < buffs.size(); ++i) {
+        // Four to a row, three rows; the last row takes the rest.
+        Node* row = i < kIconsPerContainer       ? buffsContainer1
+                    : i < 2 * kIconsPerContainer ? buffsContainer2
+                                                 : buffsContainer3;
+        const size_t inRow = i < kIconsPerContainer       ? i
+                             : i < 2 * kIconsPerContainer ? i - kIconsPerContainer
+                                                          : i - 2 * kIconsPerContainer;
+        auto found = std::find_if(kept.begin(), kept.end(), [&](const BuffIcon* icon) {
+            return icon->BuffId() == buffs[i]->Id();
+        });
+        BuffIcon* icon = found != kept.end() ? *found : BuffIcon::Create(*row, *buffs[i], *this);
+        Node* node = icon->GetNode();
+        if (node->Parent() != row)
+            node->SetParent(row);
+        // In order from the row's start: icons waiting to be freed end up after the live ones.
+        node->SetSiblingIndex(inRow);
+        placed.push_back(icon);
     }
-    if (unitSide == UnitSide::Right && battle != nullptr && battle->hooks.updateKillQuest)
-        battle->hooks.updateKillQuest(unitData_->unitRace);
+    buffIcons = std::move(placed);
 }
 
-const std::string& UnitCard::DisplayName() const {
-    static const std::string kNone;
-    return unitData_ ? unitData_->unitName : kNone;
+void UnitCard::ShowBuffPopup(const std::string& description) {
+    if (auto* popup = buffPopup->Get<BuffPopup>())
+        popup->SetBuffDescription(description);
+    buffPopup->SetActive(true);
 }
 
-void UnitCard::SetSinglePosition(int32_t p) {
-    positions = {p};
-    UpdateSpellsAvailability();
-}
-
-void UnitCard::UpdateSpellsAvailability() {
-    for (size_t i = 0; i < spells.size(); ++i)
-        spellButtons[i]->ShowCastable(spells[i]->OwnerCanCastSpell(positions));
+void UnitCard::HideBuffPopup() {
+    buffPopup->SetActive(false);
 }
 
 SpellButton* UnitCard::GetSpellButton(const Spell* spell) const {
-    const auto at = std::find(spells.begin(), spells.end(), spell);
-    return at != spells.end() ? spellButtons[static_cast<size_t>(at - spells.begin())] : nullptr;
+    for (SpellButton* button : spellButtons) {
+        if (button->GetSpell() == spell)
+            return button;
+    }
+    return nullptr;
+}
+
+void UnitCard::UpdateSpellsAvailability() {
+    if (unit_ == nullptr)
+        return;
+    const auto& spells = unit_->GetSpells();
+    for (size_t i = 0; i < spells.size() && i < spellButtons.size(); ++i)
+        spellButtons[i]->ShowCastable(spells[i]->OwnerCanCastSpell(unit_->GetPositions()));
 }
 
 void UnitCard::SelectUnit() {
@@ -365,8 +336,16 @@ void UnitCard::Start() {
     SyncBuffIcons();
 }
 
-void UnitCard::Update() {
+void UnitCard::Refresh() {
+    if (unit_ == nullptr)
+        return;
+    ShowHealth();
+    UpdateSpellsAvailability();
     SyncBuffIcons();
+}
+
+void UnitCard::Update() {
+    Refresh();
     if (!move)
         return;
     Node* n = GetNode();
@@ -388,13 +367,15 @@ void UnitCard::Update() {
     n->SetSiblingIndex(static_cast<size_t>(std::max(newSibling, 0)));
 }
 
-void UnitCard::OnDestroy() {
-    // A button lent to the information panel may outlive the card's spells.
+void UnitCard::Forget() {
+    // A button lent to the information panel may outlive the unit's spells.
     for (SpellButton* button : spellButtons)
         button->ForgetSpell();
-    ForgetAsCaster();
-    if (spellManager != nullptr)
-        spellManager->ForgetCard(this);
+    unit_ = nullptr;
+}
+
+void UnitCard::OnDestroy() {
+    Forget();
 }
 
 }  // namespace gh

@@ -2,38 +2,33 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/BoardGeometry.h"
-#include "battle/UnitData.h"
 #include "platform/Behaviour.h"
 #include "platform/Geometry.h"
 
 namespace gh {
 
+class BattleUnit;
 class Buff;
 class BuffIcon;
 class Image;
-class ItemSkill;
 class Node;
-class PassiveSkill;
-struct Projectile;
 class Spell;
 class SpellButton;
-class SpellManager;
 class Text;
 
-// One battle slot: a hero, an enemy or an empty place. The behaviour of the card's node; its
-// view parts are child nodes named by their fields.
+// The card that shows one battle unit on the board: picture, name, health bar, buffs, spell
+// buttons, and the frames that pick it out. It reads the unit and decides nothing; the battle
+// screen selects, marks and slides it. The behaviour of the card's node; its parts are child
+// nodes named by their fields.
 class UnitCard : public Behaviour {
   public:
     static constexpr int32_t kHealthBarSize = 184;
     static constexpr int32_t kDoubleHealthBarSize = 395;
     static constexpr int32_t kHealthBarHeight = 14;
-    static constexpr float kHeroRotation = 0.0f;
-    static constexpr float kEnemyRotation = 190.0f;
     static constexpr float kCardWidth = board::kCardWidth;
     static constexpr float kCardHeight = board::kCardHeight;
     static constexpr float kCardGap = board::kCardGap;
@@ -44,52 +39,30 @@ class UnitCard : public Behaviour {
     static constexpr float kSlideSpeed = 500.0f;
     static constexpr float kSlideSnap = 10.0f;
 
-    // The card's node tree; the battle copies it for every slot.
+    // The card's node tree; the screen copies it for every unit.
     static std::unique_ptr<Node> BuildTemplate();
-    // A copy of the template under `container`, carrying a new card.
-    static UnitCard* Create(Node& container, const Node& cardTemplate);
+    // A copy of the template under `container`, showing `unit` (already set up).
+    static UnitCard* Create(Node& container, const Node& cardTemplate, BattleUnit& unit);
 
-    UnitCard();
-    ~UnitCard() override;
+    // The unit shown; nullptr once it left the battle.
+    BattleUnit* GetUnit() const { return unit_; }
+    // The unit left the battle: the card shows nothing more of it and goes.
+    void Forget();
 
-    void SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, int32_t position,
-                   float rotation, bool isBoss, const std::vector<ItemPtr>& items,
-                   const std::string& heroCustomName = {});
-    void UpdateHealth(UnitCard* casterCard, int32_t amount, DamageType damageType);
-    bool IsAlive() const { return unitData_ && unitData_->currentLife > 0; }
-
-    bool IsEmpty() const { return isEmpty; }
-    bool IsDoubleSizeUnit() const { return isDoubleSize; }
-    bool IsBoss() const { return isBoss; }
-    UnitSide GetSide() const { return unitSide; }
-    UnitData* GetUnitData() const { return unitData_.get(); }
-    const std::vector<ItemPtr>& GetItems() const { return items; }
-    const std::vector<Spell*>& GetSpells() const { return spells; }
-    // The buttons of the spells, in the same order.
+    // The buttons of the unit's spells, in the same order.
     const std::vector<SpellButton*>& GetSpellButtons() const { return spellButtons; }
     SpellButton* GetSpellButton(const Spell* spell) const;
     const std::vector<Node*>& GetPassiveSkillObjects() const { return passiveSkillObjects; }
-    const std::vector<int32_t>& GetPositions() const { return positions; }
-    void SetPositions(std::vector<int32_t> list) { positions = std::move(list); }
-    int32_t GetSinglePosition() const { return positions.empty() ? -1 : positions.front(); }
-    void SetSinglePosition(int32_t p);
-    const std::vector<int32_t>& GetStartingPositions() const { return startingPositions; }
-    int32_t GetStartingSinglePositions() const {
-        return startingPositions.empty() ? -1 : startingPositions.front();
-    }
+    // Dims the buttons of spells the unit cannot cast from where it stands.
     void UpdateSpellsAvailability();
-    void SetSpellManager(SpellManager* manager) { spellManager = manager; }
-    SpellManager* GetSpellManager() const { return spellManager; }
-    // The unit's display name, or empty for an empty card.
-    const std::string& DisplayName() const;
 
     void SelectUnit();
     void UnselectUnit();
     void ShowPreview();
     void HidePreview();
     void ShowTargetIcon(bool friendly);
-    void SetAsAvailableTarget() { isAvailableTarget = true; }
     void HideTargetIcon();
+    // Marked as a target of the spell or move the player is choosing.
     bool IsAvailableTarget() const { return isAvailableTarget; }
     void EnableSpellTarget();
     void DisableSpellTarget();
@@ -97,74 +70,27 @@ class UnitCard : public Behaviour {
     void SetTargetToMove(Vec2 point, int32_t sibling);
     void HasToMove() { move = true; }
 
-    // --- buffs and statuses ---
-    bool IsStunned() const;
-    bool IsFeared() const;
-    bool IsRooted() const;
-    bool IsFrozen() const;
-    bool IsChilled() const;
-    bool HasBuffOfCategory(BuffCategory category) const;
-    void RemoveBuffs();
     // Keeps the buff icons in step with the unit's buffs: new ones added, gone ones dropped,
     // all in the unit's order, turns shown as they are.
     void SyncBuffIcons();
     const std::vector<BuffIcon*>& GetBuffIcons() const { return buffIcons; }
     void ShowBuffPopup(const std::string& description);
     void HideBuffPopup();
-    void AddBuffStatChange(Buff* buff);
-    void RemoveBuffStatChange(Buff* buff);
-    // Adds or takes back the buff's change of one of the unit's numbers.
-    void StatChange(Buff* buff, bool remove);
-    // Buffs may raise a resistance up to 90.
-    static int32_t LimitResistance(int32_t value);
-    // The card is going away: the buffs it cast on others lose their caster.
-    void ForgetAsCaster();
 
-    // --- skills ---
-    const std::vector<std::unique_ptr<ItemSkill>>& GetItemSkills() const { return itemSkills; }
-    std::vector<PassiveSkill*> GetPassiveSkills() const;
-    bool IsItemSkillEquiped(const std::string& requestedItemSkillName) const;
-    bool IsPassiveSkillEquiped(const std::string& requestedPassiveSkillId) const;
-    int32_t GetPassiveSkillValue(const std::string& requestedPassiveSkillId) const;
-    int32_t GetPassiveSkillSecondValue(const std::string& requestedPassiveSkillId) const;
-    bool HasPassiveSkill(const std::string& requestedPassiveSkillName) const;
-    void TriggerStartTurnActions(SpellManager* manager);
-    void TriggerEndTurnActions(SpellManager* manager);
-    void TriggerOnDeathActions();
-    void TriggerStartBattleActions();
-    void TriggerStartWaveActions();
-    // The damage hooks after a damage spell lands on this unit, hit or dodged.
-    void OnDamageSpellCollisionEndActions(Projectile& projectile);
-    // Item skills in list order, then passive skills in template order.
-    std::vector<ItemSkill*> SkillsInOrder() const;
+    // Brings health, castable spells and buff icons up to the unit's state (each frame).
+    void Refresh();
 
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-    // State.
-    std::vector<int32_t> positions;
-    std::vector<int32_t> startingPositions;
-    // How far into its side's row the card stands (canvas units); spells fly from and to it.
-    float boardX = 0.0f;
-    UnitSide unitSide = UnitSide::Left;
     bool isAvailableTarget = false;
-    std::vector<std::unique_ptr<Spell>> ownedSpells;
-    std::vector<Spell*> spells;
     std::vector<SpellButton*> spellButtons;
     std::vector<Node*> passiveSkillObjects;
-    std::vector<std::unique_ptr<ItemSkill>> itemSkills;
-    std::vector<std::unique_ptr<PassiveSkill>> passiveSkills;
-    std::vector<ItemPtr> items;
-    bool isEmpty = false;
-    bool isDoubleSize = false;
-    bool isBoss = false;
-    SpellManager* spellManager = nullptr;
     Vec2 targetToMove{};
     bool move = false;
     int32_t newSibling = 0;
     int32_t healthBarSize = kHealthBarSize;
-    float rotation = 0.0f;
     Color greenColor = Color::Rgb(0, 195, 44);
     Color redColor = Color::Rgb(255, 37, 37);
 
@@ -194,10 +120,14 @@ class UnitCard : public Behaviour {
 
   private:
     void Bind();
-    void RunDeathSteps(UnitCard* casterCard);
+    // The look of the unit as set up: side, size, frame, picture, spells and skills.
+    void ShowUnit();
+    void ShowHealth();
     void PlaceBuffIcons(const std::vector<Buff*>& buffs);
 
-    std::unique_ptr<UnitData> unitData_;
+    BattleUnit* unit_ = nullptr;
+    int32_t shownLife_ = -1;
+    int32_t shownMaxLife_ = -1;
 };
 
 }  // namespace gh

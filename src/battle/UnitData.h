@@ -13,7 +13,7 @@ namespace gh {
 class Buff;
 
 // A unit's numbers, built once from its template, level and items, then changed in place by
-// buffs and by UnitCard::UpdateHealth.
+// buffs and by BattleUnit::UpdateHealth.
 class UnitData {
   public:
     // `heroCustomName` is the hero record's custom name, when the unit is a hero.

@@ -252,7 +252,7 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
     config.hooks.generateEnemyItems = [&battle](const BattleUnitSetup& entry) {
         return battle.waves.GenerateEnemyItems(entry.items);
     };
-    config.hooks.beforeCommand = [player](UnitCard& unit) { player->Feed().BeforeCommand(unit); };
+    config.hooks.beforeCommand = [player](BattleUnit& unit) { player->Feed().BeforeCommand(unit); };
     config.hooks.playBattleMusic = [engine] { MusicManager::Ensure(*engine).PlayBattleMusic(); };
     BuildBattleScene(scene, config);
 
@@ -318,7 +318,7 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     config.autoBattle = user_settings::AutoBattle(engine->GetServices().settings);
     config.hooks.updateKillQuest = [](UnitRace race) { GlobalData::UpdateKillQuest(race); };
     config.hooks.updateCastQuest = [](DamageType type) { GlobalData::UpdateCastQuest(type); };
-    config.hooks.battleTutorial = [&scene](UnitCard&) {
+    config.hooks.battleTutorial = [&scene](BattleUnit&) {
         ShellHooks::OfferTutorial(scene, TutorialManager::battleTutorialId);
     };
     BuildBattleScene(scene, config);

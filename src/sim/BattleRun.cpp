@@ -8,9 +8,8 @@
 
 #include "battle/BattleListener.h"
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Engine.h"
-#include "platform/Node.h"
 #include "platform/Random.h"
 #include "sim/OrderFeed.h"
 #include "spells/SpellManager.h"
@@ -24,9 +23,9 @@ constexpr double kStallSeconds = 120.0;
 
 class TallyStats : public BattleListener {
   public:
-    std::function<std::string(UnitCard&)> classOf;
+    std::function<std::string(BattleUnit&)> classOf;
 
-    void AmountShown(UnitCard* targetCard, UnitCard* casterCard,
+    void AmountShown(BattleUnit* targetCard, BattleUnit* casterCard,
                      const ShownAmount& shown) override {
         if (shown.kind == ShownAmount::Kind::None)
             return;
@@ -42,7 +41,7 @@ class TallyStats : public BattleListener {
             (damage ? target->damageTaken : target->healingTaken) += shown.amount;
     }
 
-    void UnitDied(UnitCard* deathUnit, UnitCard* killUnit) override {
+    void UnitDied(BattleUnit* deathUnit, BattleUnit* killUnit) override {
         if (UnitTally* d = Entry(deathUnit))
             ++d->deaths;
         if (UnitTally* k = Entry(killUnit))
@@ -50,7 +49,7 @@ class TallyStats : public BattleListener {
     }
 
     // Cards that left the battle: their addresses may be reused by the next wave's cards.
-    void Retire(const std::vector<UnitCard*>& present) {
+    void Retire(const std::vector<BattleUnit*>& present) {
         for (auto it = live_.begin(); it != live_.end();) {
             if (std::find(present.begin(), present.end(), it->first) == present.end())
                 it = live_.erase(it);
@@ -60,8 +59,8 @@ class TallyStats : public BattleListener {
     }
 
     // Every card seen, and those still present, heroes first.
-    std::vector<UnitTally> Tallies(const std::vector<UnitCard*>& present) {
-        for (UnitCard* card : present)
+    std::vector<UnitTally> Tallies(const std::vector<BattleUnit*>& present) {
+        for (BattleUnit* card : present)
             Entry(card);
         std::vector<UnitTally> out(tallies_.begin(), tallies_.end());
         std::stable_partition(out.begin(), out.end(),
@@ -70,7 +69,7 @@ class TallyStats : public BattleListener {
     }
 
   private:
-    UnitTally* Entry(UnitCard* card) {
+    UnitTally* Entry(BattleUnit* card) {
         if (card == nullptr || card->IsEmpty())
             return nullptr;
         auto [it, fresh] = live_.try_emplace(card, tallies_.size());
@@ -83,32 +82,8 @@ class TallyStats : public BattleListener {
         return &tallies_[it->second];
     }
 
-    std::map<UnitCard*, size_t> live_;
+    std::map<BattleUnit*, size_t> live_;
     std::deque<UnitTally> tallies_;  // keeps addresses while cards join
-};
-
-// The units of a battle without a screen: their cards stand on a shelf no scene shows.
-class HeadlessUnits : public UnitFactory {
-  public:
-    HeadlessUnits() : template_(UnitCard::BuildTemplate()) {}
-
-    UnitCard* NewUnit(UnitSide /*side*/, float /*boardX*/) override {
-        return UnitCard::Create(shelf_, *template_);
-    }
-    void RemoveUnits(const std::vector<UnitCard*>& units) override {
-        leaving_.insert(leaving_.end(), units.begin(), units.end());
-    }
-    void Flush() override {
-        const std::vector<UnitCard*> leaving = std::move(leaving_);
-        leaving_.clear();
-        for (UnitCard* card : leaving)
-            card->GetNode()->Destroy();
-    }
-
-  private:
-    Node shelf_{"units"};
-    std::unique_ptr<Node> template_;
-    std::vector<UnitCard*> leaving_;
 };
 
 // Game frames a shown frame runs: a skipped battle runs ten seconds of them at once.
@@ -129,16 +104,15 @@ const char* ResultName(BattleOutcome::Result result) {
 }
 
 BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& options) {
-    HeadlessUnits units;
-    BattleModel battle(options.random, options.skills, units);
+    BattleModel battle(options.random, options.skills);
     OrderFeed feed(options.commands, options.enemyCommands, options.commandsFile);
     battle.autoBattle = options.commands == nullptr || options.commands->empty();
     battle.fullUnitsControll = options.enemyCommands != nullptr && !options.enemyCommands->empty();
-    battle.hooks.beforeCommand = [&feed](UnitCard& unit) { feed.BeforeCommand(unit); };
+    battle.hooks.beforeCommand = [&feed](BattleUnit& unit) { feed.BeforeCommand(unit); };
     battle.hooks.chooseDungeon = [&setup](BattleModel&) { return setup; };
     battle.hooks.generateEnemyItems = options.generateEnemyItems;
     TallyStats stats;
-    stats.classOf = [&battle, &setup](UnitCard& card) {
+    stats.classOf = [&battle, &setup](BattleUnit& card) {
         const auto& left = battle.leftUnits;
         const auto at = std::find(left.begin(), left.end(), &card);
         if (at != left.end()) {
@@ -222,7 +196,7 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
     out.wavesCleared = std::min(battle.currentStage, battle.totalStages);
     for (const auto* side : {&battle.leftUnits, &battle.rightUnits}) {
         for (size_t i = 0; i < side->size(); ++i) {
-            const UnitCard& card = *(*side)[i];
+            const BattleUnit& card = *(*side)[i];
             if (card.IsEmpty())
                 continue;
             UnitOutcome u;

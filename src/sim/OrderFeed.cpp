@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Resources.h"
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
@@ -12,8 +12,8 @@ namespace gh {
 
 namespace {
 
-UnitCard* CardAt(const std::vector<UnitCard*>& side, int32_t position) {
-    for (UnitCard* card : side) {
+BattleUnit* CardAt(const std::vector<BattleUnit*>& side, int32_t position) {
+    for (BattleUnit* card : side) {
         const auto& p = card->GetPositions();
         if (std::find(p.begin(), p.end(), position) != p.end())
             return card;
@@ -21,7 +21,7 @@ UnitCard* CardAt(const std::vector<UnitCard*>& side, int32_t position) {
     return nullptr;
 }
 
-std::string SlotName(BattleModel& battle, UnitCard* unit) {
+std::string SlotName(BattleModel& battle, BattleUnit* unit) {
     const auto& left = battle.leftUnits;
     const auto at = std::find(left.begin(), left.end(), unit);
     const std::string who = unit->DisplayName().empty() ? "an empty card" : unit->DisplayName();
@@ -57,7 +57,7 @@ void OrderFeed::SetByAI(UnitSide side, bool on) {
         battle_->SetEnemiesByAI(on);
 }
 
-void OrderFeed::BeforeCommand(UnitCard& unit) {
+void OrderFeed::BeforeCommand(BattleUnit& unit) {
     if (battle_ == nullptr || Left(unit.GetSide()) == 0)
         return;
     const UnitSide side = unit.GetSide();
@@ -70,7 +70,7 @@ void OrderFeed::BeforeCommand(UnitCard& unit) {
 }
 
 bool OrderFeed::Step() {
-    UnitCard* acting = battle_ != nullptr ? battle_->GetSelectedUnit() : nullptr;
+    BattleUnit* acting = battle_ != nullptr ? battle_->GetSelectedUnit() : nullptr;
     if (acting == nullptr || !battle_->AwaitingCommand())
         return false;
     const UnitSide side = acting->GetSide();
@@ -109,7 +109,7 @@ bool OrderFeed::Step() {
 
 void OrderFeed::Apply(const ScenarioCommand& c) {
     BattleModel& battle = *battle_;
-    UnitCard* unit = battle.GetSelectedUnit();
+    BattleUnit* unit = battle.GetSelectedUnit();
     auto refuse = [&](const std::string& why) {
         throw ContentError(file_, "field \"" + c.field + "\": " + why + " (turn " +
                                       std::to_string(battle.GetCurrentTurn()) + ", " +
@@ -137,7 +137,7 @@ void OrderFeed::Apply(const ScenarioCommand& c) {
             index = static_cast<int32_t>(at - spells.begin());
         }
         const auto& side = c.targetSide == UnitSide::Left ? battle.leftUnits : battle.rightUnits;
-        UnitCard* target = CardAt(side, c.targetPosition);
+        BattleUnit* target = CardAt(side, c.targetPosition);
         if (target == nullptr)
             refuse("nobody stands at that position");
         command = BattleCommand::Cast(unit, index, target);

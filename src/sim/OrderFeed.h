@@ -13,7 +13,7 @@
 namespace gh {
 
 class BattleModel;
-class UnitCard;
+class BattleUnit;
 
 // Gives a battle's units orders written beforehand (a scenario's commands, a replay), each
 // side from its own list. When a side's list runs out, the AI decides for that side for the
@@ -32,7 +32,7 @@ class OrderFeed {
     // When the heroes' orders run out: "Skip" (the rest at once) rather than auto battle.
     void SkipAfterHeroOrders(bool on) { skipAfterHeroOrders_ = on; }
     // For the battle's beforeCommand hook: hands the turn to the AI or takes it back.
-    void BeforeCommand(UnitCard& unit);
+    void BeforeCommand(BattleUnit& unit);
     // Between frames: the acting unit's next order once it waits for one. True when it gave
     // one (or changed who decides), so the caller looks again before the next frame.
     bool Step();

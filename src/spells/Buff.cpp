@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/BuffComponent.h"
 #include "spells/DamageCalculator.h"
 #include "spells/DamageMath.h"
@@ -52,8 +52,8 @@ void Buff::SetupBuff(Projectile& projectile) {
 
 void Buff::SetDamageFromProjectile(Projectile& projectile) {
     const SpellData& spell = *projectile.spellData;
-    UnitCard* caster = projectile.casterCard;
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* caster = projectile.casterCard;
+    BattleUnit* target = projectile.targetCard;
     const int32_t start = spell.stackBuffDamage ? damage : 0;
     if (spell.flatDamage != 0) {
         damage = SaturatingAdd(start, spell.flatDamage);

@@ -10,7 +10,7 @@ namespace gh {
 
 class BuffComponent;
 class SpellManager;
-class UnitCard;
+class BattleUnit;
 struct Projectile;
 
 // A buff or debuff on a unit: plain rule state, owned by the unit it was put on and listed in
@@ -40,8 +40,8 @@ class Buff {
     SpellManager* GetSpellManager() const { return spellManager; }
     const SpellDataPtr& GetSpellData() const { return spellData; }
     BuffComponent* GetBuffComponent() const { return buffComponent.get(); }
-    UnitCard* GetCasterCard() const { return casterCard; }
-    UnitCard* GetOwnerCard() const { return ownerCard; }
+    BattleUnit* GetCasterCard() const { return casterCard; }
+    BattleUnit* GetOwnerCard() const { return ownerCard; }
     int32_t GetStatChangeAmount() const { return statChangeAmount; }
     void SetStatChangeAmount(int32_t v) { statChangeAmount = v; }
     int32_t GetDamage() const { return damage; }
@@ -55,8 +55,8 @@ class Buff {
     bool HasStatChange() const { return statChangeApplied_; }
     void SetHasStatChange(bool applied) { statChangeApplied_ = applied; }
 
-    UnitCard* ownerCard = nullptr;
-    UnitCard* casterCard = nullptr;
+    BattleUnit* ownerCard = nullptr;
+    BattleUnit* casterCard = nullptr;
     std::shared_ptr<BuffComponent> buffComponent;
     SpellDataPtr spellData;
     int32_t statChangeAmount = 0;

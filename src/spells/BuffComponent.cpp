@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Random.h"
 #include "spells/BattleRandom.h"
 #include "spells/Buff.h"
@@ -23,8 +23,8 @@ void BuffComponent::OnSpellCollision(Projectile& projectile) {
     ApplyCommon(projectile);
 }
 
-int32_t BuffComponent::GetBuffDamagePercentage(const UnitCard* unitCard, const SpellData& spellData,
-                                               int32_t damage) {
+int32_t BuffComponent::GetBuffDamagePercentage(const BattleUnit* unitCard,
+                                               const SpellData& spellData, int32_t damage) {
     int32_t base = damage;
     if (base == 0 && unitCard != nullptr && !unitCard->IsEmpty())
         base = unitCard->GetUnitData()->damage;
@@ -66,7 +66,7 @@ Buff* BuffComponent::ApplyCommon(Projectile& projectile) {
     copy->buff = nullptr;
     projectile.buffComponent = copy;
 
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* target = projectile.targetCard;
     // Walk a snapshot: refreshing never adds or removes, but the list belongs to the unit.
     const std::vector<Buff*> onTarget = target->GetUnitData()->buffs;
     for (Buff* present : onTarget) {

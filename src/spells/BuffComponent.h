@@ -12,7 +12,7 @@ struct SpellData;
 class Buff;
 class RandomSource;
 class SpellManager;
-class UnitCard;
+class BattleUnit;
 
 // The authored half of a buff: decides whether and how a landing applies it and what it does
 // when it ticks or ends. Each application works on its own copy, which the buff keeps.
@@ -32,7 +32,7 @@ class BuffComponent {
     virtual void OnSpellCollision(Projectile& projectile);
 
     // buffDamagePercentage percent of damage, or of the unit's damage when damage is 0.
-    static int32_t GetBuffDamagePercentage(const UnitCard* unitCard, const SpellData& spellData,
+    static int32_t GetBuffDamagePercentage(const BattleUnit* unitCard, const SpellData& spellData,
                                            int32_t damage);
     // chanceToApplyBuff c: applies on draws 0..c; 0 applies always.
     static bool IsHitChanceToApplyBuff(const SpellData& spellData, RandomSource& random);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Random.h"
 #include "spells/BattleRandom.h"
 #include "spells/Buff.h"
@@ -17,12 +17,12 @@
 namespace gh {
 namespace {
 
-const std::vector<UnitCard*>& AllUnitsOf(const SpellManager& manager) {
-    static const std::vector<UnitCard*> kNone;
+const std::vector<BattleUnit*>& AllUnitsOf(const SpellManager& manager) {
+    static const std::vector<BattleUnit*> kNone;
     return manager.battle != nullptr ? manager.battle->GetAllUnits() : kNone;
 }
 
-bool HasMagicBarrier(const UnitCard* unit) {
+bool HasMagicBarrier(const BattleUnit* unit) {
     return unit->HasPassiveSkill(skill::kMagicBarrier);
 }
 
@@ -31,7 +31,7 @@ template <class Apply>
 void ApplyUnlessImmune(Projectile& projectile, const char* immunity, Apply apply) {
     if (projectile.isMiss)
         return;
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* target = projectile.targetCard;
     if (target->IsItemSkillEquiped(immunity) || HasMagicBarrier(target)) {
         projectile.spellManager->CreateCombatText(target, projectile.casterCard, "Immune",
                                                   BuffComponent::GetWhiteColor(), false);
@@ -58,11 +58,11 @@ const char* DotImmunity(BuffCategory category) {
 // A poison may strike critically when any unit against its owner has the skill for it; each
 // such unit draws once until one succeeds.
 bool PoisonIsCritical(const Buff& buff) {
-    UnitCard* owner = buff.GetOwnerCard();
+    BattleUnit* owner = buff.GetOwnerCard();
     SpellManager* manager = buff.GetSpellManager();
     if (manager == nullptr)
         return false;
-    for (UnitCard* card : AllUnitsOf(*manager)) {
+    for (BattleUnit* card : AllUnitsOf(*manager)) {
         if (card == nullptr || card->IsEmpty() || card->GetSide() == owner->GetSide())
             continue;
         if (!card->IsPassiveSkillEquiped(skill::kPoisonDotCanCrit))
@@ -79,8 +79,8 @@ bool RegenBuff::PerformBuff() {
     BuffComponent::PerformBuff();
     Buff* b = GetBuff();
     const int32_t amount = DamageCalculator::CalculateDamage(*b, false);
-    UnitCard* owner = b->GetOwnerCard();
-    UnitCard* caster = b->GetCasterCard();
+    BattleUnit* owner = b->GetOwnerCard();
+    BattleUnit* caster = b->GetCasterCard();
     b->GetSpellManager()->CreateCombatText(owner, caster, std::to_string(amount), GetGreenColor(),
                                            false);
     owner->UpdateHealth(caster, amount, DamageType::None);
@@ -90,7 +90,7 @@ bool RegenBuff::PerformBuff() {
 void DotBuff::OnSpellCollision(Projectile& projectile) {
     if (projectile.isMiss)
         return;
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* target = projectile.targetCard;
     const char* immunity = DotImmunity(projectile.spellData->buffCategory);
     if ((immunity != nullptr && target->IsItemSkillEquiped(immunity)) || HasMagicBarrier(target)) {
         ShowImmune(projectile);
@@ -134,7 +134,7 @@ void StunBuff::OnSpellCollision(Projectile& projectile) {
 
 void GeneralBuff::OnSpellCollision(Projectile& projectile) {
     const SpellData& spell = *projectile.spellData;
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* target = projectile.targetCard;
     const bool immune = (spell.buffCategory == BuffCategory::Freeze &&
                          target->IsItemSkillEquiped(skill::kImmuneToFreeze)) ||
                         (spell.buffCategory == BuffCategory::Chill &&
@@ -163,7 +163,7 @@ void StatChangeBuff::OnSpellCollision(Projectile& projectile) {
     Buff* created = ApplyCommon(projectile);
     if (created == nullptr || projectile.isMiss)
         return;
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* target = projectile.targetCard;
     if (projectile.spellData->buffType == BuffType::Debuff && HasMagicBarrier(target)) {
         ShowImmune(projectile);  // the icon stays for its turns, the numbers do not change
         return;
@@ -178,7 +178,7 @@ void StatChangeBuff::OnBuffRemove() {
 
 void ReplaceChillWithFreeze::OnSpellCollision(Projectile& projectile) {
     ApplyUnlessImmune(projectile, skill::kImmuneToFreeze, [&] {
-        UnitCard* target = projectile.targetCard;
+        BattleUnit* target = projectile.targetCard;
         std::vector<Buff*> chills;
         for (Buff* b : target->GetUnitData()->buffs) {
             if (b->GetSpellData()->buffCategory == BuffCategory::Chill)

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/Buff.h"
 #include "spells/DamageMath.h"
 #include "spells/ItemSkill.h"
@@ -14,12 +14,12 @@
 namespace gh {
 namespace {
 
-bool HasUnit(const UnitCard* card) {
+bool HasUnit(const BattleUnit* card) {
     return card != nullptr && !card->IsEmpty();
 }
 
 // The unit's buffs. No step removes a buff while walking them (used freezes go on Apply).
-const std::vector<Buff*>& BuffsOf(const UnitCard* card) {
+const std::vector<Buff*>& BuffsOf(const BattleUnit* card) {
     static const std::vector<Buff*> kNone;
     return HasUnit(card) ? card->GetUnitData()->buffs : kNone;
 }
@@ -59,7 +59,7 @@ bool IncreasesType(BuffCategory category, DamageType type) {
 }
 
 template <class Hook>
-int32_t ThroughSkills(UnitCard* card, int32_t value, Hook hook) {
+int32_t ThroughSkills(BattleUnit* card, int32_t value, Hook hook) {
     if (!HasUnit(card))
         return value;
     for (const auto& skill : card->GetItemSkills())
@@ -72,8 +72,8 @@ int32_t ThroughSkills(UnitCard* card, int32_t value, Hook hook) {
 }  // namespace
 
 DamageHit DamageCalculator::Hit(const Projectile& projectile) {
-    UnitCard* caster = projectile.casterCard;
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* caster = projectile.casterCard;
+    BattleUnit* target = projectile.targetCard;
     int32_t critDamage = 0;
     if (projectile.isCritical && HasUnit(caster)) {
         critDamage = caster->GetUnitData()->critDamage;
@@ -88,7 +88,7 @@ DamageHit DamageCalculator::Hit(const Projectile& projectile) {
 }
 
 DamageHit DamageCalculator::Hit(const Buff& buff, bool isCrit) {
-    UnitCard* caster = buff.GetCasterCard();
+    BattleUnit* caster = buff.GetCasterCard();
     const int32_t critDamage = isCrit && HasUnit(caster) ? caster->GetUnitData()->critDamage : 0;
     return Calculate(buff.GetDamage(), caster, buff.GetOwnerCard(), *buff.GetSpellData(), isCrit,
                      critDamage);
@@ -113,7 +113,7 @@ int32_t DamageCalculator::CalculateDamage(const Buff& buff, bool isCrit) {
     return hit.amount;
 }
 
-DamageHit DamageCalculator::Calculate(int32_t damage, UnitCard* caster, UnitCard* target,
+DamageHit DamageCalculator::Calculate(int32_t damage, BattleUnit* caster, BattleUnit* target,
                                       const SpellData& spell, bool isCritical, int32_t critDamage) {
     DamageHit hit;
     int32_t d = DamageAfterTargetBuffs(damage, target, spell, hit);
@@ -127,7 +127,7 @@ DamageHit DamageCalculator::Calculate(int32_t damage, UnitCard* caster, UnitCard
     return hit;
 }
 
-int32_t DamageCalculator::DamageAfterTargetBuffs(int32_t damage, UnitCard* targetCard,
+int32_t DamageCalculator::DamageAfterTargetBuffs(int32_t damage, BattleUnit* targetCard,
                                                  const SpellData& spellData, DamageHit& hit) {
     for (Buff* buff : BuffsOf(targetCard)) {
         const int32_t b = buff->GetDamage();
@@ -171,7 +171,7 @@ bool DamageCalculator::IncreaseElementalDamage(const Buff& buff, const SpellData
            IsElemental(spellData.damageType);
 }
 
-int32_t DamageCalculator::DamageAfterOwnerBuffs(int32_t damage, UnitCard* ownerCard,
+int32_t DamageCalculator::DamageAfterOwnerBuffs(int32_t damage, BattleUnit* ownerCard,
                                                 const SpellData& spellData) {
     for (Buff* buff : BuffsOf(ownerCard)) {
         if (DamageIncreaseByType(*buff, spellData) || IncreaseElementalDamage(*buff, spellData) ||
@@ -182,8 +182,9 @@ int32_t DamageCalculator::DamageAfterOwnerBuffs(int32_t damage, UnitCard* ownerC
     return damage;
 }
 
-int32_t DamageCalculator::UpdateDamageFromItems(int32_t damage, UnitCard* casterCard,
-                                                UnitCard* targetCard, const SpellData& spellData) {
+int32_t DamageCalculator::UpdateDamageFromItems(int32_t damage, BattleUnit* casterCard,
+                                                BattleUnit* targetCard,
+                                                const SpellData& spellData) {
     damage = ThroughSkills(casterCard, damage, [&](ItemSkill& skill, int32_t d) {
         return skill.UpdateDamageForCaster(d, casterCard, targetCard, spellData);
     });
@@ -192,7 +193,7 @@ int32_t DamageCalculator::UpdateDamageFromItems(int32_t damage, UnitCard* caster
     });
 }
 
-int32_t DamageCalculator::DamageAfterArmorAndResistances(int32_t damage, UnitCard* targetCard,
+int32_t DamageCalculator::DamageAfterArmorAndResistances(int32_t damage, BattleUnit* targetCard,
                                                          const SpellData& spellData) {
     if (damage <= 0)
         return 0;
@@ -207,15 +208,15 @@ int32_t DamageCalculator::DamageAfterArmorAndResistances(int32_t damage, UnitCar
 }
 
 int32_t DamageCalculator::UpdateDamageFromItemsForGettingAttacked(int32_t damage,
-                                                                  UnitCard* casterCard,
-                                                                  UnitCard* targetCard,
+                                                                  BattleUnit* casterCard,
+                                                                  BattleUnit* targetCard,
                                                                   const SpellData& spellData) {
     return ThroughSkills(targetCard, damage, [&](ItemSkill& skill, int32_t d) {
         return skill.UpdateDamageForGettingAttacked(d, casterCard, targetCard, spellData);
     });
 }
 
-int32_t DamageCalculator::BarrierAbsorbedDamage(int32_t damage, UnitCard* targetCard,
+int32_t DamageCalculator::BarrierAbsorbedDamage(int32_t damage, BattleUnit* targetCard,
                                                 const SpellData& spellData, DamageHit& hit) {
     const bool absorbable = spellData.spellType == SpellType::Damage ||
                             spellData.spellType == SpellType::DamageAndDebuff ||
@@ -235,8 +236,8 @@ int32_t DamageCalculator::BarrierAbsorbedDamage(int32_t damage, UnitCard* target
     return damage;
 }
 
-int32_t DamageCalculator::UpdateHealingFromItems(int32_t healing, UnitCard* casterCard,
-                                                 UnitCard* targetCard) {
+int32_t DamageCalculator::UpdateHealingFromItems(int32_t healing, BattleUnit* casterCard,
+                                                 BattleUnit* targetCard) {
     healing = ThroughSkills(casterCard, healing, [&](ItemSkill& skill, int32_t h) {
         return skill.UpdateHealingForCaster(h, casterCard, targetCard);
     });

@@ -7,7 +7,7 @@
 namespace gh {
 
 class Buff;
-class UnitCard;
+class BattleUnit;
 struct Projectile;
 struct SpellData;
 
@@ -32,27 +32,27 @@ class DamageCalculator {
     static int32_t CalculateDamage(const Projectile& projectile);
     static int32_t CalculateDamage(const Buff& buff, bool isCrit);
 
-    static int32_t DamageAfterTargetBuffs(int32_t damage, UnitCard* targetCard,
+    static int32_t DamageAfterTargetBuffs(int32_t damage, BattleUnit* targetCard,
                                           const SpellData& spellData, DamageHit& hit);
-    static int32_t DamageAfterOwnerBuffs(int32_t damage, UnitCard* ownerCard,
+    static int32_t DamageAfterOwnerBuffs(int32_t damage, BattleUnit* ownerCard,
                                          const SpellData& spellData);
-    static int32_t UpdateDamageFromItems(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
-                                         const SpellData& spellData);
-    static int32_t DamageAfterArmorAndResistances(int32_t damage, UnitCard* targetCard,
+    static int32_t UpdateDamageFromItems(int32_t damage, BattleUnit* casterCard,
+                                         BattleUnit* targetCard, const SpellData& spellData);
+    static int32_t DamageAfterArmorAndResistances(int32_t damage, BattleUnit* targetCard,
                                                   const SpellData& spellData);
-    static int32_t UpdateDamageFromItemsForGettingAttacked(int32_t damage, UnitCard* casterCard,
-                                                           UnitCard* targetCard,
+    static int32_t UpdateDamageFromItemsForGettingAttacked(int32_t damage, BattleUnit* casterCard,
+                                                           BattleUnit* targetCard,
                                                            const SpellData& spellData);
-    static int32_t BarrierAbsorbedDamage(int32_t damage, UnitCard* targetCard,
+    static int32_t BarrierAbsorbedDamage(int32_t damage, BattleUnit* targetCard,
                                          const SpellData& spellData, DamageHit& hit);
-    static int32_t UpdateHealingFromItems(int32_t healing, UnitCard* casterCard,
-                                          UnitCard* targetCard);
+    static int32_t UpdateHealingFromItems(int32_t healing, BattleUnit* casterCard,
+                                          BattleUnit* targetCard);
 
     static bool DamageIncreaseByType(const Buff& buff, const SpellData& spellData);
     static bool IncreaseElementalDamage(const Buff& buff, const SpellData& spellData);
 
   private:
-    static DamageHit Calculate(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    static DamageHit Calculate(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                const SpellData& spellData, bool isCritical, int32_t critDamage);
 };
 

@@ -1,7 +1,7 @@
 #include "spells/ItemSkill.h"
 
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Random.h"
 #include "spells/BuffComponent.h"
 #include "spells/Projectile.h"
@@ -17,24 +17,26 @@ bool ItemSkill::IsTriggered(RandomSource& random) const {
     return random.Percent() <= spellChance;
 }
 
-int32_t ItemSkill::UpdateDamageForCaster(int32_t damage, UnitCard*, UnitCard*, const SpellData&) {
+int32_t ItemSkill::UpdateDamageForCaster(int32_t damage, BattleUnit*, BattleUnit*,
+                                         const SpellData&) {
     return damage;
 }
 
-int32_t ItemSkill::UpdateDamageForTarget(int32_t damage, UnitCard*, UnitCard*, const SpellData&) {
+int32_t ItemSkill::UpdateDamageForTarget(int32_t damage, BattleUnit*, BattleUnit*,
+                                         const SpellData&) {
     return damage;
 }
 
-int32_t ItemSkill::UpdateDamageForGettingAttacked(int32_t damage, UnitCard*, UnitCard*,
+int32_t ItemSkill::UpdateDamageForGettingAttacked(int32_t damage, BattleUnit*, BattleUnit*,
                                                   const SpellData&) {
     return damage;
 }
 
-int32_t ItemSkill::UpdateHealingForCaster(int32_t healing, UnitCard*, UnitCard*) {
+int32_t ItemSkill::UpdateHealingForCaster(int32_t healing, BattleUnit*, BattleUnit*) {
     return healing;
 }
 
-int32_t ItemSkill::UpdateHealingForTarget(int32_t healing, UnitCard*, UnitCard*) {
+int32_t ItemSkill::UpdateHealingForTarget(int32_t healing, BattleUnit*, BattleUnit*) {
     return healing;
 }
 
@@ -63,21 +65,21 @@ void ItemSkill::CastProjectile(Projectile& projectile) {
     spellData->spellComponents[0]->OnSpellCollision(projectile);
 }
 
-void ItemSkill::FullCast(UnitCard* targetCard, SpellManager* spellManager) {
+void ItemSkill::FullCast(BattleUnit* targetCard, SpellManager* spellManager) {
     if (targetCard == nullptr || spellManager == nullptr || !spellData)
         return;
     spellManager->CastSpellFromSpellData(targetCard, ownerCard_, spellData);
 }
 
-void ItemSkill::StartTurnAction(UnitCard*, SpellManager*) {}
-void ItemSkill::EndTurnAction(UnitCard*, SpellManager*) {}
-void ItemSkill::OnDeathAction(UnitCard*, SpellManager*) {}
-void ItemSkill::StartBattleAction(UnitCard*, SpellManager*) {}
-void ItemSkill::StartWaveAction(UnitCard*, SpellManager*) {}
-void ItemSkill::UnitsMoveAction(UnitCard*, UnitCard*, UnitCard*, SpellManager*) {}
+void ItemSkill::StartTurnAction(BattleUnit*, SpellManager*) {}
+void ItemSkill::EndTurnAction(BattleUnit*, SpellManager*) {}
+void ItemSkill::OnDeathAction(BattleUnit*, SpellManager*) {}
+void ItemSkill::StartBattleAction(BattleUnit*, SpellManager*) {}
+void ItemSkill::StartWaveAction(BattleUnit*, SpellManager*) {}
+void ItemSkill::UnitsMoveAction(BattleUnit*, BattleUnit*, BattleUnit*, SpellManager*) {}
 void ItemSkill::OnThisHeroTakeDamage(Projectile&) {}
 void ItemSkill::OnHeroTakeDamage(Projectile&) {}
-void ItemSkill::CounterAttackOnDodgeAction(UnitCard*, UnitCard*, SpellManager*) {}
-void ItemSkill::CounterAttackAction(UnitCard*, UnitCard*, SpellManager*) {}
+void ItemSkill::CounterAttackOnDodgeAction(BattleUnit*, BattleUnit*, SpellManager*) {}
+void ItemSkill::CounterAttackAction(BattleUnit*, BattleUnit*, SpellManager*) {}
 
 }  // namespace gh

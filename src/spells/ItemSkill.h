@@ -10,7 +10,7 @@ namespace gh {
 
 class RandomSource;
 class SpellManager;
-class UnitCard;
+class BattleUnit;
 struct Projectile;
 struct SpellData;
 
@@ -29,8 +29,8 @@ class ItemSkill {
         return std::unique_ptr<ItemSkill>(new ItemSkill(*this));
     }
 
-    void SetOwnerCard(UnitCard* unitCard) { ownerCard_ = unitCard; }
-    UnitCard* GetOwnerCard() const { return ownerCard_; }
+    void SetOwnerCard(BattleUnit* unitCard) { ownerCard_ = unitCard; }
+    BattleUnit* GetOwnerCard() const { return ownerCard_; }
 
     // The name the record is stored under; for item skills, the name items list.
     const std::string& RecordName() const { return recordName_; }
@@ -40,17 +40,17 @@ class ItemSkill {
     bool IsTriggered(RandomSource& random) const;
 
     // --- damage and healing (return the new running value) ---
-    virtual int32_t UpdateDamageForCaster(int32_t damage, UnitCard* casterCard,
-                                          UnitCard* targetCard, const SpellData& spellData);
-    virtual int32_t UpdateDamageForTarget(int32_t damage, UnitCard* casterCard,
-                                          UnitCard* targetCard, const SpellData& spellData);
-    virtual int32_t UpdateDamageForGettingAttacked(int32_t damage, UnitCard* casterCard,
-                                                   UnitCard* targetCard,
+    virtual int32_t UpdateDamageForCaster(int32_t damage, BattleUnit* casterCard,
+                                          BattleUnit* targetCard, const SpellData& spellData);
+    virtual int32_t UpdateDamageForTarget(int32_t damage, BattleUnit* casterCard,
+                                          BattleUnit* targetCard, const SpellData& spellData);
+    virtual int32_t UpdateDamageForGettingAttacked(int32_t damage, BattleUnit* casterCard,
+                                                   BattleUnit* targetCard,
                                                    const SpellData& spellData);
-    virtual int32_t UpdateHealingForCaster(int32_t healing, UnitCard* casterCard,
-                                           UnitCard* targetCard);
-    virtual int32_t UpdateHealingForTarget(int32_t healing, UnitCard* casterCard,
-                                           UnitCard* targetCard);
+    virtual int32_t UpdateHealingForCaster(int32_t healing, BattleUnit* casterCard,
+                                           BattleUnit* targetCard);
+    virtual int32_t UpdateHealingForTarget(int32_t healing, BattleUnit* casterCard,
+                                           BattleUnit* targetCard);
 
     // --- the ways a skill produces its effect ---
     // The first buff component of spellData on a fresh projectile from the given one's
@@ -63,18 +63,18 @@ class ItemSkill {
     virtual void CastProjectile(Projectile& projectile);
 
     // --- moments of the battle ---
-    virtual void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager);
-    virtual void EndTurnAction(UnitCard* unitCard, SpellManager* spellManager);
-    virtual void OnDeathAction(UnitCard* unitCard, SpellManager* spellManager);
-    virtual void StartBattleAction(UnitCard* unitCard, SpellManager* spellManager);
-    virtual void StartWaveAction(UnitCard* unitCard, SpellManager* spellManager);
-    virtual void UnitsMoveAction(UnitCard* unitCard, UnitCard* movingUnit1, UnitCard* movingUnit2,
-                                 SpellManager* spellManager);
+    virtual void StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager);
+    virtual void EndTurnAction(BattleUnit* unitCard, SpellManager* spellManager);
+    virtual void OnDeathAction(BattleUnit* unitCard, SpellManager* spellManager);
+    virtual void StartBattleAction(BattleUnit* unitCard, SpellManager* spellManager);
+    virtual void StartWaveAction(BattleUnit* unitCard, SpellManager* spellManager);
+    virtual void UnitsMoveAction(BattleUnit* unitCard, BattleUnit* movingUnit1,
+                                 BattleUnit* movingUnit2, SpellManager* spellManager);
     virtual void OnThisHeroTakeDamage(Projectile& projectile);
     virtual void OnHeroTakeDamage(Projectile& projectile);
-    virtual void CounterAttackOnDodgeAction(UnitCard* casterCard, UnitCard* targetCard,
+    virtual void CounterAttackOnDodgeAction(BattleUnit* casterCard, BattleUnit* targetCard,
                                             SpellManager* spellManager);
-    virtual void CounterAttackAction(UnitCard* casterCard, UnitCard* targetCard,
+    virtual void CounterAttackAction(BattleUnit* casterCard, BattleUnit* targetCard,
                                      SpellManager* spellManager);
 
     // Authored fields.
@@ -96,11 +96,11 @@ class ItemSkill {
 
     // The marked cast of the start-of-turn kinds: mark the card, rebuild the battle's
     // targets, then a full cast of spellData from the owner, with flight and landing.
-    void FullCast(UnitCard* targetCard, SpellManager* spellManager);
+    void FullCast(BattleUnit* targetCard, SpellManager* spellManager);
 
   private:
     std::string recordName_;
-    UnitCard* ownerCard_ = nullptr;
+    BattleUnit* ownerCard_ = nullptr;
 };
 
 // A kind's boilerplate: its name and a copy of its own type.

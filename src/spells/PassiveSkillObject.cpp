@@ -34,7 +34,8 @@ double PassiveSkillObject::Now() const {
     return GetScene() != nullptr ? GetEngine().Time() : 0.0;
 }
 
-void PassiveSkillObject::SetupPassiveSkill(PassiveSkill* skill, UnitCard* card, bool isClickable) {
+void PassiveSkillObject::SetupPassiveSkill(PassiveSkill* skill, BattleUnit* card,
+                                           bool isClickable) {
     passiveSkill = skill;
     unitCard = card;
     clickable = isClickable;

@@ -10,7 +10,7 @@ class Image;
 class Node;
 class PassiveSkill;
 class UnitBattleInfo;
-class UnitCard;
+class BattleUnit;
 
 // The icon of one passive skill beside a unit's spell buttons. Holding it shows the skill's
 // description in the unit-information panel, as a held spell button does.
@@ -24,8 +24,8 @@ class PassiveSkillObject : public Behaviour {
     // A copy of the template under `container`, carrying a new icon.
     static PassiveSkillObject* Create(Node& container, const Node& iconTemplate);
 
-    void SetupPassiveSkill(PassiveSkill* skill, UnitCard* card, bool isClickable);
-    UnitCard* GetUnitCard() const { return unitCard; }
+    void SetupPassiveSkill(PassiveSkill* skill, BattleUnit* card, bool isClickable);
+    BattleUnit* GetUnitCard() const { return unitCard; }
     PassiveSkill* GetPassiveSkill() const { return passiveSkill; }
     bool PopupIsVisible() const { return popupIsVisible; }
 
@@ -36,7 +36,7 @@ class PassiveSkillObject : public Behaviour {
 
     Image* image = nullptr;
     PassiveSkill* passiveSkill = nullptr;
-    UnitCard* unitCard = nullptr;
+    BattleUnit* unitCard = nullptr;
     bool clickable = false;
     bool pointerDown = false;
     double pointerDownStart = 0.0;

@@ -10,7 +10,7 @@
 namespace gh {
 
 class SpellManager;
-class UnitCard;
+class BattleUnit;
 class BuffComponent;
 
 // One application of a spell from one caster to one target. Every component of a landing
@@ -18,9 +18,9 @@ class BuffComponent;
 struct Projectile {
     SpellManager* spellManager = nullptr;
     SpellDataPtr spellData;
-    UnitCard* targetCard = nullptr;
-    UnitCard* casterCard = nullptr;
-    std::vector<UnitCard*> allUnits;
+    BattleUnit* targetCard = nullptr;
+    BattleUnit* casterCard = nullptr;
+    std::vector<BattleUnit*> allUnits;
     std::shared_ptr<BuffComponent> buffComponent;
     Color combatTextColor{1.0f, 1.0f, 1.0f, 1.0f};
     int32_t damage = -1;  // -1: no amount computed yet

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 
 namespace gh {
 

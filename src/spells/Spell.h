@@ -9,13 +9,13 @@
 
 namespace gh {
 
-class UnitCard;
+class BattleUnit;
 
 // The castable instance of one spell on a unit: its data, its owner, its cooldown and where
 // it may be cast from and at. Works without a scene; its button (SpellButton) observes it.
 class Spell {
   public:
-    Spell(SpellDataPtr data, UnitCard* owner) : spellData(std::move(data)), unitCard(owner) {}
+    Spell(SpellDataPtr data, BattleUnit* owner) : spellData(std::move(data)), unitCard(owner) {}
     // The cooldown hook belongs to one button: a copy would call it for the wrong spell.
     Spell(const Spell&) = delete;
     Spell& operator=(const Spell&) = delete;
@@ -33,11 +33,11 @@ class Spell {
 
     const SpellDataPtr& GetSpellData() const { return spellData; }
     void SetSpellData(SpellDataPtr data) { spellData = std::move(data); }
-    UnitCard* GetUnitCard() const { return unitCard; }
+    BattleUnit* GetUnitCard() const { return unitCard; }
     int32_t GetCooldown() const { return cooldown; }
 
     SpellDataPtr spellData;
-    UnitCard* unitCard = nullptr;
+    BattleUnit* unitCard = nullptr;
     int32_t cooldown = 0;
     // Told after every change of the cooldown, so the button shows it in the same frame.
     std::function<void()> onCooldownChanged;

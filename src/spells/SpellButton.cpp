@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/BattleUnit.h"
 #include "battle/UnitBattleInfo.h"
-#include "battle/UnitCard.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "spells/Spell.h"
@@ -133,7 +133,7 @@ void SpellButton::SetupSpell(Spell& shown, bool isClickable) {
     spellData = shown.GetSpellData();
     spell->onCooldownChanged = [this] { ShowCooldown(); };
     spellImage->sprite = spellData->spriteName;
-    const UnitCard* owner = spell->GetUnitCard();
+    const BattleUnit* owner = spell->GetUnitCard();
     ShowCastable(owner == nullptr || spell->OwnerCanCastSpell(owner->GetPositions()));
     const bool mirrored = owner != nullptr && owner->GetSide() == UnitSide::Right;
     if (mirrored) {
@@ -245,17 +245,6 @@ void SpellButton::Update() {
         popupIsVisible = true;
         if (unitBattleInfo != nullptr && spell != nullptr)
             unitBattleInfo->ShowSpellInfo(*spell);
-    }
-}
-
-void ShowSpellSelected(const Spell* spell, bool selected) {
-    if (spell == nullptr || spell->GetUnitCard() == nullptr)
-        return;
-    if (SpellButton* button = spell->GetUnitCard()->GetSpellButton(spell)) {
-        if (selected)
-            button->Select();
-        else
-            button->Unselect();
     }
 }
 

@@ -86,7 +86,4 @@ class SpellButton : public Behaviour {
     double Now() const;
 };
 
-// Shows `spell` as chosen or not on its owner's button, when it has one.
-void ShowSpellSelected(const Spell* spell, bool selected);
-
 }  // namespace gh

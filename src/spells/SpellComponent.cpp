@@ -4,7 +4,7 @@
 
 #include "battle/BattleLog.h"
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Numbers.h"
 #include "spells/BattleRandom.h"
 #include "spells/DamageMath.h"
@@ -32,23 +32,23 @@ bool IsDamageSpell(SpellType type) {
     }
 }
 
-void FreeText(Projectile& projectile, UnitCard* over, const char* text) {
+void FreeText(Projectile& projectile, BattleUnit* over, const char* text) {
     projectile.spellManager->CreateCombatText(over, over, text, kWhite, false);
 }
 
 // The partner is the unit one position behind (back) or ahead of M; a double-size unit
 // ahead holds M's position + 2 first and so is never found.
-void Move(Projectile& projectile, UnitCard* mover, bool back) {
+void Move(Projectile& projectile, BattleUnit* mover, bool back) {
     if (mover == nullptr)
         return;
     const auto units = SpellComponent::GetSameSideUnits(projectile, *mover);
-    UnitCard* partner = back ? SpellComponent::GetBackUnit(projectile, units, *mover)
-                             : SpellComponent::GetForwardUnit(projectile, units, *mover);
+    BattleUnit* partner = back ? SpellComponent::GetBackUnit(projectile, units, *mover)
+                               : SpellComponent::GetForwardUnit(projectile, units, *mover);
     if (partner == nullptr)
         return;
     SpellComponent::SwitchUnits(projectile, partner, mover);
     // Logged whether or not the swap took place.
-    for (UnitCard* unit : {partner, mover}) {
+    for (BattleUnit* unit : {partner, mover}) {
         if (!unit->IsEmpty()) {
             projectile.spellManager->AddBattleLog(
                 projectile.casterCard, SpellManager::LogTarget(unit, "Move", false, kWhite),
@@ -70,24 +70,24 @@ void SpellComponent::OnSpellCollisionEnd(Projectile& projectile) {
         projectile.targetCard->OnDamageSpellCollisionEndActions(projectile);
 }
 
-bool SpellComponent::DodgeIsRolled(const SpellData& spell, const UnitCard& target) {
+bool SpellComponent::DodgeIsRolled(const SpellData& spell, const BattleUnit& target) {
     return spell.canDodge && !target.IsRooted();
 }
 
-bool SpellComponent::DodgeIsCancelled(const UnitCard* caster, const UnitCard& target) {
+bool SpellComponent::DodgeIsCancelled(const BattleUnit* caster, const BattleUnit& target) {
     return caster != nullptr && caster->IsPassiveSkillEquiped(skill::kFrozenOrChilledCantDodge) &&
            (target.IsChilled() || target.IsFrozen());
 }
 
-int32_t SpellComponent::HitChance(const SpellData& spell, const UnitCard* caster,
-                                  const UnitCard& target) {
+int32_t SpellComponent::HitChance(const SpellData& spell, const BattleUnit* caster,
+                                  const BattleUnit& target) {
     if (!DodgeIsRolled(spell, target) || DodgeIsCancelled(caster, target))
         return 100;
     return 100 - std::clamp(target.GetUnitData()->dodge, 0, 100);
 }
 
-int32_t SpellComponent::CritThreshold(const SpellData& spell, const UnitCard& caster,
-                                      const UnitCard* target) {
+int32_t SpellComponent::CritThreshold(const SpellData& spell, const BattleUnit& caster,
+                                      const BattleUnit* target) {
     int32_t chance = SaturatingAdd(caster.GetUnitData()->critChance, spell.additionalCritRate);
     if (target != nullptr && target->IsChilled())
         chance = SaturatingAdd(chance,
@@ -98,8 +98,8 @@ int32_t SpellComponent::CritThreshold(const SpellData& spell, const UnitCard& ca
 }
 
 bool SpellComponent::IsMiss(Projectile& projectile) {
-    UnitCard* target = projectile.targetCard;
-    UnitCard* caster = projectile.casterCard;
+    BattleUnit* target = projectile.targetCard;
+    BattleUnit* caster = projectile.casterCard;
     if (target == nullptr || target->IsEmpty() || target->GetUnitData()->currentLife <= 0)
         return false;
     bool dodged = false;
@@ -125,49 +125,50 @@ bool SpellComponent::IsCritical(Projectile& projectile) {
     return BattleRandom(*projectile.spellManager).Percent() < threshold;
 }
 
-int32_t SpellComponent::GetSpellDamagePercentage(const UnitCard& unitCard,
+int32_t SpellComponent::GetSpellDamagePercentage(const BattleUnit& unitCard,
                                                  const SpellData& spellData) {
     return PercentOf(unitCard.GetUnitData()->damage, spellData.spellDamagePercentage);
 }
 
-std::vector<UnitCard*> SpellComponent::GetSameSideUnits(const Projectile& projectile,
-                                                        const UnitCard& unit) {
-    std::vector<UnitCard*> out;
-    for (UnitCard* card : projectile.allUnits) {
+std::vector<BattleUnit*> SpellComponent::GetSameSideUnits(const Projectile& projectile,
+                                                          const BattleUnit& unit) {
+    std::vector<BattleUnit*> out;
+    for (BattleUnit* card : projectile.allUnits) {
         if (card->GetSide() == unit.GetSide())
             out.push_back(card);
     }
     return out;
 }
 
-UnitCard* SpellComponent::GetBackUnit(const Projectile& /*projectile*/,
-                                      const std::vector<UnitCard*>& units, const UnitCard& unit) {
-    for (UnitCard* card : units) {
+BattleUnit* SpellComponent::GetBackUnit(const Projectile& /*projectile*/,
+                                        const std::vector<BattleUnit*>& units,
+                                        const BattleUnit& unit) {
+    for (BattleUnit* card : units) {
         if (card->GetSinglePosition() == unit.GetSinglePosition() - 1)
             return card;
     }
     return nullptr;
 }
 
-UnitCard* SpellComponent::GetForwardUnit(const Projectile& /*projectile*/,
-                                         const std::vector<UnitCard*>& units,
-                                         const UnitCard& unit) {
-    for (UnitCard* card : units) {
+BattleUnit* SpellComponent::GetForwardUnit(const Projectile& /*projectile*/,
+                                           const std::vector<BattleUnit*>& units,
+                                           const BattleUnit& unit) {
+    for (BattleUnit* card : units) {
         if (card->GetSinglePosition() == unit.GetSinglePosition() + 1)
             return card;
     }
     return nullptr;
 }
 
-void SpellComponent::SwitchUnits(Projectile& projectile, UnitCard* unit1, UnitCard* unit2) {
-    auto immune = [](const UnitCard* u) {
+void SpellComponent::SwitchUnits(Projectile& projectile, BattleUnit* unit1, BattleUnit* unit2) {
+    auto immune = [](const BattleUnit* u) {
         return u->IsItemSkillEquiped(skill::kImmuneToMove) || u->GetPositions().size() > 1;
     };
-    for (UnitCard* unit : {unit1, unit2}) {
+    for (BattleUnit* unit : {unit1, unit2}) {
         if (immune(unit))
             FreeText(projectile, unit, "Immune");
     }
-    for (UnitCard* unit : {unit1, unit2}) {
+    for (BattleUnit* unit : {unit1, unit2}) {
         if (unit->IsRooted())
             FreeText(projectile, unit, "Rooted");
     }

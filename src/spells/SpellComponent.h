@@ -9,7 +9,7 @@ namespace gh {
 
 struct Projectile;
 struct SpellData;
-class UnitCard;
+class BattleUnit;
 
 // One effect of a spell, run on the landing's projectile in the order the spell lists them.
 // The base supplies what the kinds share: the dodge check with its counterattack hooks, the
@@ -28,25 +28,26 @@ class SpellComponent {
     // The chance rules the rolls above use, asked without a draw (the target preview too).
     // A dodge is rolled unless the spell cannot be dodged or the target is rooted; a caster
     // may make a rolled dodge fail.
-    static bool DodgeIsRolled(const SpellData& spell, const UnitCard& target);
-    static bool DodgeIsCancelled(const UnitCard* caster, const UnitCard& target);
+    static bool DodgeIsRolled(const SpellData& spell, const BattleUnit& target);
+    static bool DodgeIsCancelled(const BattleUnit* caster, const BattleUnit& target);
     // Percent, 0 to 100, that the spell hits.
-    static int32_t HitChance(const SpellData& spell, const UnitCard* caster,
-                             const UnitCard& target);
+    static int32_t HitChance(const SpellData& spell, const BattleUnit* caster,
+                             const BattleUnit& target);
     // The critical threshold a percent roll must fall under (not clamped).
-    static int32_t CritThreshold(const SpellData& spell, const UnitCard& caster,
-                                 const UnitCard* target);
+    static int32_t CritThreshold(const SpellData& spell, const BattleUnit& caster,
+                                 const BattleUnit* target);
     // spellDamagePercentage percent of the unit's damage, rounded half to even.
-    static int32_t GetSpellDamagePercentage(const UnitCard& unitCard, const SpellData& spellData);
+    static int32_t GetSpellDamagePercentage(const BattleUnit& unitCard, const SpellData& spellData);
 
-    static std::vector<UnitCard*> GetSameSideUnits(const Projectile& projectile,
-                                                   const UnitCard& unit);
-    static UnitCard* GetBackUnit(const Projectile& projectile, const std::vector<UnitCard*>& units,
-                                 const UnitCard& unit);
-    static UnitCard* GetForwardUnit(const Projectile& projectile,
-                                    const std::vector<UnitCard*>& units, const UnitCard& unit);
+    static std::vector<BattleUnit*> GetSameSideUnits(const Projectile& projectile,
+                                                     const BattleUnit& unit);
+    static BattleUnit* GetBackUnit(const Projectile& projectile,
+                                   const std::vector<BattleUnit*>& units, const BattleUnit& unit);
+    static BattleUnit* GetForwardUnit(const Projectile& projectile,
+                                      const std::vector<BattleUnit*>& units,
+                                      const BattleUnit& unit);
     // Swaps two units unless one is rooted, double-size or immune to moves.
-    static void SwitchUnits(Projectile& projectile, UnitCard* unit1, UnitCard* unit2);
+    static void SwitchUnits(Projectile& projectile, BattleUnit* unit1, BattleUnit* unit2);
     static void MoveBackUnit(Projectile& projectile);
     static void MoveForwardUnit(Projectile& projectile);
     static void MoveBackCaster(Projectile& projectile);

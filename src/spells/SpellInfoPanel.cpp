@@ -16,7 +16,8 @@ constexpr float kDescriptionTop = 112.0f;
 
 }  // namespace
 
-void SpellInfoPanel::SetupSpell(const SpellDataPtr& spellData, int32_t damage, UnitCard* unitCard) {
+void SpellInfoPanel::SetupSpell(const SpellDataPtr& spellData, int32_t damage,
+                                BattleUnit* unitCard) {
     if (!spellData)
         return;
     spellButton->SetupSpellForUnitInfo(spellData);
@@ -25,7 +26,7 @@ void SpellInfoPanel::SetupSpell(const SpellDataPtr& spellData, int32_t damage, U
     spellInfoPopup->SetPopupData(*spellData, damage, unitCard);
 }
 
-void SpellInfoPanel::SetupPassiveSkill(PassiveSkill& skill, int32_t damage, UnitCard* unitCard) {
+void SpellInfoPanel::SetupPassiveSkill(PassiveSkill& skill, int32_t damage, BattleUnit* unitCard) {
     spellButton->GetNode()->SetActive(false);
     // A display icon: holding it does not ask the battle for its description.
     passiveSkillObject->SetupPassiveSkill(&skill, unitCard, false);

@@ -12,7 +12,7 @@ class PassiveSkill;
 class PassiveSkillObject;
 class SpellButton;
 class SpellInfoPopup;
-class UnitCard;
+class BattleUnit;
 
 // One row of the hero information: a spell's button or a passive skill's icon beside its
 // description, filled with the numbers of the hero's card.
@@ -24,8 +24,8 @@ class SpellInfoPanel : public Behaviour {
     PassiveSkillObject* passiveSkillObject = nullptr;
     SpellInfoPopup* spellInfoPopup = nullptr;
 
-    void SetupSpell(const SpellDataPtr& spellData, int32_t damage, UnitCard* unitCard);
-    void SetupPassiveSkill(PassiveSkill& skill, int32_t damage, UnitCard* unitCard);
+    void SetupSpell(const SpellDataPtr& spellData, int32_t damage, BattleUnit* unitCard);
+    void SetupPassiveSkill(PassiveSkill& skill, int32_t damage, BattleUnit* unitCard);
 
     // A new row `width` wide (the battle popup's width at least) at the end of `container`.
     static SpellInfoPanel& Create(Node& container, float width);

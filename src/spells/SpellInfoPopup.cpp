@@ -1,6 +1,6 @@
 #include "spells/SpellInfoPopup.h"
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "content/EnumNames.h"
 #include "platform/Widgets.h"
 #include "spells/DamageCalculator.h"
@@ -23,7 +23,7 @@ Text* AddLine(Node& parent, const char* name, float x, float y, float w, float h
 
 // The unit's share of its damage, raised by its own bonus buffs and its skills' hooks, with
 // the unit standing in as its own target.
-int32_t ForUnit(int32_t share, UnitCard* unit, const SpellData& spell) {
+int32_t ForUnit(int32_t share, BattleUnit* unit, const SpellData& spell) {
     const int32_t raised = DamageCalculator::DamageAfterOwnerBuffs(share, unit, spell);
     return DamageCalculator::UpdateDamageFromItems(raised, unit, unit, spell);
 }
@@ -71,12 +71,12 @@ SpellInfoPopup* SpellInfoPopup::Build(Node& parent) {
     return popup;
 }
 
-void SpellInfoPopup::SetPopupData(const Spell& spell, int32_t damage, UnitCard* unitCard) {
+void SpellInfoPopup::SetPopupData(const Spell& spell, int32_t damage, BattleUnit* unitCard) {
     if (spell.GetSpellData())
         SetPopupData(*spell.GetSpellData(), damage, unitCard);
 }
 
-void SpellInfoPopup::SetPopupData(const SpellData& s, int32_t damage, UnitCard* unitCard) {
+void SpellInfoPopup::SetPopupData(const SpellData& s, int32_t damage, BattleUnit* unitCard) {
     spellName->text = s.spellName;
     spellDamageType->text =
         s.damageType == DamageType::None ? std::string() : EnumName(s.damageType) + " damage";
@@ -85,7 +85,7 @@ void SpellInfoPopup::SetPopupData(const SpellData& s, int32_t damage, UnitCard* 
     spellDescription->text = GetSpellDataDescription(s.description, s, damage, unitCard);
 }
 
-void SpellInfoPopup::SetPopupData(const PassiveSkill& skill, int32_t damage, UnitCard* unitCard) {
+void SpellInfoPopup::SetPopupData(const PassiveSkill& skill, int32_t damage, BattleUnit* unitCard) {
     spellDamageType->text = "Passive Skill";
     spellCooldown->text.clear();
     spellName->text = skill.passiveSkillName;
@@ -97,7 +97,7 @@ void SpellInfoPopup::SetPopupData(const PassiveSkill& skill, int32_t damage, Uni
 
 std::string SpellInfoPopup::GetSpellDataDescription(const std::string& description,
                                                     const SpellData& s, int32_t /*damage*/,
-                                                    UnitCard* unit) {
+                                                    BattleUnit* unit) {
     std::string text = description;
     UnitData* data = unit != nullptr ? unit->GetUnitData() : nullptr;
     if (data != nullptr && !s.spellComponents.empty()) {

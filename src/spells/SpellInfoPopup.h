@@ -12,7 +12,7 @@ class Node;
 class PassiveSkill;
 class Spell;
 class Text;
-class UnitCard;
+class BattleUnit;
 struct SpellData;
 
 // The description popup of a spell or a passive skill: name, damage type, cooldown and the
@@ -25,15 +25,15 @@ class SpellInfoPopup : public Behaviour {
     // The popup's node tree under `parent`, hidden; returns its behaviour.
     static SpellInfoPopup* Build(Node& parent);
 
-    void SetPopupData(const Spell& spell, int32_t damage, UnitCard* unitCard);
-    void SetPopupData(const SpellData& spellData, int32_t damage, UnitCard* unitCard);
-    void SetPopupData(const PassiveSkill& passiveSkill, int32_t damage, UnitCard* unitCard);
+    void SetPopupData(const Spell& spell, int32_t damage, BattleUnit* unitCard);
+    void SetPopupData(const SpellData& spellData, int32_t damage, BattleUnit* unitCard);
+    void SetPopupData(const PassiveSkill& passiveSkill, int32_t damage, BattleUnit* unitCard);
 
     // Fills the spell placeholders of `description` for `spellData` as cast by `unitCard`.
     // `damage` is accepted for the callers' sake; the unit's own numbers decide.
     static std::string GetSpellDataDescription(const std::string& description,
                                                const SpellData& spellData, int32_t damage,
-                                               UnitCard* unitCard);
+                                               BattleUnit* unitCard);
 
     Text* spellName = nullptr;
     Text* spellDamageType = nullptr;

@@ -4,8 +4,8 @@
 
 #include "battle/BattleListener.h"
 #include "battle/BattleModel.h"
+#include "battle/BattleUnit.h"
 #include "battle/BoardGeometry.h"
-#include "battle/UnitCard.h"
 #include "platform/Random.h"
 #include "spells/Buff.h"
 #include "spells/BuffComponent.h"
@@ -18,7 +18,7 @@ namespace gh {
 
 namespace {
 
-bool Holds(const UnitCard& card, const Buff* buff) {
+bool Holds(const BattleUnit& card, const Buff* buff) {
     const auto& list = card.GetUnitData()->buffs;
     return std::find(list.begin(), list.end(), buff) != list.end();
 }
@@ -30,7 +30,7 @@ bool IsSpentBarrier(const Buff* buff) {
 
 }  // namespace
 
-ProjectilePtr SpellManager::CreateProjectile(UnitCard* casterCard, UnitCard* targetCard,
+ProjectilePtr SpellManager::CreateProjectile(BattleUnit* casterCard, BattleUnit* targetCard,
                                              SpellDataPtr spellData) {
     auto projectile = std::make_shared<Projectile>();
     projectile->spellManager = this;
@@ -42,8 +42,8 @@ ProjectilePtr SpellManager::CreateProjectile(UnitCard* casterCard, UnitCard* tar
     return projectile;
 }
 
-void SpellManager::Send(UnitCard* targetCard, UnitCard* casterCard, const SpellDataPtr& spellData,
-                        Spell* spell) {
+void SpellManager::Send(BattleUnit* targetCard, BattleUnit* casterCard,
+                        const SpellDataPtr& spellData, Spell* spell) {
     auto projectile = CreateProjectile(casterCard, targetCard, spellData);
     if (spell != nullptr) {
         UpdateCooldowns(*casterCard);
@@ -52,13 +52,13 @@ void SpellManager::Send(UnitCard* targetCard, UnitCard* casterCard, const SpellD
     Launch(std::move(projectile));
 }
 
-void SpellManager::CastSpell(UnitCard* targetCard, UnitCard* casterCard, Spell* spell) {
+void SpellManager::CastSpell(BattleUnit* targetCard, BattleUnit* casterCard, Spell* spell) {
     if (spell == nullptr || targetCard == nullptr || casterCard == nullptr)
         return;
     Send(targetCard, casterCard, spell->GetSpellData(), spell);
 }
 
-void SpellManager::CastSpellFromSpellData(UnitCard* targetCard, UnitCard* casterCard,
+void SpellManager::CastSpellFromSpellData(BattleUnit* targetCard, BattleUnit* casterCard,
                                           SpellDataPtr spellData) {
     if (!spellData || targetCard == nullptr || casterCard == nullptr)
         return;
@@ -67,8 +67,8 @@ void SpellManager::CastSpellFromSpellData(UnitCard* targetCard, UnitCard* caster
 
 void SpellManager::Launch(ProjectilePtr projectile) {
     const SpellData& spell = *projectile->spellData;
-    UnitCard& caster = *projectile->casterCard;
-    UnitCard& target = *projectile->targetCard;
+    BattleUnit& caster = *projectile->casterCard;
+    BattleUnit& target = *projectile->targetCard;
     const bool instant = spell.animationType == AnimationType::Instant;
     if (!instant && !spell.castSound.empty())
         PlaySound(spell.castSound);
@@ -103,7 +103,7 @@ Routine SpellManager::Fly(uint64_t id, double seconds) {
     OnSpellCollision(*projectile);
 }
 
-void SpellManager::ForgetCard(UnitCard* card) {
+void SpellManager::ForgetCard(BattleUnit* card) {
     std::vector<uint64_t> gone;
     for (const Flight& flight : inFlight_) {
         const auto& p = flight.projectile;
@@ -135,12 +135,12 @@ void SpellManager::OnSpellCollision(Projectile& projectile) {
         PlaySound(spell->collisionSound);
 }
 
-void SpellManager::UpdateCooldowns(UnitCard& unitCard) {
+void SpellManager::UpdateCooldowns(BattleUnit& unitCard) {
     for (Spell* spell : unitCard.GetSpells())
         spell->LowerCooldown();
 }
 
-void SpellManager::PerformBuffs(UnitCard& unitCard, BuffPerformTime buffPerformTime) {
+void SpellManager::PerformBuffs(BattleUnit& unitCard, BuffPerformTime buffPerformTime) {
     if (unitCard.GetUnitData() == nullptr)
         return;
     const std::vector<Buff*> buffs = unitCard.GetUnitData()->buffs;
@@ -164,9 +164,9 @@ void SpellManager::PerformBuffs(UnitCard& unitCard, BuffPerformTime buffPerformT
         unitCard.RemoveBuffs();
 }
 
-void SpellManager::RemovInvalidBuffs(const std::vector<UnitCard*>& allUnits) {
-    std::vector<std::pair<UnitCard*, Buff*>> spent;
-    for (UnitCard* card : allUnits) {
+void SpellManager::RemovInvalidBuffs(const std::vector<BattleUnit*>& allUnits) {
+    std::vector<std::pair<BattleUnit*, Buff*>> spent;
+    for (BattleUnit* card : allUnits) {
         if (card == nullptr || card->IsEmpty() || card->GetUnitData() == nullptr)
             continue;
         for (Buff* buff : card->GetUnitData()->buffs) {
@@ -194,7 +194,7 @@ void SpellManager::CreateCombatText(Projectile& projectile) {
         listener->AmountShown(projectile.targetCard, projectile.casterCard, shown);
 }
 
-void SpellManager::CreateCombatText(UnitCard* targetCard, UnitCard* casterCard,
+void SpellManager::CreateCombatText(BattleUnit* targetCard, BattleUnit* casterCard,
                                     const std::string& text, Color color, bool isCrit) {
     if (view != nullptr && targetCard != nullptr)
         view->CombatTextShown(targetCard, text, color, isCrit, CombatTextPlace::BesideScattered);
@@ -204,8 +204,8 @@ void SpellManager::CreateCombatText(UnitCard* targetCard, UnitCard* casterCard,
     AddBattleLog(casterCard, LogTarget(targetCard, text, false, color), nullptr);
 }
 
-BattleLogTarget SpellManager::LogTarget(UnitCard* target, const std::string& text, bool isCritical,
-                                        Color color) {
+BattleLogTarget SpellManager::LogTarget(BattleUnit* target, const std::string& text,
+                                        bool isCritical, Color color) {
     BattleLogTarget entry;
     if (target != nullptr && target->GetUnitData() != nullptr) {
         entry.targetSprite = target->GetUnitData()->thumbnailSpriteName;
@@ -217,7 +217,7 @@ BattleLogTarget SpellManager::LogTarget(UnitCard* target, const std::string& tex
     return entry;
 }
 
-BattleLogRecord SpellManager::NewRecord(UnitCard* unitCard, const SpellData* spellData) const {
+BattleLogRecord SpellManager::NewRecord(BattleUnit* unitCard, const SpellData* spellData) const {
     BattleLogRecord record;
     record.turnId = battle != nullptr ? battle->GetCurrentTurn() : 0;
     record.time = battle != nullptr ? battle->BattleTime() : 0.0;
@@ -232,12 +232,13 @@ BattleLogRecord SpellManager::NewRecord(UnitCard* unitCard, const SpellData* spe
     return record;
 }
 
-void SpellManager::AddBattleLog(UnitCard* unitCard, const BattleLogTarget& entry,
+void SpellManager::AddBattleLog(BattleUnit* unitCard, const BattleLogTarget& entry,
                                 const SpellData* spellData) {
     AddBattleLogWithTargets(unitCard, {entry}, spellData);
 }
 
-void SpellManager::AddBattleLogWithTargets(UnitCard* unitCard, std::vector<BattleLogTarget> targets,
+void SpellManager::AddBattleLogWithTargets(BattleUnit* unitCard,
+                                           std::vector<BattleLogTarget> targets,
                                            const SpellData* spellData) {
     if (log == nullptr)
         return;
@@ -250,7 +251,7 @@ void SpellManager::AddBattleLog(const Projectile& projectile, const BattleLogTar
     AddBattleLog(projectile.casterCard, entry, projectile.spellData.get());
 }
 
-void SpellManager::AddSkipTurnBattleLog(UnitCard* unitCard) {
+void SpellManager::AddSkipTurnBattleLog(BattleUnit* unitCard) {
     AddBattleLog(unitCard, LogTarget(unitCard, "Skip", false, kWhite), nullptr);
 }
 

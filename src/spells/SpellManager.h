@@ -15,49 +15,50 @@ class RandomSource;
 class SkillLibrary;
 class Spell;
 class SpellView;
-class UnitCard;
+class BattleUnit;
 
 // The battle's one service for applying spells: projectiles, their flight and landing,
 // cooldowns, the buff clock, shown amounts and the battle log. Part of the battle's rules; it
 // tells the screen (if any) what to show and the listeners what to count.
 class SpellManager {
   public:
-    ProjectilePtr CreateProjectile(UnitCard* casterCard, UnitCard* targetCard,
+    ProjectilePtr CreateProjectile(BattleUnit* casterCard, BattleUnit* targetCard,
                                    SpellDataPtr spellData);
     // One projectile of a player or AI cast, with its cooldown steps.
-    void CastSpell(UnitCard* targetCard, UnitCard* casterCard, Spell* spell);
+    void CastSpell(BattleUnit* targetCard, BattleUnit* casterCard, Spell* spell);
     // The same flight and landing for a skill's spell, without cooldowns.
-    void CastSpellFromSpellData(UnitCard* targetCard, UnitCard* casterCard, SpellDataPtr spellData);
+    void CastSpellFromSpellData(BattleUnit* targetCard, BattleUnit* casterCard,
+                                SpellDataPtr spellData);
     // Sends the projectile from the caster's marker to the target's; it lands after a flight
     // as long as the board says, whatever the screen shows meanwhile.
     void Launch(ProjectilePtr projectile);
     void OnSpellCollision(Projectile& projectile);
 
-    void UpdateCooldowns(UnitCard& unitCard);
-    void PerformBuffs(UnitCard& unitCard, BuffPerformTime buffPerformTime);
-    void RemovInvalidBuffs(const std::vector<UnitCard*>& allUnits);
+    void UpdateCooldowns(BattleUnit& unitCard);
+    void PerformBuffs(BattleUnit& unitCard, BuffPerformTime buffPerformTime);
+    void RemovInvalidBuffs(const std::vector<BattleUnit*>& allUnits);
 
     void CreateCombatText(Projectile& projectile);
-    void CreateCombatText(UnitCard* targetCard, UnitCard* casterCard, const std::string& text,
+    void CreateCombatText(BattleUnit* targetCard, BattleUnit* casterCard, const std::string& text,
                           Color color, bool isCrit);
 
-    static BattleLogTarget LogTarget(UnitCard* target, const std::string& text, bool isCritical,
+    static BattleLogTarget LogTarget(BattleUnit* target, const std::string& text, bool isCritical,
                                      Color color);
-    void AddBattleLog(UnitCard* unitCard, const BattleLogTarget& target,
+    void AddBattleLog(BattleUnit* unitCard, const BattleLogTarget& target,
                       const SpellData* spellData);
-    void AddBattleLogWithTargets(UnitCard* unitCard, std::vector<BattleLogTarget> targets,
+    void AddBattleLogWithTargets(BattleUnit* unitCard, std::vector<BattleLogTarget> targets,
                                  const SpellData* spellData);
     void AddBattleLog(const Projectile& projectile, const BattleLogTarget& target);
-    void AddSkipTurnBattleLog(UnitCard* unitCard);
+    void AddSkipTurnBattleLog(BattleUnit* unitCard);
 
     // Effects still in the air.
     size_t EffectsInFlight() const { return inFlight_.size(); }
     // Whom the effect sent last is flying to; nullptr when none is in the air.
-    UnitCard* LastFlightTarget() const {
+    BattleUnit* LastFlightTarget() const {
         return inFlight_.empty() ? nullptr : inFlight_.back().projectile->targetCard;
     }
     // A card is going away: effects from or to it never land.
-    void ForgetCard(UnitCard* card);
+    void ForgetCard(BattleUnit* card);
 
     BattleModel* battle = nullptr;
     RandomSource* random = nullptr;
@@ -70,8 +71,8 @@ class SpellManager {
 
   private:
     void PlaySound(const std::string& clip);
-    BattleLogRecord NewRecord(UnitCard* unitCard, const SpellData* spellData) const;
-    void Send(UnitCard* targetCard, UnitCard* casterCard, const SpellDataPtr& spellData,
+    BattleLogRecord NewRecord(BattleUnit* unitCard, const SpellData* spellData) const;
+    void Send(BattleUnit* targetCard, BattleUnit* casterCard, const SpellDataPtr& spellData,
               Spell* spell);
 
     struct Flight {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "battle/AIManager.h"
 #include "battle/CommandRig.h"
 
@@ -20,7 +22,7 @@ std::shared_ptr<SpellData> SpellOf(const char* name, SpellType type,
 }
 
 // A buff that names the spell it came from.
-void Carry(UnitCard& owner, const char* spellName, BuffCategory category, BuffType type) {
+void Carry(BattleUnit& owner, const char* spellName, BuffCategory category, BuffType type) {
     Buff* buff = test::AddBuff(owner, category, BuffPerformTime::EndTurn, 3);
     auto spell = std::make_shared<SpellData>(*buff->GetSpellData());
     spell->spellName = spellName;
@@ -47,10 +49,10 @@ TEST(AIManager, WorthTestsInTheirOrder) {
                         Entry(MakeUnit("Hurt", 1)), Entry(MakeUnit("Back", 1))}});
     CommandRig rig(s, {.fullUnitsControll = true});
     BattleManager& b = rig.Start();
-    UnitCard* front = rig.Enemy(3);
-    UnitCard* mid = rig.Enemy(2);
-    UnitCard* hurt = rig.Enemy(1);
-    UnitCard* back = rig.Enemy(0);
+    BattleUnit* front = rig.Enemy(3);
+    BattleUnit* mid = rig.Enemy(2);
+    BattleUnit* hurt = rig.Enemy(1);
+    BattleUnit* back = rig.Enemy(0);
     hurt->GetUnitData()->currentLife -= 1;
     Carry(*mid, "Shield", BuffCategory::Immune, BuffType::Buff);
     Carry(*mid, "Trip", BuffCategory::Root, BuffType::Debuff);
@@ -58,7 +60,7 @@ TEST(AIManager, WorthTestsInTheirOrder) {
 
     struct Case {
         int spell;
-        UnitCard* target;
+        BattleUnit* target;
         bool worth;
     };
     for (const Case& c : {
@@ -93,14 +95,14 @@ TEST(AIManager, TargetsAreWeightedTowardTheFront) {
                         Entry(MakeUnit("Mid", 1)), Entry(MakeUnit("Back", 1))}});
     CommandRig rig(s, {.fullUnitsControll = true});
     BattleManager& b = rig.Start();
-    UnitCard* giant = rig.Enemy(3);
-    UnitCard* back = rig.Enemy(0);
+    BattleUnit* giant = rig.Enemy(3);
+    BattleUnit* back = rig.Enemy(0);
     // Weights 20 (the giant holds 3 and 2, counted at 3) and 5: 25 entries.
     rig.random.Script({0, 19, 20, 24});
-    std::vector<UnitCard*> drawn;
+    std::vector<BattleUnit*> drawn;
     for (int i = 0; i < 4; ++i)
         drawn.push_back(b.Model().aiManager->GetSemiRandomTarget({giant, back}));
-    EXPECT_EQ(drawn, (std::vector<UnitCard*>{giant, giant, back, back}));
+    EXPECT_EQ(drawn, (std::vector<BattleUnit*>{giant, giant, back, back}));
     // 20 + 10 + 5: the third entry's share starts at 30.
     rig.random.Script({29, 30});
     EXPECT_EQ(b.Model().aiManager->GetSemiRandomTarget({giant, rig.Enemy(1), back}), rig.Enemy(1));
@@ -127,7 +129,7 @@ TEST(AIManager, WithNothingUsefulItPasses) {
     auto slow = SpellOf("Slow", SpellType::Damage);
     slow->cooldown = 3;
     Duel d({Entry(MakeUnit("E", 5, 50, {slow}))});
-    UnitCard* e = d.rig->Enemy(3);
+    BattleUnit* e = d.rig->Enemy(3);
     e->GetSpells()[0]->cooldown = 2;
     d.HeroPasses();
     d.rig->Wait(0.6);
@@ -144,8 +146,8 @@ TEST(AIManager, APushedUnitWalksBackUnlessRooted) {
         Duel d({Entry(MakeUnit("X", 1)), Entry(MakeUnit("Y", 1)),
                 Entry(MakeUnit("E", 5, 50, {heal})), Entry(MakeUnit("Z", 1))});
         BattleManager& b = d.rig->Battle();
-        UnitCard* e = d.rig->Enemy(1);
-        UnitCard* y = d.rig->Enemy(2);
+        BattleUnit* e = d.rig->Enemy(1);
+        BattleUnit* y = d.rig->Enemy(2);
         b.Model().SwitchUnits(e, y);  // pulled forward from 1 to 2
         ASSERT_EQ(e->GetSinglePosition(), 2);
         if (rooted)
@@ -161,7 +163,7 @@ TEST(AIManager, APushedUnitWalksBackUnlessRooted) {
 }
 
 TEST(AIManager, HealsOnlyTheHurtAndCastsAfterItsWaits) {
-    std::vector<UnitCard*> landings;
+    std::vector<BattleUnit*> landings;
     auto heal = SpellOf("Mend", SpellType::Heal);
     heal->targetTeam = TargetTeam::Own;
     heal->spellComponents.push_back(std::make_shared<LandingRecorder>(&landings));
@@ -183,15 +185,16 @@ TEST(AIManager, HealsOnlyTheHurtAndCastsAfterItsWaits) {
         EXPECT_EQ(b.selectedSpell, nullptr);
         d.rig->Wait(0.1);
         EXPECT_TRUE(b.Model().castingSpell);
-        EXPECT_TRUE(d.rig->Enemy(1)->IsAvailableTarget()) << "the player sees where it lands";
+        EXPECT_TRUE(test::CardOf(d.rig->Enemy(1))->IsAvailableTarget())
+            << "the player sees where it lands";
         d.rig->Wait(1.0);
-        EXPECT_EQ(landings, std::vector<UnitCard*>{d.rig->Enemy(1)});
+        EXPECT_EQ(landings, std::vector<BattleUnit*>{d.rig->Enemy(1)});
         EXPECT_EQ(b.GetSelectedUnit()->DisplayName(), "F") << "the turn passed";
     }
 }
 
 TEST(AIManager, AutoBattleAimsTheSameAIAtTheOtherSide) {
-    std::vector<UnitCard*> landings;
+    std::vector<BattleUnit*> landings;
     auto hit = SpellOf("Hit", SpellType::Damage);
     hit->spellComponents.push_back(std::make_shared<LandingRecorder>(&landings));
     BattleSetup s;
@@ -199,8 +202,8 @@ TEST(AIManager, AutoBattleAimsTheSameAIAtTheOtherSide) {
     s.waves.push_back({{Entry(MakeUnit("E", 1, 50, {hit}))}});
     CommandRig rig(s);
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* a = rig.Hero(0);
-    UnitCard* e = rig.Enemy(3);
+    BattleUnit* a = rig.Hero(0);
+    BattleUnit* e = rig.Enemy(3);
     b.SetAutoBattle(true);  // the hero waiting for the player is handed over at once
     rig.Wait(0.7);
     EXPECT_FALSE(b.Model().castingSpell);
@@ -208,7 +211,7 @@ TEST(AIManager, AutoBattleAimsTheSameAIAtTheOtherSide) {
     EXPECT_TRUE(b.Model().castingSpell);
     for (int i = 0; i < 100 && landings.size() < 2; ++i)
         rig.Wait(0.05);
-    ASSERT_EQ(landings, (std::vector<UnitCard*>{e, a}));
+    ASSERT_EQ(landings, (std::vector<BattleUnit*>{e, a}));
     // Back to the player: the attack the AI is choosing for the hero is dropped.
     ASSERT_EQ(b.GetSelectedUnit(), a);
     b.SetAutoBattle(false);
@@ -237,7 +240,7 @@ TEST(AIManager, AHeroOutOfReachStepsTowardItsUseUnlessHeld) {
         s.waves.push_back({{Entry(MakeUnit("E", 5, 50, {FrontStrike()}))}});
         CommandRig rig(s, {.autoBattle = true});
         rig.Start();
-        UnitCard* a = rig.Hero(0);
+        BattleUnit* a = rig.Hero(0);
         if (hold == Hold::Rooted)
             test::AddBuff(*a, BuffCategory::Root, BuffPerformTime::EndTurn, 3);
         if (hold == Hold::PartnerRooted)
@@ -253,7 +256,7 @@ TEST(AIManager, AHeroOutOfReachStepsTowardItsUseUnlessHeld) {
 TEST(AIManager, AnEnemyOutOfReachStillOnlyPasses) {
     Duel d({test::EmptySlot(), test::EmptySlot(), test::EmptySlot(),
             Entry(MakeUnit("E", 5, 50, {FrontStrike()}))});
-    UnitCard* e = d.rig->Enemy(0);
+    BattleUnit* e = d.rig->Enemy(0);
     d.HeroPasses();
     d.rig->Wait(0.6);
     EXPECT_EQ(d.rig->Log().back().casterName, "E");
@@ -271,8 +274,8 @@ TEST(AIManager, AHeroDoesNotUndoATeammatesStep) {
     s.waves.push_back({{Entry(MakeUnit("E", 1, 500, {FrontStrike()}))}});
     CommandRig rig(s, {.autoBattle = true});
     rig.Start();
-    UnitCard* a = rig.Hero(0);
-    UnitCard* b = rig.Hero(1);
+    BattleUnit* a = rig.Hero(0);
+    BattleUnit* b = rig.Hero(1);
     for (int i = 0; i < 500 && rig.Log().size() < 2; ++i)
         rig.Wait(0.01);
     ASSERT_EQ(rig.Log().size(), 2u);

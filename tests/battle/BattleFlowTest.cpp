@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "battle/BattleTestSupport.h"
 
 namespace gh {
@@ -118,7 +120,7 @@ TEST(BattleFlow, DeadUnitsKeepTheirPlaceInTheOrder) {
     BattleManager& battle = rig.Start();
     rig.PastTitle();
     ASSERT_TRUE(rig.Pass());
-    UnitCard* c = battle.GetSelectedUnit();
+    BattleUnit* c = battle.GetSelectedUnit();
     ASSERT_EQ(c->DisplayName(), "C");
     c->UpdateHealth(c, -1000, DamageType::None);  // dies in its own turn
     ASSERT_TRUE(rig.Pass());
@@ -133,10 +135,10 @@ TEST(BattleFlow, NewWaveStartsWithTheFirstLivingUnit) {
                             {{{Entry(MakeUnit("E", 1, 1))}}, {{Entry(MakeUnit("F", 3))}}}));
     BattleManager& battle = rig.Start();
     rig.PastTitle();
-    UnitCard* a = battle.GetSelectedUnit();
+    BattleUnit* a = battle.GetSelectedUnit();
     a->UpdateHealth(a, -1000, DamageType::None);
     battle.Model().rightUnits[0]->UpdateHealth(a, -1, DamageType::None);
-    Node* oldEnemy = battle.Model().rightUnits[0]->GetNode();
+    Node* oldEnemy = test::CardOf(battle.Model().rightUnits[0])->GetNode();
     battle.Model().CheckForEndGame();
     EXPECT_EQ(battle.Model().currentStage, 1);
     EXPECT_EQ(battle.GetSelectedUnit()->DisplayName(), "B");
@@ -170,7 +172,7 @@ TEST(BattleFlow, StunnedUnitLosesItsTurnAndKeepsItsCooldowns) {
     auto slow = MakeSpell("Slow", 2);
     BattleRig rig(MakeSetup({Entry(MakeUnit("A", 9, 50, {slow}))}, {{{Entry(MakeUnit("C", 5))}}}));
     BattleManager& battle = rig.Start();
-    UnitCard* a = battle.GetSelectedUnit();
+    BattleUnit* a = battle.GetSelectedUnit();
     a->GetSpells()[0]->AddCooldown();
     Buff* stun = AddBuff(*a, BuffCategory::Stun, BuffPerformTime::EndTurn, 2);
     rig.PastTitle();
@@ -188,7 +190,7 @@ TEST(BattleFlow, ACastEndsTheTurnWhenItsLastProjectileLands) {
         MakeSetup({Entry(MakeUnit("A", 9, 50, {volley, other}))}, {{{Entry(MakeUnit("C", 5))}}}));
     BattleManager& battle = rig.Start();
     rig.PastTitle();
-    UnitCard* a = battle.GetSelectedUnit();
+    BattleUnit* a = battle.GetSelectedUnit();
     a->GetSpells()[1]->AddCooldown();
     EXPECT_FALSE(battle.Execute(BattleCommand::Cast(a, 0, a)));  // not a valid target
     EXPECT_FALSE(battle.Model().castingSpell);
@@ -234,7 +236,7 @@ TEST(BattleFlow, LostWhenTheLastHeroFalls) {
     BattleRig rig(MakeSetup({Entry(MakeUnit("A", 9))}, {{{Entry(MakeUnit("C", 5))}}}));
     BattleManager& battle = rig.Start();
     rig.PastTitle();
-    UnitCard* a = battle.GetSelectedUnit();
+    BattleUnit* a = battle.GetSelectedUnit();
     a->UpdateHealth(battle.Model().rightUnits[0], -100, DamageType::None);
     ASSERT_TRUE(battle.Execute(BattleCommand::Skip(a)));
     rig.Wait(1.0);
@@ -246,7 +248,7 @@ TEST(BattleFlow, LostWhenTheLastHeroFalls) {
 TEST(BattleFlow, EnemiesWaitBeforeTheAiActs) {
     std::vector<std::string> aiTurns;
     BattleHooks hooks;
-    hooks.prepareAIAction = [&](UnitCard& unit) { aiTurns.push_back(unit.DisplayName()); };
+    hooks.prepareAIAction = [&](BattleUnit& unit) { aiTurns.push_back(unit.DisplayName()); };
     BattleRig rig(MakeSetup({Entry(MakeUnit("A", 1))}, {{{Entry(MakeUnit("C", 9))}}}), hooks,
                   /*fullControl=*/false);
     BattleManager& battle = rig.Start();
@@ -314,7 +316,7 @@ namespace {
 TEST(BattleFlow, AWaveThatEndsDuringItsTitleStartsNoTurn) {
     std::vector<std::string> aiTurns;
     BattleHooks hooks;
-    hooks.prepareAIAction = [&](UnitCard& unit) { aiTurns.push_back(unit.DisplayName()); };
+    hooks.prepareAIAction = [&](BattleUnit& unit) { aiTurns.push_back(unit.DisplayName()); };
     BattleSetup setup;
     setup.heroes[0] = test::Entry(test::MakeUnit("A", 1));
     setup.waves = {{{test::Entry(test::MakeUnit("E", 9, 1))}},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "battle/CommandRig.h"
 #include "battle/UnitBattleInfo.h"
 #include "platform/DataFolder.h"
@@ -39,7 +41,7 @@ TEST(BattleScreen, InformationPanelShowsTheUnitAndOffersActionsOnlyForTheCommand
     EXPECT_EQ(TextIn(rig, "fireRes")->text, "5%");
     Node* actions = rig.engine->FindObject("actionButtons");
     EXPECT_TRUE(actions->ActiveSelf());
-    EXPECT_EQ(rig.Hero(0)->GetSpellButtons()[0]->GetNode()->Parent(),
+    EXPECT_EQ(test::CardOf(rig.Hero(0))->GetSpellButtons()[0]->GetNode()->Parent(),
               b.unitBattleInfo->spellsContainer)
         << "the card lends its spell buttons to the panel";
 
@@ -47,7 +49,7 @@ TEST(BattleScreen, InformationPanelShowsTheUnitAndOffersActionsOnlyForTheCommand
     b.UnitClick(rig.Enemy(3));
     EXPECT_EQ(TextIn(rig, "unitName")->text, "Foe");
     EXPECT_FALSE(actions->ActiveSelf());
-    EXPECT_TRUE(rig.Enemy(3)->unitPreviewFrame->ActiveSelf());
+    EXPECT_TRUE(test::CardOf(rig.Enemy(3))->unitPreviewFrame->ActiveSelf());
     // Gear: the weapon as a tile over its empty frame, the others only the frame.
     b.UnitClick(rig.Enemy(3));
     rig.Wait(Engine::kFrameStep);  // the tiles of the last look go at the end of the frame
@@ -71,7 +73,7 @@ TEST(BattleScreen, PassAndMoveHideWhileAutoBattleDecidesForTheHero) {
 TEST(BattleScreen, TheMoveButtonOfARootedActorDoesNotAnswerWhileItIsShown) {
     CommandRig rig(HeroAndFoes(1));
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* hero = rig.Hero(0);
+    BattleUnit* hero = rig.Hero(0);
     AddBuff(*hero, BuffCategory::Root, BuffPerformTime::None, 2);
     auto* move = dynamic_cast<Button*>(rig.engine->FindObject("moveButton"));
     b.unitBattleInfo->ShowUnitInfo(hero);
@@ -127,10 +129,10 @@ TEST(BattleScreen, OrderStripToggleTakesTheLogAndStatisticsButtonsAlong) {
 TEST(BattleScreen, CombatTextsRiseAndFadeOverASecondCriticalOnesLarger) {
     CommandRig rig(HeroAndFoes(1));
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* foe = rig.Enemy(3);
+    BattleUnit* foe = rig.Enemy(3);
     b.Model().spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, true);
     rig.Wait(Engine::kFrameStep);
-    Node* node = foe->GetNode()->Find("combatText");
+    Node* node = test::CardOf(foe)->GetNode()->Find("combatText");
     ASSERT_NE(node, nullptr);
     auto* text = node->Get<CombatText>();
     const float y0 = node->Transform().position.y;
@@ -141,7 +143,7 @@ TEST(BattleScreen, CombatTextsRiseAndFadeOverASecondCriticalOnesLarger) {
     EXPECT_NEAR(text->combatText->color.a, 0.5f, 0.05f);
     EXPECT_EQ(text->combatText->color.r, kDamageRed.r) << "the colour stays the rules' red";
     rig.Wait(0.6);
-    EXPECT_EQ(foe->GetNode()->Find("combatText"), nullptr);
+    EXPECT_EQ(test::CardOf(foe)->GetNode()->Find("combatText"), nullptr);
 }
 
 TEST(BattleScreen, ReducedMotionHalvesTheRiseOfCombatTexts) {
@@ -151,10 +153,10 @@ TEST(BattleScreen, ReducedMotionHalvesTheRiseOfCombatTexts) {
     settings.SetFloat("ReducedMotion", 1.0f);
     rig.engine->GetServices().settings = &settings;
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* foe = rig.Enemy(3);
+    BattleUnit* foe = rig.Enemy(3);
     b.Model().spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, false);
     rig.Wait(Engine::kFrameStep);
-    Node* node = foe->GetNode()->Find("combatText");
+    Node* node = test::CardOf(foe)->GetNode()->Find("combatText");
     ASSERT_NE(node, nullptr);
     const float y0 = node->Transform().position.y;
     rig.Wait(0.5);

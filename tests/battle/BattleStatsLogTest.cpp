@@ -14,16 +14,15 @@ using test::MakeUnit;
 struct StatsBench {
     StatsBench() {
         stats = root.AddBehaviour<BattleStatsManager>();
-        cardTemplate = UnitCard::BuildTemplate();
         hero1 = Card(knight.get(), 0);
         hero2 = Card(priest.get(), 1);
         empty = Card(nullptr, 2);
-        enemy = Card(wolf.get(), 3, UnitCard::kEnemyRotation);
+        enemy = Card(wolf.get(), 3, BattleUnit::kEnemyRotation);
         stats->InitStats({hero1, hero2, empty});
     }
 
-    UnitCard* Card(const UnitDataTemplate* t, int32_t position, float rotation = 0.0f) {
-        UnitCard* card = UnitCard::Create(root, *cardTemplate);
+    BattleUnit* Card(const UnitDataTemplate* t, int32_t position, float rotation = 0.0f) {
+        BattleUnit* card = units.emplace_back(std::make_unique<BattleUnit>()).get();
         card->SetupCard(t, 1, position, rotation, false, {});
         return card;
     }
@@ -31,13 +30,13 @@ struct StatsBench {
     UnitTemplatePtr knight = MakeUnit("Knight", 5);
     UnitTemplatePtr priest = MakeUnit("Priest", 4);
     UnitTemplatePtr wolf = MakeUnit("Wolf", 3);
+    std::vector<std::unique_ptr<BattleUnit>> units;
     Node root{"root"};
-    std::unique_ptr<Node> cardTemplate;
     BattleStatsManager* stats = nullptr;
-    UnitCard* hero1 = nullptr;
-    UnitCard* hero2 = nullptr;
-    UnitCard* empty = nullptr;
-    UnitCard* enemy = nullptr;
+    BattleUnit* hero1 = nullptr;
+    BattleUnit* hero2 = nullptr;
+    BattleUnit* empty = nullptr;
+    BattleUnit* enemy = nullptr;
 };
 
 struct Counters {
@@ -90,7 +89,7 @@ TEST(BattleStats, CountsShownNumbersByTheirColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StatsBench bench;
-        UnitCard* cards[] = {bench.hero1, bench.hero2, bench.enemy};
+        BattleUnit* cards[] = {bench.hero1, bench.hero2, bench.enemy};
         bench.stats->UpdateStats(cards[c.target], cards[c.caster], c.text, c.color);
         const Counters h1 = Read(bench.stats->battleStats[0]);
         const Counters h2 = Read(bench.stats->battleStats[1]);

@@ -7,8 +7,8 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleUnit.h"
 #include "battle/BattleWidgets.h"
-#include "battle/UnitCard.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -54,7 +54,7 @@ inline BattleUnitSetup Entry(UnitTemplatePtr t, int32_t level = 1, bool boss = f
 }
 
 // A buff put on a unit by hand, as the buff components will.
-inline Buff* AddBuff(UnitCard& owner, BuffCategory category, BuffPerformTime time, int32_t turns,
+inline Buff* AddBuff(BattleUnit& owner, BuffCategory category, BuffPerformTime time, int32_t turns,
                      int32_t amount = 0) {
     auto spell = std::make_shared<SpellData>();
     spell->spellName = EnumName(category);
@@ -105,7 +105,7 @@ class BattleRig {
         Wait(1.0);
         return true;
     }
-    std::vector<std::string> Names(const std::vector<UnitCard*>& cards) const {
+    std::vector<std::string> Names(const std::vector<BattleUnit*>& cards) const {
         std::vector<std::string> out;
         for (auto* c : cards)
             out.push_back(c->DisplayName());

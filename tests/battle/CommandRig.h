@@ -33,11 +33,11 @@ class SwitchRandom final : public RandomSource {
 
 // A component that only notes where each landing went.
 struct LandingRecorder : SpellComponent {
-    explicit LandingRecorder(std::vector<UnitCard*>* out) : landings(out) {}
+    explicit LandingRecorder(std::vector<BattleUnit*>* out) : landings(out) {}
     void OnSpellCollision(Projectile& projectile) override {
         landings->push_back(projectile.targetCard);
     }
-    std::vector<UnitCard*>* landings;
+    std::vector<BattleUnit*>* landings;
 };
 
 struct RigOptions {
@@ -71,12 +71,12 @@ class CommandRig {
         return *engine->FindObject("BattleManager")->Get<BattleManager>();
     }
     const std::vector<BattleLogRecord>& Log() const { return Battle().Model().log; }
-    UnitCard* Hero(int slot) const {
+    BattleUnit* Hero(int slot) const {
         return Battle().Model().leftUnits.at(static_cast<size_t>(slot));
     }
     // The enemy card standing at a position.
-    UnitCard* Enemy(int position) const {
-        for (UnitCard* c : Battle().Model().rightUnits) {
+    BattleUnit* Enemy(int position) const {
+        for (BattleUnit* c : Battle().Model().rightUnits) {
             for (int32_t p : c->GetPositions()) {
                 if (p == position)
                     return c;

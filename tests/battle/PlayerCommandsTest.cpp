@@ -5,8 +5,10 @@
 #endif
 
 #include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include "support/Cards.h"
 
 #include "battle/CommandRig.h"
 #include "spells/SpellButton.h"
@@ -21,7 +23,7 @@ using test::LandingRecorder;
 using test::MakeUnit;
 
 // A spell whose landings are noted in `landings`.
-std::shared_ptr<SpellData> Noted(std::vector<UnitCard*>* landings,
+std::shared_ptr<SpellData> Noted(std::vector<BattleUnit*>* landings,
                                  TargetType type = TargetType::Single, int32_t projectiles = 1) {
     auto s = test::NewSpell("Noted", type, projectiles);
     s->spellComponents.push_back(std::make_shared<LandingRecorder>(landings));
@@ -51,7 +53,7 @@ TEST(PlayerCommands, SpellChoiceAcceptsOnlyAReadyCastableSpellOfTheActingHero) {
     auto ready = test::NewSpell("Ready");
     CommandRig rig(TwoHeroes({far, slow, ready}, Foes(2)), {.fullUnitsControll = true});
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* a = rig.Hero(0);
+    BattleUnit* a = rig.Hero(0);
     ASSERT_EQ(b.GetSelectedUnit(), a);
     a->GetSpells()[1]->cooldown = 2;
 
@@ -65,17 +67,17 @@ TEST(PlayerCommands, SpellChoiceAcceptsOnlyAReadyCastableSpellOfTheActingHero) {
     b.SpellClick(a->GetSpells()[2]);
     EXPECT_EQ(b.selectedSpell, a->GetSpells()[2]);
     EXPECT_FALSE(b.moveButtonEnabled);
-    EXPECT_TRUE(rig.Enemy(3)->IsAvailableTarget());
-    EXPECT_TRUE(a->GetSpellButtons()[2]->IsSelected());
+    EXPECT_TRUE(test::CardOf(rig.Enemy(3))->IsAvailableTarget());
+    EXPECT_TRUE(test::CardOf(a)->GetSpellButtons()[2]->IsSelected());
 
     b.SpellClick(a->GetSpells()[2]);  // a second click cancels
     EXPECT_EQ(b.selectedSpell, nullptr);
-    EXPECT_FALSE(rig.Enemy(3)->IsAvailableTarget());
-    EXPECT_FALSE(a->GetSpellButtons()[2]->IsSelected());
+    EXPECT_FALSE(test::CardOf(rig.Enemy(3))->IsAvailableTarget());
+    EXPECT_FALSE(test::CardOf(a)->GetSpellButtons()[2]->IsSelected());
 }
 
 TEST(PlayerCommands, OnlyAMarkedCardStartsACastAndOnlyOnce) {
-    std::vector<UnitCard*> landings;
+    std::vector<BattleUnit*> landings;
     auto front = Noted(&landings);
     front->targetLocation = {1, 0, 0, 0};  // the enemy front only
     CommandRig rig(TwoHeroes({front}, Foes(2)), {.fullUnitsControll = true});
@@ -87,7 +89,7 @@ TEST(PlayerCommands, OnlyAMarkedCardStartsACastAndOnlyOnce) {
     EXPECT_TRUE(b.Model().castingSpell);
     b.UnitClick(rig.Enemy(3));  // still in flight
     rig.Wait(1.0);
-    EXPECT_EQ(landings, (std::vector<UnitCard*>{rig.Enemy(3)}));
+    EXPECT_EQ(landings, (std::vector<BattleUnit*>{rig.Enemy(3)}));
     EXPECT_EQ(b.GetSelectedUnit(), rig.Hero(1));
     EXPECT_EQ(b.selectedSpell, nullptr);
 }
@@ -104,7 +106,7 @@ TEST(PlayerCommands, ProjectilesGoWhereTheTargetTypeSays) {
     for (const Case& c : {Case{TargetType::Multiple, 1, {1, 1, 1, 1}, {0, 2, 3}},
                           Case{TargetType::Random, 3, {1, 0, 0, 0}, {3, 3, 3}},
                           Case{TargetType::Single, 3, {1, 1, 1, 1}, {3, 3, 3}}}) {
-        std::vector<UnitCard*> landings;
+        std::vector<BattleUnit*> landings;
         auto spell = Noted(&landings, c.type, c.projectiles);
         spell->targetLocation = c.front;
         auto foes = Foes(4);
@@ -116,7 +118,7 @@ TEST(PlayerCommands, ProjectilesGoWhereTheTargetTypeSays) {
         rig.Wait(0.05);
         EXPECT_EQ(landings.size(), 0u) << "projectiles fly";
         rig.Wait(1.5);
-        std::vector<UnitCard*> expected;
+        std::vector<BattleUnit*> expected;
         for (int p : c.expected)
             expected.push_back(rig.Enemy(p));
         // Nearer targets are reached first, so only which cards are hit is fixed.
@@ -152,23 +154,23 @@ TEST(PlayerCommands, MoveTargetsAreSingleSizeNeighbours) {
         b.MoveButtonClick();
         std::vector<int> marked;
         for (int p = 0; p < 4; ++p) {
-            if (rig.Enemy(p) != nullptr && rig.Enemy(p)->IsAvailableTarget() &&
+            if (rig.Enemy(p) != nullptr && test::CardOf(rig.Enemy(p))->IsAvailableTarget() &&
                 rig.Enemy(p)->GetSinglePosition() == p)
                 marked.push_back(p);
         }
         EXPECT_EQ(marked, c.marked) << "acting at " << c.actingPosition;
-        EXPECT_FALSE(rig.Hero(0)->IsAvailableTarget());
+        EXPECT_FALSE(test::CardOf(rig.Hero(0))->IsAvailableTarget());
     }
 }
 
 TEST(PlayerCommands, SwappingWithARootedAllyMovesNobodyButPassesTheTurn) {
     CommandRig rig(TwoHeroes({}, Foes(1)), {.fullUnitsControll = true});
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* a = rig.Hero(0);
-    UnitCard* ally = rig.Hero(1);
+    BattleUnit* a = rig.Hero(0);
+    BattleUnit* ally = rig.Hero(1);
     test::AddBuff(*ally, BuffCategory::Root, BuffPerformTime::EndTurn, 3);
     b.MoveButtonClick();
-    ASSERT_TRUE(ally->IsAvailableTarget());
+    ASSERT_TRUE(test::CardOf(ally)->IsAvailableTarget());
     b.UnitClick(ally);
     EXPECT_EQ(a->GetPositions(), std::vector<int32_t>{0});
     EXPECT_EQ(ally->GetPositions(), std::vector<int32_t>{1});
@@ -184,7 +186,7 @@ TEST(PlayerCommands, SwappingWithARootedAllyMovesNobodyButPassesTheTurn) {
 TEST(PlayerCommands, ARootedActorIsRefusedAMoveAndKeepsItsTurn) {
     CommandRig rig(TwoHeroes({}, Foes(1)));
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* a = rig.Hero(0);
+    BattleUnit* a = rig.Hero(0);
     test::AddBuff(*a, BuffCategory::Root, BuffPerformTime::EndTurn, 3);
     const CommandResult refused = b.Execute(BattleCommand::Move(a, rig.Hero(1)));
     EXPECT_FALSE(refused);
@@ -205,8 +207,8 @@ TEST(PlayerCommands, SteppingIntoAnEmptySlotMovesAndLogsOneEntry) {
     s.waves.push_back({Foes(1)});
     CommandRig rig(s, {.fullUnitsControll = true});
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* a = rig.Hero(0);
-    UnitCard* empty = rig.Hero(1);
+    BattleUnit* a = rig.Hero(0);
+    BattleUnit* empty = rig.Hero(1);
     b.MoveButtonClick();
     b.UnitClick(empty);
     EXPECT_EQ(a->GetPositions(), std::vector<int32_t>{1});
@@ -218,27 +220,29 @@ TEST(PlayerCommands, SteppingIntoAnEmptySlotMovesAndLogsOneEntry) {
     EXPECT_EQ(rig.Log()[0].targets[0].text, "Move");
     EXPECT_FALSE(rig.Log()[0].spellSprite.has_value());
     // The cards slide at 500 canvas units a second and take their new layout index on arrival.
-    const Vec2 start = a->GetNode()->Transform().position;
-    const Vec2 end = a->targetToMove;
+    const Vec2 start = test::CardOf(a)->GetNode()->Transform().position;
+    const Vec2 end = test::CardOf(a)->targetToMove;
     rig.Wait(0.1);
-    const float moved = a->GetNode()->Transform().position.x - start.x;
+    const float moved = test::CardOf(a)->GetNode()->Transform().position.x - start.x;
     EXPECT_NEAR(std::abs(moved), 50.0f, 10.0f) << "still on its way";
-    EXPECT_TRUE(a->move);
+    EXPECT_TRUE(test::CardOf(a)->move);
     rig.Wait(1.0);
-    EXPECT_FALSE(a->move);
-    EXPECT_EQ(a->GetNode()->Transform().position.x, end.x);
-    EXPECT_LT(empty->GetNode()->SiblingIndex(), a->GetNode()->SiblingIndex()) << "the cards slid";
+    EXPECT_FALSE(test::CardOf(a)->move);
+    EXPECT_EQ(test::CardOf(a)->GetNode()->Transform().position.x, end.x);
+    EXPECT_LT(test::CardOf(empty)->GetNode()->SiblingIndex(),
+              test::CardOf(a)->GetNode()->SiblingIndex())
+        << "the cards slid";
 }
 
 TEST(PlayerCommands, MoveCommandsAreCheckedOnTheOneCommandPath) {
     CommandRig rig(TwoHeroes({}, Foes(1)));
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* a = rig.Hero(0);
+    BattleUnit* a = rig.Hero(0);
     EXPECT_FALSE(b.Execute(BattleCommand::Move(a, rig.Hero(2))));  // two steps away
     EXPECT_FALSE(b.Execute(BattleCommand::Move(a, a)));
     EXPECT_FALSE(b.Execute(BattleCommand::Move(a, rig.Hero(1)).ByAI()));  // the player's hero
     EXPECT_TRUE(b.Execute(BattleCommand::Move(a, rig.Hero(1))));
-    UnitCard* b2 = b.GetSelectedUnit();
+    BattleUnit* b2 = b.GetSelectedUnit();
     ASSERT_EQ(b2, rig.Hero(1));
     EXPECT_TRUE(b.Execute(BattleCommand::Skip(b2)));
     rig.Wait(0.6);
@@ -269,7 +273,7 @@ TEST(PlayerCommands, AdjacencyFollowsPositionsNotSlots) {
         CommandRig rig(s, {.fullUnitsControll = true});
         BattleManager& b = rig.Start();
         std::vector<std::string> names;
-        for (UnitCard* card : b.Model().AdjacentHeroes(*rig.Enemy(c.position)))
+        for (BattleUnit* card : b.Model().AdjacentHeroes(*rig.Enemy(c.position)))
             names.push_back(card->DisplayName());
         EXPECT_EQ(names, c.adjacent) << "at " << c.position;
     }
@@ -278,14 +282,14 @@ TEST(PlayerCommands, AdjacencyFollowsPositionsNotSlots) {
 TEST(PlayerCommands, LookingAtOtherUnitsWithClicksAndOrderIcons) {
     CommandRig rig(TwoHeroes({}, Foes(2)), {.fullUnitsControll = true});
     BattleManager& b = rig.StartPastTitle();
-    UnitCard* foe = rig.Enemy(3);
+    BattleUnit* foe = rig.Enemy(3);
     b.UnitClick(foe);
     EXPECT_EQ(b.previewUnit, foe);
-    EXPECT_TRUE(foe->unitPreviewFrame->ActiveSelf());
+    EXPECT_TRUE(test::CardOf(foe)->unitPreviewFrame->ActiveSelf());
     EXPECT_EQ(b.unitBattleInfo->shownUnit, foe);
     b.UnitClick(foe);
     EXPECT_EQ(b.previewUnit, nullptr);
-    EXPECT_FALSE(foe->unitPreviewFrame->ActiveSelf());
+    EXPECT_FALSE(test::CardOf(foe)->unitPreviewFrame->ActiveSelf());
     EXPECT_EQ(b.unitBattleInfo->shownUnit, rig.Hero(0));
     b.UnitClick(rig.Hero(3));  // an empty slot shows nothing
     EXPECT_EQ(b.previewUnit, nullptr);
@@ -293,7 +297,7 @@ TEST(PlayerCommands, LookingAtOtherUnitsWithClicksAndOrderIcons) {
     b.OrderIconClick(foe);
     EXPECT_EQ(b.previewUnit, foe);
     b.OrderIconClick(rig.Hero(0));
-    EXPECT_FALSE(foe->unitPreviewFrame->ActiveSelf());
+    EXPECT_FALSE(test::CardOf(foe)->unitPreviewFrame->ActiveSelf());
     EXPECT_EQ(b.unitBattleInfo->shownUnit, rig.Hero(0));
 }
 

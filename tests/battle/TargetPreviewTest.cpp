@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "battle/CommandRig.h"
 #include "battle/TargetPreview.h"
 #include "spells/components/SpellComponentKinds.h"
@@ -61,8 +63,8 @@ std::shared_ptr<SpellData> Strike(SpellType type = SpellType::Damage) {
 TEST(TargetPreview, ShowsTheHitItWillDealWithoutDrawingOrSpendingBarriers) {
     PreviewRig p(Strike());
     BattleManager& b = p.Choose();
-    UnitCard* foe = p.rig.Enemy(3);
-    ASSERT_TRUE(foe->IsAvailableTarget());
+    BattleUnit* foe = p.rig.Enemy(3);
+    ASSERT_TRUE(test::CardOf(foe)->IsAvailableTarget());
     Buff* barrier = AddBuff(*foe, BuffCategory::Barrier, BuffPerformTime::None, 2, 5);
     const uint64_t draws = p.rig.random.DrawCount();
 
@@ -91,7 +93,7 @@ TEST(TargetPreview, ShowsTheHitItWillDealWithoutDrawingOrSpendingBarriers) {
 TEST(TargetPreview, RootedTargetsCannotDodgeAndASmallerHitThatKillsIsLethal) {
     PreviewRig p(Strike(), 30, 50);
     p.Choose();
-    UnitCard* foe = p.rig.Enemy(3);
+    BattleUnit* foe = p.rig.Enemy(3);
     AddBuff(*foe, BuffCategory::Root, BuffPerformTime::None, 2);
     p.Key("Tab");
     EXPECT_EQ(p.TextOf("previewHitChance"), "Hit chance 100%");
@@ -101,7 +103,7 @@ TEST(TargetPreview, RootedTargetsCannotDodgeAndASmallerHitThatKillsIsLethal) {
 TEST(TargetPreview, SpentFreezesStayOnTheTarget) {
     PreviewRig p(Strike(SpellType::DoubleDamageOnFrozen));
     p.Choose();
-    UnitCard* foe = p.rig.Enemy(3);
+    BattleUnit* foe = p.rig.Enemy(3);
     AddBuff(*foe, BuffCategory::Freeze, BuffPerformTime::None, 2);
     p.Key("Tab");
     EXPECT_EQ(p.TextOf("previewAmount"), "80 damage");
@@ -112,9 +114,9 @@ TEST(TargetPreview, SpentFreezesStayOnTheTarget) {
 TEST(TargetPreview, GoneWithoutAChosenSpellAndALongPressIsALookNotACast) {
     PreviewRig p(Strike());
     BattleManager& b = p.Choose();
-    UnitCard* foe = p.rig.Enemy(3);
+    BattleUnit* foe = p.rig.Enemy(3);
     EXPECT_EQ(p.TextOf("targetPreview"), "(hidden)");
-    Node* picture = foe->unitImage;
+    Node* picture = test::CardOf(foe)->unitImage;
     p.rig.engine->Post([&] { p.rig.engine->Input().Press(*picture); });
     p.rig.Wait(TargetPreview::kHoldSeconds + 0.1);
     EXPECT_EQ(p.Preview().Shown(), foe) << "held down";
@@ -131,7 +133,7 @@ TEST(TargetPreview, GoneWithoutAChosenSpellAndALongPressIsALookNotACast) {
 TEST(BattleKeys, NumbersChooseSpellsMMovesSpacePassesEscapePauses) {
     PreviewRig p(Strike());
     BattleManager& b = p.rig.StartPastTitle();
-    UnitCard* hero = p.rig.Hero(0);
+    BattleUnit* hero = p.rig.Hero(0);
     p.Key("1");
     EXPECT_EQ(b.selectedSpell, hero->GetSpells()[0]);
     p.Key("2");  // no second spell: nothing changes

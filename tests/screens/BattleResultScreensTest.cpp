@@ -3,8 +3,8 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleStatsManager.h"
+#include "battle/BattleUnit.h"
 #include "battle/ContentLibrary.h"
-#include "battle/UnitCard.h"
 #include "platform/sdl/Fonts.h"
 #include "screens/ScreenShots.h"
 #include "shell/ShellFixture.h"
@@ -35,7 +35,7 @@ struct BattleResultScreens : ShellFixture {
     FontLibrary fonts;
 };
 
-BattleLogTarget Line(const UnitCard& card, std::string text, Color color, bool crit = false) {
+BattleLogTarget Line(const BattleUnit& card, std::string text, Color color, bool crit = false) {
     BattleLogTarget t;
     t.targetSprite = card.GetUnitData()->thumbnailSpriteName;
     t.text = std::move(text);
@@ -76,8 +76,8 @@ TEST_F(BattleResultScreens, StatisticsLogAndRewards) {
     Check("battle-stats");
     Click("CloseBattleStatsPopup");
 
-    const UnitCard& hero = *battle.Model().leftUnits[3];
-    const UnitCard& enemy = *battle.Model().rightUnits[0];
+    const BattleUnit& hero = *battle.Model().leftUnits[3];
+    const BattleUnit& enemy = *battle.Model().rightUnits[0];
     const std::string heroPortrait = hero.GetUnitData()->thumbnailSpriteName;
     const std::string spell = hero.GetSpells().front()->GetSpellData()->spriteName;
     auto record = [](int32_t turn, std::string caster, std::optional<std::string> picture,

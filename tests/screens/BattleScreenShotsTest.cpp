@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include <algorithm>
 #include <memory>
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleUnit.h"
 #include "battle/ContentLibrary.h"
 #include "battle/TargetPreview.h"
-#include "battle/UnitCard.h"
 #include "items/ItemsGenerator.h"
 #include "items/LootContent.h"
 #include "platform/Audio.h"
@@ -74,7 +76,7 @@ class BattleScreenShots : public ::testing::Test {
         BattleManager& b = Battle();
         int added = 0;
         for (size_t i = 0; added < total; ++i) {
-            UnitCard* card = b.GetAllUnits()[i % b.GetAllUnits().size()];
+            BattleUnit* card = b.GetAllUnits()[i % b.GetAllUnits().size()];
             if (card->IsEmpty())
                 continue;
             Buff& buff = card->GetUnitData()->AddBuff();
@@ -82,7 +84,7 @@ class BattleScreenShots : public ::testing::Test {
             buff.ownerCard = card;
             buff.casterCard = card;
             buff.turns = 1 + added % 3;
-            card->SyncBuffIcons();
+            test::CardOf(card)->SyncBuffIcons();
             ++added;
         }
     }
@@ -93,7 +95,7 @@ class BattleScreenShots : public ::testing::Test {
 
     // The shown preview, notch included, keeps clear of the target's name, picture and
     // health bar and lies on the canvas.
-    void ExpectPreviewClear(UnitCard& target) {
+    void ExpectPreviewClear(BattleUnit& target) {
         Node* box = engine->FindObject("TargetPreview")->Find("targetPreview");
         ASSERT_TRUE(box->ActiveSelf());
         const Rect canvas = engine->CurrentScene()->Root().WorldRect();
@@ -104,11 +106,12 @@ class BattleScreenShots : public ::testing::Test {
         }
         for (const Node* part : parts) {
             const Rect r = part->WorldRect();
-            const std::string where = target.GetNode()->Name() + " " + part->Name();
+            const std::string where = test::CardOf(target)->GetNode()->Name() + " " + part->Name();
             EXPECT_TRUE(Inside(r, canvas)) << where;
-            for (const Node* covered : {static_cast<const Node*>(target.unitName),
-                                        static_cast<const Node*>(target.unitImage),
-                                        static_cast<const Node*>(target.healthBarFrame)})
+            for (const Node* covered :
+                 {static_cast<const Node*>(test::CardOf(target)->unitName),
+                  static_cast<const Node*>(test::CardOf(target)->unitImage),
+                  static_cast<const Node*>(test::CardOf(target)->healthBarFrame)})
                 EXPECT_FALSE(Overlap(r, covered->WorldRect()))
                     << where << " over " << covered->Name();
         }
@@ -143,8 +146,8 @@ TEST_F(BattleScreenShots, BusyTurnWithPreviewAndPanels) {
     BattleManager& b = Battle();
     ASSERT_NE(b.GetSelectedUnit(), nullptr);
     AddBuffs(12);
-    UnitCard* actor = b.GetSelectedUnit();
-    for (UnitCard* card : b.GetAllUnits()) {
+    BattleUnit* actor = b.GetSelectedUnit();
+    for (BattleUnit* card : b.GetAllUnits()) {
         if (card->IsEmpty())
             continue;
         b.Model().spellManager->CreateCombatText(card, actor, "27", Color::Rgb(210, 42, 56), false);
@@ -161,8 +164,8 @@ TEST_F(BattleScreenShots, BusyTurnWithPreviewAndPanels) {
     // Every marked enemy in turn, the double-size one at the edge among them.
     auto* preview = engine->FindObject("TargetPreview")->Get<TargetPreview>();
     bool sawDouble = false;
-    for (UnitCard* card : b.GetAllUnits()) {
-        if (!card->IsAvailableTarget() || card->IsEmpty())
+    for (BattleUnit* card : b.GetAllUnits()) {
+        if (!test::CardOf(card)->IsAvailableTarget() || card->IsEmpty())
             continue;
         while (preview->Shown() != card) {
             preview->CycleTarget();
@@ -197,12 +200,12 @@ TEST_F(BattleScreenShots, PreviewPlaceClearsEveryCard) {
     };
     // The eight single places and a double card at each end of both sides, laid out in the
     // card rows the scene built.
-    const UnitCard& hero = *b.Model().leftUnits.front();
-    const Rect bar = hero.healthBarFrame->WorldRect();
+    const BattleUnit& hero = *b.Model().leftUnits.front();
+    const Rect bar = test::CardOf(hero)->healthBarFrame->WorldRect();
     const float barBottom = bar.y + bar.h;
     std::vector<Place> places;
     for (auto* side : {&b.Model().leftUnits, &b.Model().rightUnits}) {
-        const Rect row = side->front()->GetNode()->Parent()->WorldRect();
+        const Rect row = test::CardOf(side->front())->GetNode()->Parent()->WorldRect();
         for (int i = 0; i < 4; ++i) {
             const float x =
                 row.x + static_cast<float>(i) * (UnitCard::kCardWidth + UnitCard::kCardGap);
@@ -212,7 +215,7 @@ TEST_F(BattleScreenShots, PreviewPlaceClearsEveryCard) {
             places.push_back(
                 {{x, row.y, UnitCard::kDoubleCardWidth, UnitCard::kCardHeight}, barBottom});
     }
-    EXPECT_EQ(places.front().card, hero.GetNode()->WorldRect());
+    EXPECT_EQ(places.front().card, test::CardOf(hero)->GetNode()->WorldRect());
     for (const Place& p : places) {
         const Rect box = TargetPreview::BoxFor(p.card, p.barBottom, {canvas.w, canvas.h}, size);
         const Rect withNotch{box.x, box.y - TargetPreview::kPointerHeight, box.w,
@@ -230,10 +233,10 @@ TEST_F(BattleScreenShots, EffectsInFlight) {
     engine->LoadScene(kBattleSceneName);
     engine->Advance(0.5 + BattleManager::kStageTitleSeconds);
     BattleManager& b = Battle();
-    std::vector<UnitCard*> heroes, enemies;
+    std::vector<BattleUnit*> heroes, enemies;
     for (auto [side, out] :
          {std::pair{&b.Model().leftUnits, &heroes}, std::pair{&b.Model().rightUnits, &enemies}}) {
-        for (UnitCard* card : *side) {
+        for (BattleUnit* card : *side) {
             if (!card->IsEmpty())
                 out->push_back(card);
         }
@@ -241,8 +244,8 @@ TEST_F(BattleScreenShots, EffectsInFlight) {
     ASSERT_GE(heroes.size(), 4u);
     ASSERT_GE(enemies.size(), 2u);
     const struct {
-        UnitCard* caster;
-        UnitCard* target;
+        BattleUnit* caster;
+        BattleUnit* target;
         const char* spell;
     } casts[] = {
         {heroes[0], enemies[0], "Aimed Shot"},

@@ -3,7 +3,7 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleRewardsManager.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Audio.h"
 #include "shell/ShellFixture.h"
 #include "sim/Replay.h"
@@ -117,7 +117,7 @@ TEST_F(GameBattleFought, ItsReplayFightsTheSameBattleAgain) {
     ASSERT_GT(battle.Model().totalStages, 0);
     // The first hero's turn by hand, the rest under auto battle.
     for (int i = 0; i < 2000; ++i) {
-        UnitCard* acting = battle.GetSelectedUnit();
+        BattleUnit* acting = battle.GetSelectedUnit();
         if (battle.AwaitingCommand() && acting != nullptr && acting->GetSide() == UnitSide::Left &&
             battle.Model().spellManager->EffectsInFlight() == 0)
             break;

@@ -8,7 +8,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -168,7 +168,7 @@ TEST(WholeBattle, NoCastWhileASkillSpellIsInTheAir) {
     auto& battle = *engine.FindObject("BattleManager")->Get<BattleManager>();
     while (!battle.AwaitingCommand())
         engine.Frame(Engine::kFrameStep);
-    UnitCard* hero = battle.GetSelectedUnit();
+    BattleUnit* hero = battle.GetSelectedUnit();
     ASSERT_EQ(hero, battle.Model().leftUnits[3]);
     ASSERT_GT(battle.Model().spellManager->EffectsInFlight(), 0u);  // the hatchet
     const CommandResult early =

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "spells/DamageCalculator.h"
 #include "spells/SpellTestSupport.h"
 #include "support/BuffIcons.h"
@@ -21,19 +23,19 @@ using test::SpellRig;
 
 struct Buffs : ::testing::Test {
     SpellRig rig;
-    UnitCard& a = rig.Hero(0);
-    UnitCard& b = rig.Hero(1);
-    UnitCard& x = rig.Enemy(0);
+    BattleUnit& a = rig.Hero(0);
+    BattleUnit& b = rig.Hero(1);
+    BattleUnit& x = rig.Enemy(0);
 
-    size_t CountBuffs(UnitCard& unit) { return rig.Data(unit).buffs.size(); }
-    void GiveItemSkill(UnitCard& unit, const std::string& name) {
+    size_t CountBuffs(BattleUnit& unit) { return rig.Data(unit).buffs.size(); }
+    void GiveItemSkill(BattleUnit& unit, const std::string& name) {
         unit.items.push_back(ItemWithSkills({name}));
     }
-    void GiveMagicBarrier(UnitCard& unit) {
+    void GiveMagicBarrier(BattleUnit& unit) {
         unit.passiveSkills.push_back(rig.Skills().NewPassiveSkill("Magic Barrier"));
     }
     // Runs the buff components on a projectile the caller may have marked missed.
-    Buff* Land(UnitCard& caster, UnitCard& target, const SpellDataPtr& spell, bool missed) {
+    Buff* Land(BattleUnit& caster, BattleUnit& target, const SpellDataPtr& spell, bool missed) {
         ProjectilePtr p = rig.Shot(caster, target, spell);
         p->isMiss = missed;
         for (const auto& c : spell->buffComponents)
@@ -102,10 +104,10 @@ TEST_F(Buffs, TurnBonuses) {
                          {1, BuffPerformTime::StartTurn, false, false, true, 1},
                          {3, BuffPerformTime::StartTurn, false, false, true, 4},
                          {3, BuffPerformTime::EndTurn, true, false, true, 5}}) {
-        UnitCard& caster = c.longerBuffs ? b : a;
+        BattleUnit& caster = c.longerBuffs ? b : a;
         if (c.longerBuffs && b.items.empty())
             GiveItemSkill(b, "IncreaseBuffDuration");
-        UnitCard& target = c.self ? caster : x;
+        BattleUnit& target = c.self ? caster : x;
         auto spell = BuffSpell("Ward", BuffCategory::DamageReduction, c.turns, 10);
         spell->buffPerformTime = c.time;
         ProjectilePtr p = rig.Shot(caster, target, spell);
@@ -239,8 +241,8 @@ TEST_F(Buffs, ImmunitiesByKind) {
     };
     for (const Case& c : cases) {
         SpellRig fresh;
-        UnitCard& caster = fresh.Hero(0);
-        UnitCard& target = fresh.Enemy(0);
+        BattleUnit& caster = fresh.Hero(0);
+        BattleUnit& target = fresh.Enemy(0);
         target.items.push_back(ItemWithSkills({c.immunity}));
         ProjectilePtr missed = fresh.Shot(caster, target, c.spell);
         missed->isMiss = true;
@@ -340,36 +342,36 @@ TEST_F(Buffs, IconsFillTheContainersByListOrder) {
     auto row = [&](int i) {
         return IconOf(x, *buffs[static_cast<size_t>(i)])->GetNode()->Parent();
     };
-    EXPECT_EQ(row(3), x.buffsContainer1);
-    EXPECT_EQ(row(4), x.buffsContainer2);
-    EXPECT_EQ(row(8), x.buffsContainer3);
+    EXPECT_EQ(row(3), test::CardOf(x)->buffsContainer1);
+    EXPECT_EQ(row(4), test::CardOf(x)->buffsContainer2);
+    EXPECT_EQ(row(8), test::CardOf(x)->buffsContainer3);
     buffs[0]->RemoveBuff();
-    EXPECT_EQ(row(4), x.buffsContainer1);
+    EXPECT_EQ(row(4), test::CardOf(x)->buffsContainer1);
     EXPECT_EQ(IconOf(x, *buffs[4])->GetNode()->SiblingIndex(), 3);
-    EXPECT_EQ(row(8), x.buffsContainer2);
+    EXPECT_EQ(row(8), test::CardOf(x)->buffsContainer2);
     EXPECT_EQ(IconOf(x, *buffs[0]), nullptr);
     buffs[1]->RemoveBuff();
     buffs[1]->RemoveBuff();  // a second removal does nothing
     EXPECT_EQ(CountBuffs(x), 7u);
-    x.SyncBuffIcons();
-    EXPECT_EQ(x.GetBuffIcons().size(), 7u);
+    test::CardOf(x)->SyncBuffIcons();
+    EXPECT_EQ(test::CardOf(x)->GetBuffIcons().size(), 7u);
 }
 
 TEST_F(Buffs, TheCardsIconsFollowItsUnitsBuffsFromFrameToFrame) {
     Buff* venom = rig.Apply(a, x, BuffSpell("Venom", BuffCategory::Poison, 3));
     rig.engine->Frame(Engine::kFrameStep);
-    ASSERT_EQ(x.GetBuffIcons().size(), 1u);
-    const BuffIcon* icon = x.GetBuffIcons()[0];
+    ASSERT_EQ(test::CardOf(x)->GetBuffIcons().size(), 1u);
+    const BuffIcon* icon = test::CardOf(x)->GetBuffIcons()[0];
     EXPECT_EQ(&icon->GetBuff(), venom);
-    EXPECT_EQ(icon->GetNode()->Parent(), x.buffsContainer1);
+    EXPECT_EQ(icon->GetNode()->Parent(), test::CardOf(x)->buffsContainer1);
     EXPECT_EQ(icon->GetTurnsText()->text, "3");
     venom->SetTurns(1);
     rig.engine->Frame(Engine::kFrameStep);
     EXPECT_EQ(icon->GetTurnsText()->text, "1");
     venom->RemoveBuff();
     rig.engine->Frame(Engine::kFrameStep);
-    EXPECT_TRUE(x.GetBuffIcons().empty());
-    EXPECT_EQ(x.buffsContainer1->ChildCount(), 0u);
+    EXPECT_TRUE(test::CardOf(x)->GetBuffIcons().empty());
+    EXPECT_EQ(test::CardOf(x)->buffsContainer1->ChildCount(), 0u);
 }
 
 TEST_F(Buffs, PressingAnIconShowsItsText) {
@@ -377,15 +379,15 @@ TEST_F(Buffs, PressingAnIconShowsItsText) {
     spell->buffDescription = "Takes %dmg%% less damage for %turns% turns";
     BuffIcon* icon = IconOf(x, *rig.Apply(a, x, spell));
     icon->OnPointerDown({});
-    EXPECT_TRUE(x.buffPopup->ActiveSelf());
-    EXPECT_EQ(x.buffPopupText->text, "Takes 25% less damage for 3 turns");
+    EXPECT_TRUE(test::CardOf(x)->buffPopup->ActiveSelf());
+    EXPECT_EQ(test::CardOf(x)->buffPopupText->text, "Takes 25% less damage for 3 turns");
     icon->OnPointerUp({});
-    EXPECT_FALSE(x.buffPopup->ActiveSelf());
+    EXPECT_FALSE(test::CardOf(x)->buffPopup->ActiveSelf());
 }
 
 TEST(BuffTurns, AStunnedHeroLosesItsTurnsUntilTheStunEnds) {
     SpellRig rig;
-    UnitCard& a = rig.Hero(0);
+    BattleUnit& a = rig.Hero(0);
     auto stun = BuffSpell<StunBuff>("Bash", BuffCategory::Stun, 2);
     stun->buffPerformTime = BuffPerformTime::EndTurn;
     rig.Apply(rig.Enemy(0), a, stun);
@@ -420,13 +422,13 @@ TEST(BuffCasters, ABuffOutlivesTheCardThatCastIt) {
     setup.waves.push_back({{test::At(test::Unit("Z", 1))}});
     SpellRig rig(setup);
     rig.engine->Advance(BattleManager::kStageTitleSeconds + 0.1);
-    UnitCard& a = rig.Hero(0);
+    BattleUnit& a = rig.Hero(0);
     rig.Data(a).armor = 0;
-    UnitCard& x = rig.Enemy(0);
+    BattleUnit& x = rig.Enemy(0);
     Buff* poison = rig.Apply(x, a, BuffSpell<DotBuff>("Venom", BuffCategory::Poison, 3, 5));
     ASSERT_EQ(poison->GetCasterCard(), &x);
     BattleManager& battle = rig.Battle();
-    for (UnitCard* enemy : battle.Model().rightUnits)
+    for (BattleUnit* enemy : battle.Model().rightUnits)
         enemy->UpdateHealth(&a, -1000, DamageType::None);
     battle.Model().CheckForEndGame();  // the next wave replaces the enemy cards
     rig.engine->Advance(BattleManager::kStageTitleSeconds + 0.1);

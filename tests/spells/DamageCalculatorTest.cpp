@@ -64,14 +64,14 @@ using test::SpellRig;
 
 struct Calculator : ::testing::Test {
     SpellRig rig;
-    UnitCard& caster = rig.Hero(0);
-    UnitCard& target = rig.Enemy(0);
+    BattleUnit& caster = rig.Hero(0);
+    BattleUnit& target = rig.Enemy(0);
 
     void SetUp() override {
         rig.Data(target).armor = 0;
         rig.Data(caster).critDamage = 50;
     }
-    Buff* Give(UnitCard& unit, BuffCategory category, int32_t amount,
+    Buff* Give(BattleUnit& unit, BuffCategory category, int32_t amount,
                DamageType ownType = DamageType::None) {
         auto spell = BuffSpell(EnumName(category) + std::to_string(amount), category, 2, amount);
         spell->damageType = ownType;
@@ -222,20 +222,20 @@ class Probe : public SkillKind<Probe, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "Probe";
     Probe(std::vector<std::string>* calls, std::string who) : calls_(calls), who_(std::move(who)) {}
-    int32_t UpdateDamageForCaster(int32_t d, UnitCard*, UnitCard*, const SpellData&) override {
+    int32_t UpdateDamageForCaster(int32_t d, BattleUnit*, BattleUnit*, const SpellData&) override {
         return Note("caster", d);
     }
-    int32_t UpdateDamageForTarget(int32_t d, UnitCard*, UnitCard*, const SpellData&) override {
+    int32_t UpdateDamageForTarget(int32_t d, BattleUnit*, BattleUnit*, const SpellData&) override {
         return Note("target", d);
     }
-    int32_t UpdateDamageForGettingAttacked(int32_t d, UnitCard*, UnitCard*,
+    int32_t UpdateDamageForGettingAttacked(int32_t d, BattleUnit*, BattleUnit*,
                                            const SpellData&) override {
         return Note("attacked", d);
     }
-    int32_t UpdateHealingForCaster(int32_t h, UnitCard*, UnitCard*) override {
+    int32_t UpdateHealingForCaster(int32_t h, BattleUnit*, BattleUnit*) override {
         return Note("healer", h);
     }
-    int32_t UpdateHealingForTarget(int32_t h, UnitCard*, UnitCard*) override {
+    int32_t UpdateHealingForTarget(int32_t h, BattleUnit*, BattleUnit*) override {
         return Note("healed", h);
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "battle/BattleTestSupport.h"
 #include "battle/BoardGeometry.h"
 #include "spells/Flight.h"
@@ -51,8 +53,8 @@ struct Board {
 TEST(Flight, TheBoardIsWhereTheScreenDrawsTheMarkers) {
     Board b;
     b.rig.Wait(kFrame);
-    for (UnitCard* card : b.rig.Battle().GetAllUnits()) {
-        Node* marker = card->GetSpellTarget();
+    for (BattleUnit* card : b.rig.Battle().GetAllUnits()) {
+        Node* marker = test::CardOf(card)->GetSpellTarget();
         marker->Layout(marker->Parent()->WorldRect());
         const Vec2 drawn = marker->WorldRect().Center();
         const Vec2 rule =
@@ -68,10 +70,10 @@ TEST(Flight, ACastRightAfterAMoveFliesFromTheNewPlace) {
     Board b;
     b.rig.PastTitle();
     BattleManager& battle = b.rig.Battle();
-    UnitCard* mover = battle.Model().leftUnits[0];
-    UnitCard* ally = battle.Model().leftUnits[3];
+    BattleUnit* mover = battle.Model().leftUnits[0];
+    BattleUnit* ally = battle.Model().leftUnits[3];
     battle.Model().ExchangePlaces(mover, battle.Model().leftUnits[1]);
-    ASSERT_TRUE(mover->move);  // still on its way
+    ASSERT_TRUE(test::CardOf(mover)->move);  // still on its way
     b.rig.Spells().CastSpellFromSpellData(ally, mover, MakeSpell("Mend"));
     const double seconds = 464.0 / 2500.0;  // from position 1 to position 3
     const auto frames = static_cast<int>(seconds / kFrame);

@@ -17,8 +17,8 @@ using test::SpellRig;
 // A hook of the damage and healing family, called as the calculator calls it.
 enum class Hook { Caster, Target, Attacked, HealCaster, HealTarget };
 
-int32_t CallHook(ItemSkill& skill, Hook hook, int32_t amount, UnitCard* caster, UnitCard* target,
-                 DamageType type) {
+int32_t CallHook(ItemSkill& skill, Hook hook, int32_t amount, BattleUnit* caster,
+                 BattleUnit* target, DamageType type) {
     const auto spell = HitSpell(type);
     switch (hook) {
         case Hook::Caster:
@@ -37,19 +37,19 @@ int32_t CallHook(ItemSkill& skill, Hook hook, int32_t amount, UnitCard* caster, 
 
 TEST(ItemSkillKinds, DamageAndHealingChanges) {
     // A casts at X; caster-side hooks belong to A, the others to X.
-    using Setup = std::function<void(SpellRig&, UnitCard & a, UnitCard & x)>;
-    const Setup none = [](SpellRig&, UnitCard&, UnitCard&) {};
-    const Setup feared = [](SpellRig&, UnitCard&, UnitCard& x) {
+    using Setup = std::function<void(SpellRig&, BattleUnit & a, BattleUnit & x)>;
+    const Setup none = [](SpellRig&, BattleUnit&, BattleUnit&) {};
+    const Setup feared = [](SpellRig&, BattleUnit&, BattleUnit& x) {
         test::AddBuff(x, BuffCategory::Fear, BuffPerformTime::EndTurn, 2);
     };
-    const Setup stunned = [](SpellRig&, UnitCard&, UnitCard& x) {
+    const Setup stunned = [](SpellRig&, BattleUnit&, BattleUnit& x) {
         test::AddBuff(x, BuffCategory::Stun, BuffPerformTime::EndTurn, 2);
     };
-    const Setup bossTarget = [](SpellRig&, UnitCard&, UnitCard& x) { x.isBoss = true; };
-    const Setup bossCaster = [](SpellRig&, UnitCard& a, UnitCard&) { a.isBoss = true; };
-    const Setup speed9 = [](SpellRig& r, UnitCard& a, UnitCard&) { r.Data(a).speed = 9; };
-    const Setup hurt = [](SpellRig& r, UnitCard&, UnitCard& x) { r.Data(x).currentLife -= 1; };
-    const Setup life90 = [](SpellRig& r, UnitCard&, UnitCard& x) { r.Data(x).maxLife = 90; };
+    const Setup bossTarget = [](SpellRig&, BattleUnit&, BattleUnit& x) { x.isBoss = true; };
+    const Setup bossCaster = [](SpellRig&, BattleUnit& a, BattleUnit&) { a.isBoss = true; };
+    const Setup speed9 = [](SpellRig& r, BattleUnit& a, BattleUnit&) { r.Data(a).speed = 9; };
+    const Setup hurt = [](SpellRig& r, BattleUnit&, BattleUnit& x) { r.Data(x).currentLife -= 1; };
+    const Setup life90 = [](SpellRig& r, BattleUnit&, BattleUnit& x) { r.Data(x).maxLife = 90; };
     struct Case {
         const char* kind;
         int32_t val1;
@@ -92,8 +92,8 @@ TEST(ItemSkillKinds, DamageAndHealingChanges) {
              Case{"GetMoreHealing", 20, Hook::HealTarget, P, none, 10, 12},
          }) {
         SpellRig rig;
-        UnitCard& a = rig.Hero(0);
-        UnitCard& x = rig.Enemy(0);
+        BattleUnit& a = rig.Hero(0);
+        BattleUnit& x = rig.Enemy(0);
         c.setup(rig, a, x);
         auto skill = MakeItemSkillKind(c.kind);
         ASSERT_NE(skill, nullptr) << c.kind;
@@ -107,13 +107,13 @@ TEST(ItemSkillKinds, DamageAndHealingChanges) {
     // Doubling needs another unit: a description fills the numbers with the unit as both.
     SpellRig rig;
     auto full = MakeItemSkillKind("MoreDamageOnFullHealthTarget");
-    UnitCard& a = rig.Hero(0);
+    BattleUnit& a = rig.Hero(0);
     EXPECT_EQ(CallHook(*full, Hook::Caster, 10, &a, &a, DamageType::Physical), 10);
 }
 
 TEST(ItemSkillKinds, ATenthOfEachHitUntilTheFirstTurnOfTheWave) {
     SpellRig rig;
-    UnitCard& a = rig.Hero(0);
+    BattleUnit& a = rig.Hero(0);
     auto skill = MakeItemSkillKind("LimitReceivedDamageUntilFirstTurn");
     skill->SetOwnerCard(&a);
     const auto hit = HitSpell(DamageType::Physical);
@@ -127,7 +127,7 @@ TEST(ItemSkillKinds, ATenthOfEachHitUntilTheFirstTurnOfTheWave) {
 
 TEST(ItemSkillKinds, RenewalHealsAShareOfMaxLifeEachTurnStart) {
     SpellRig rig;
-    UnitCard& a = rig.Hero(0);
+    BattleUnit& a = rig.Hero(0);
     rig.Data(a).maxLife = 130;
     rig.Data(a).currentLife = 50;
     test::GiveItemSkill(a, "Renewal", 5);
@@ -149,7 +149,7 @@ TEST(ItemSkillKinds, RevivalsOnDeath) {
              Case{"FirstTimeResurect", 50, 40, {41, 40, 0}, {0, 40, 0}},  // a miss waits
          }) {
         SpellRig rig;
-        UnitCard& a = rig.Hero(0);
+        BattleUnit& a = rig.Hero(0);
         rig.Data(a).maxLife = 80;
         test::GiveItemSkill(a, c.kind, c.val1, nullptr, c.chance);
         for (int32_t d : c.draws)
@@ -167,8 +167,8 @@ TEST(ItemSkillKinds, RevivalsOnDeath) {
 
 TEST(ItemSkillKinds, StartOfBattleBarrierAndStartOfTurnSpells) {
     SpellRig rig;
-    UnitCard& a = rig.Hero(0);
-    UnitCard& b = rig.Hero(1);
+    BattleUnit& a = rig.Hero(0);
+    BattleUnit& b = rig.Hero(1);
     auto barrier = test::BuffSpell<GeneralBuff>("Ward", BuffCategory::Barrier, 2, 30);
     test::GiveItemSkill(a, "StartBattleBarrier", 0, barrier);
     a.TriggerStartBattleActions();
@@ -216,7 +216,7 @@ TEST(ItemSkillKinds, AStartOfTurnAttackThatEndsTheWaveStopsTheTurnInProgress) {
     s.waves = {{{test::At(test::Unit("X", 7))}}, {{test::At(test::Unit("Z", 7))}}};
     SpellRig rig(s);
     BattleManager& battle = rig.Battle();
-    UnitCard& b = rig.Hero(1);
+    BattleUnit& b = rig.Hero(1);
     auto bolt = test::SpellOf<DamageSpell>(SpellType::Damage);
     bolt->spellDamagePercentage = 100;
     bolt->canDodge = false;

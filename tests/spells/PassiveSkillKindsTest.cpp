@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include <functional>
 
 #include "battle/BattleTestSupport.h"
@@ -22,13 +24,13 @@ using test::SpellRig;
 // critical roll of a hit is scripted, and nobody dodges or strikes critically unless told.
 struct PassiveKinds : ::testing::Test {
     SpellRig rig;
-    UnitCard& a = rig.Hero(0);
-    UnitCard& b = rig.Hero(1);
-    UnitCard& x = rig.Enemy(0);
-    UnitCard& y = rig.Enemy(1);
+    BattleUnit& a = rig.Hero(0);
+    BattleUnit& b = rig.Hero(1);
+    BattleUnit& x = rig.Enemy(0);
+    BattleUnit& y = rig.Enemy(1);
 
     void SetUp() override {
-        for (UnitCard* card : {&a, &b, &x, &y}) {
+        for (BattleUnit* card : {&a, &b, &x, &y}) {
             rig.Data(*card).damage = 10;
             rig.Data(*card).armor = 0;
             rig.Data(*card).critChance = 0;
@@ -41,11 +43,11 @@ struct PassiveKinds : ::testing::Test {
         return s;
     }
     // One hit of a damage spell, as a landing runs it; draws: dodge, then critical.
-    void Hit(UnitCard& caster, UnitCard& target, SpellDataPtr spell = Strike()) {
+    void Hit(BattleUnit& caster, BattleUnit& target, SpellDataPtr spell = Strike()) {
         ProjectilePtr p = rig.Shot(caster, target, std::move(spell));
         p->spellData->spellComponents[0]->OnSpellCollision(*p);
     }
-    int32_t Life(UnitCard& card) { return rig.Data(card).currentLife; }
+    int32_t Life(BattleUnit& card) { return rig.Data(card).currentLife; }
 };
 
 TEST_F(PassiveKinds, DamageChanges) {
@@ -79,8 +81,8 @@ TEST_F(PassiveKinds, CounterattacksAnswerAFailedOrAPassedDodgeCheck) {
                           {"CounterattackOnDodge", 0, false},
                           {"CounterattackOnDodge", 100, true}}) {
         SpellRig r;
-        UnitCard& caster = r.Hero(0);
-        UnitCard& holder = r.Enemy(0);
+        BattleUnit& caster = r.Hero(0);
+        BattleUnit& holder = r.Enemy(0);
         r.Data(caster).armor = 0;
         r.Data(holder).damage = 10;
         r.Data(holder).critChance = 0;
@@ -97,10 +99,10 @@ TEST_F(PassiveKinds, CounterattacksAnswerAFailedOrAPassedDodgeCheck) {
 TEST_F(PassiveKinds, TwoCounterattackersStopAfterOneExchangeEvenAtNoDamage) {
     for (const char* kind : {"CounterAttack", "CounterattackOnDodge"}) {
         SpellRig r;
-        UnitCard& first = r.Hero(0);
-        UnitCard& second = r.Enemy(0);
+        BattleUnit& first = r.Hero(0);
+        BattleUnit& second = r.Enemy(0);
         const bool dodging = std::string(kind) == "CounterattackOnDodge";
-        for (UnitCard* card : {&first, &second}) {
+        for (BattleUnit* card : {&first, &second}) {
             r.Data(*card).damage = 0;
             r.Data(*card).dodge = dodging ? 100 : 0;
             GivePassive(*card, kind, 0, Strike());
@@ -231,7 +233,7 @@ TEST_F(PassiveKinds, MomentsOfBattleWaveAndTurn) {
         const char* kind;
         std::function<void()> setup;
         std::vector<int32_t> draws;
-        UnitCard* target;
+        BattleUnit* target;
     };
     for (const Case& c : {
              Case{"StartTurnBuffOnRandomFriendly", [] {}, {0}, &a},
@@ -244,8 +246,8 @@ TEST_F(PassiveKinds, MomentsOfBattleWaveAndTurn) {
                   {0},
                   &b},
          }) {
-        for (UnitCard* card : {&a, &b, &x})
-            card->isAvailableTarget = false;
+        for (BattleUnit* card : {&a, &b, &x})
+            test::CardOf(card)->isAvailableTarget = false;
         c.setup();
         PassiveSkill& skill = GivePassive(a, c.kind, 0, Strike());
         for (int32_t d : c.draws)
@@ -267,19 +269,19 @@ TEST(PassiveSkillIcons, OneIconPerSkillAfterTheSpellsHeldToShowItsPopup) {
     hero->passiveSkills = {"Magic Barrier", "Rooted"};
     setup.heroes[0] = test::At(hero);
     SpellRig rig(setup);
-    UnitCard& a = rig.Hero(0);
-    ASSERT_EQ(a.GetPassiveSkillObjects().size(), 2u);
+    BattleUnit& a = rig.Hero(0);
+    ASSERT_EQ(test::CardOf(a)->GetPassiveSkillObjects().size(), 2u);
     // Lent with the spell buttons to the panel of the unit shown, in the card's order.
-    const auto& row = a.GetPassiveSkillObjects()[0]->Parent()->Children();
+    const auto& row = test::CardOf(a)->GetPassiveSkillObjects()[0]->Parent()->Children();
     ASSERT_EQ(row.size(), a.GetSpells().size() + 2);
     for (size_t i = 0; i < 2; ++i) {
-        auto* icon = a.GetPassiveSkillObjects()[i]->Get<PassiveSkillObject>();
+        auto* icon = test::CardOf(a)->GetPassiveSkillObjects()[i]->Get<PassiveSkillObject>();
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(row[a.GetSpells().size() + i].get(), icon->GetNode());
         EXPECT_EQ(icon->GetUnitCard(), &a);
         EXPECT_EQ(icon->GetPassiveSkill(), a.GetPassiveSkills()[i]);
     }
-    auto* barrier = a.GetPassiveSkillObjects()[0]->Get<PassiveSkillObject>();
+    auto* barrier = test::CardOf(a)->GetPassiveSkillObjects()[0]->Get<PassiveSkillObject>();
     EXPECT_EQ(barrier->image->sprite, "Skills/Barrier");  // no spell: its own picture
 
     auto* info = rig.engine->FindObject("UnitBattleInfo")->Get<UnitBattleInfo>();

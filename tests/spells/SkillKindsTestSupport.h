@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/SkillKinds.h"
 #include "spells/SpellData.h"
 #include "spells/SpellTestSupport.h"
@@ -23,8 +23,8 @@ std::shared_ptr<SpellData> SpellOf(SpellType type, DamageType damageType = Damag
 
 // Sets a made skill up on the card as its set-up would, and adds it to the card's list.
 template <class Skill>
-Skill& Fit(std::unique_ptr<Skill> skill, std::vector<std::unique_ptr<Skill>>& list, UnitCard& card,
-           int32_t val1, SpellDataPtr spell, int32_t chance) {
+Skill& Fit(std::unique_ptr<Skill> skill, std::vector<std::unique_ptr<Skill>>& list,
+           BattleUnit& card, int32_t val1, SpellDataPtr spell, int32_t chance) {
     skill->val1 = val1;
     skill->spellData = std::move(spell);
     skill->spellChance = chance;
@@ -34,7 +34,7 @@ Skill& Fit(std::unique_ptr<Skill> skill, std::vector<std::unique_ptr<Skill>>& li
 }
 
 // A skill of the named kind on the card, as its set-up would make it.
-inline ItemSkill& GiveItemSkill(UnitCard& card, const std::string& kind, int32_t val1 = 0,
+inline ItemSkill& GiveItemSkill(BattleUnit& card, const std::string& kind, int32_t val1 = 0,
                                 SpellDataPtr spell = nullptr, int32_t chance = 0) {
     auto skill = MakeItemSkillKind(kind);
     if (!skill)
@@ -42,7 +42,7 @@ inline ItemSkill& GiveItemSkill(UnitCard& card, const std::string& kind, int32_t
     return Fit(std::move(skill), card.itemSkills, card, val1, std::move(spell), chance);
 }
 
-inline PassiveSkill& GivePassive(UnitCard& card, const std::string& kind, int32_t val1 = 0,
+inline PassiveSkill& GivePassive(BattleUnit& card, const std::string& kind, int32_t val1 = 0,
                                  SpellDataPtr spell = nullptr, int32_t chance = 0) {
     auto skill = MakePassiveSkillKind(kind);
     if (!skill)
@@ -51,7 +51,7 @@ inline PassiveSkill& GivePassive(UnitCard& card, const std::string& kind, int32_
 }
 
 // A buff put on by hand that counts as a debuff.
-inline Buff* AddDebuff(UnitCard& card, BuffCategory category) {
+inline Buff* AddDebuff(BattleUnit& card, BuffCategory category) {
     Buff* buff = AddBuff(card, category, BuffPerformTime::EndTurn, 2);
     auto spell = std::make_shared<SpellData>(*buff->GetSpellData());
     spell->buffType = BuffType::Debuff;

@@ -142,8 +142,8 @@ BattleSetup Equipped() {
 
 TEST(SkillCards, EachCardOwnsItsOwnSkillObjects) {
     SpellRig rig(Equipped());
-    UnitCard& a = rig.Hero(0);
-    UnitCard& b = rig.Hero(1);
+    BattleUnit& a = rig.Hero(0);
+    BattleUnit& b = rig.Hero(1);
     ASSERT_EQ(a.GetItemSkills().size(), 3u);  // a name listed twice gives two; unknown none
     EXPECT_EQ(a.GetItemSkills()[0]->RecordName(), "LifeLeach");
     EXPECT_EQ(a.GetItemSkills()[1]->RecordName(), "LifeLeach");
@@ -162,7 +162,7 @@ TEST(SkillCards, EachCardOwnsItsOwnSkillObjects) {
 
 TEST(SkillCards, Lookups) {
     SpellRig rig(Equipped());
-    UnitCard& a = rig.Hero(0);
+    BattleUnit& a = rig.Hero(0);
     EXPECT_TRUE(a.IsItemSkillEquiped("ImmuneToStun"));
     EXPECT_TRUE(a.IsItemSkillEquiped("Forgotten"));  // the name on the item is what counts
     EXPECT_FALSE(a.IsItemSkillEquiped("ImmuneToRoot"));
@@ -182,23 +182,23 @@ class Recorder : public SkillKind<Recorder, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "Recorder";
     Recorder(std::vector<std::string>* out, std::string name) : out_(out), name_(std::move(name)) {}
-    void StartTurnAction(UnitCard* u, SpellManager*) override { Note("start turn", u); }
-    void EndTurnAction(UnitCard* u, SpellManager*) override { Note("end turn", u); }
-    void OnDeathAction(UnitCard* u, SpellManager*) override { Note("death", u); }
-    void StartBattleAction(UnitCard* u, SpellManager*) override { Note("battle", u); }
-    void StartWaveAction(UnitCard* u, SpellManager*) override { Note("wave", u); }
+    void StartTurnAction(BattleUnit* u, SpellManager*) override { Note("start turn", u); }
+    void EndTurnAction(BattleUnit* u, SpellManager*) override { Note("end turn", u); }
+    void OnDeathAction(BattleUnit* u, SpellManager*) override { Note("death", u); }
+    void StartBattleAction(BattleUnit* u, SpellManager*) override { Note("battle", u); }
+    void StartWaveAction(BattleUnit* u, SpellManager*) override { Note("wave", u); }
     void OnThisHeroTakeDamage(Projectile&) override { out_->push_back(name_ + " this hit"); }
     void OnHeroTakeDamage(Projectile&) override { out_->push_back(name_ + " any hit"); }
 
   private:
-    void Note(const char* what, UnitCard* unit) {
+    void Note(const char* what, BattleUnit* unit) {
         out_->push_back(name_ + " " + what + (unit == GetOwnerCard() ? "" : " (not mine)"));
     }
     std::vector<std::string>* out_;
     std::string name_;
 };
 
-void AddRecorders(UnitCard& card, std::vector<std::string>* out) {
+void AddRecorders(BattleUnit& card, std::vector<std::string>* out) {
     const std::string name = card.DisplayName();
     auto item = std::make_unique<Recorder>(out, name + " item");
     auto passive = std::make_unique<Recorder>(out, name + " passive");
@@ -229,7 +229,7 @@ TEST(SkillHooks, MomentsOfTheBattleReachTheOwnSkillsItemsFirst) {
 TEST(SkillHooks, DamageHooksRunOnTheHitUnitThenOnEveryCard) {
     SpellRig rig;
     std::vector<std::string> calls;
-    for (UnitCard* card : {&rig.Hero(1), &rig.Hero(0), &rig.Enemy(0)})
+    for (BattleUnit* card : {&rig.Hero(1), &rig.Hero(0), &rig.Enemy(0)})
         AddRecorders(*card, &calls);
     ProjectilePtr p = rig.Shot(rig.Hero(0), rig.Enemy(0), test::HitSpell(DamageType::Fire));
     p->isMiss = true;  // dodged hits too
@@ -277,14 +277,14 @@ class BuffSpy : public BuffKind<BuffSpy> {
 class Caster : public SkillKind<Caster, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "Caster";
-    UnitCard* target = nullptr;
-    void StartTurnAction(UnitCard*, SpellManager* m) override { FullCast(target, m); }
+    BattleUnit* target = nullptr;
+    void StartTurnAction(BattleUnit*, SpellManager* m) override { FullCast(target, m); }
 };
 
 struct SkillEffects : ::testing::Test {
     SpellRig rig;
-    UnitCard& a = rig.Hero(0);
-    UnitCard& x = rig.Enemy(0);
+    BattleUnit& a = rig.Hero(0);
+    BattleUnit& x = rig.Enemy(0);
     std::vector<const Projectile*> components;
     std::vector<Projectile> buffs;
     ItemSkill skill;

@@ -20,14 +20,14 @@ class HookSpy : public SkillKind<HookSpy, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "HookSpy";
     explicit HookSpy(std::vector<std::string>* out) : events(out) {}
-    void CounterAttackAction(UnitCard*, UnitCard*, SpellManager*) override {
+    void CounterAttackAction(BattleUnit*, BattleUnit*, SpellManager*) override {
         events->push_back("counter");
     }
-    void CounterAttackOnDodgeAction(UnitCard*, UnitCard*, SpellManager*) override {
+    void CounterAttackOnDodgeAction(BattleUnit*, BattleUnit*, SpellManager*) override {
         events->push_back("dodged");
     }
     void OnThisHeroTakeDamage(Projectile&) override { events->push_back("hit hook"); }
-    void UnitsMoveAction(UnitCard* self, UnitCard*, UnitCard*, SpellManager*) override {
+    void UnitsMoveAction(BattleUnit* self, BattleUnit*, BattleUnit*, SpellManager*) override {
         events->push_back("move " + self->DisplayName());
     }
     std::vector<std::string>* events;
@@ -51,17 +51,17 @@ std::shared_ptr<SpellData> SpellWith(DamageType type = DamageType::None,
 
 struct Components : ::testing::Test {
     SpellRig rig;
-    UnitCard& a = rig.Hero(0);
-    UnitCard& b = rig.Hero(1);
-    UnitCard& x = rig.Enemy(0);
+    BattleUnit& a = rig.Hero(0);
+    BattleUnit& b = rig.Hero(1);
+    BattleUnit& x = rig.Enemy(0);
     std::vector<std::string> events;
 
-    void Spy(UnitCard& card) { card.passiveSkills.push_back(std::make_unique<HookSpy>(&events)); }
+    void Spy(BattleUnit& card) { card.passiveSkills.push_back(std::make_unique<HookSpy>(&events)); }
     // One landing of the spell's components and buffs, as the spell manager runs it.
-    ProjectilePtr Land(UnitCard& caster, UnitCard& target, SpellDataPtr spell) {
+    ProjectilePtr Land(BattleUnit& caster, BattleUnit& target, SpellDataPtr spell) {
         return Land(rig, caster, target, std::move(spell));
     }
-    static ProjectilePtr Land(SpellRig& in, UnitCard& caster, UnitCard& target,
+    static ProjectilePtr Land(SpellRig& in, BattleUnit& caster, BattleUnit& target,
                               SpellDataPtr spell) {
         ProjectilePtr p = in.Shot(caster, target, std::move(spell));
         for (const auto& c : p->spellData->spellComponents)
@@ -90,8 +90,8 @@ TEST_F(Components, DodgeCheckAndItsCounterattackHooks) {
              Case{"chilled", 100, 50, true, false, true, {0}, false, {"counter"}},
          }) {
         SpellRig r;
-        UnitCard& caster = r.Hero(0);
-        UnitCard& target = r.Enemy(0);
+        BattleUnit& caster = r.Hero(0);
+        BattleUnit& target = r.Enemy(0);
         events.clear();
         target.passiveSkills.push_back(std::make_unique<HookSpy>(&events));
         r.Data(target).dodge = c.dodge;
@@ -161,8 +161,8 @@ TEST_F(Components, HitsLeechAndDrain) {
     BattleSetup s = SpellRig::Standard();
     s.heroes[0] = At(Unit("A", 9), {ItemWithSkills({"LifeLeach", "LifeLeach"})});
     SpellRig r(s);
-    UnitCard& caster = r.Hero(0);
-    UnitCard& target = r.Enemy(0);
+    BattleUnit& caster = r.Hero(0);
+    BattleUnit& target = r.Enemy(0);
     struct Case {
         std::shared_ptr<SpellData> spell;
         int32_t damage, flat;
@@ -199,8 +199,8 @@ TEST_F(Components, SplashHitsLivingNeighboursThroughTheirOwnDefences) {
     s.heroes[0] = At(Unit("A", 9), {ItemWithSkills({"LifeLeach"})});
     s.waves[0].units = {At(Unit("N1")), At(Unit("T")), At(Unit("N2")), At(Unit("Far"))};
     SpellRig r(s);
-    UnitCard& caster = r.Hero(0);
-    UnitCard& target = r.Enemy(1);  // at position 2
+    BattleUnit& caster = r.Hero(0);
+    BattleUnit& target = r.Enemy(1);  // at position 2
     r.Data(caster).damage = 30;
     r.Data(caster).currentLife = 50;
     r.Data(r.Enemy(0)).fireRes = 25;  // 8 − 2
@@ -244,7 +244,7 @@ TEST_F(Components, AShieldFollowsEveryHealOfItsHolder) {
     s.heroes[0] = At(Unit("A", 9), {ItemWithSkills({"ShieldOnHealSpell"}),
                                     ItemWithSkills({"ShieldOnHealSpell"})});
     SpellRig r(s);
-    UnitCard& healer = r.Hero(0);
+    BattleUnit& healer = r.Hero(0);
     r.Data(r.Hero(1)).currentLife = 10;
     r.random.Push(99);
     r.random.Push(99);
@@ -353,15 +353,15 @@ TEST_F(Components, MovesFindTheirPartnerByPosition) {
         BattleSetup s = SpellRig::Standard();
         s.waves[0].units = c.wave;
         SpellRig r(s);
-        UnitCard& target = r.Enemy(static_cast<size_t>(c.targetIndex));
+        BattleUnit& target = r.Enemy(static_cast<size_t>(c.targetIndex));
         if (c.rootTarget)
             test::AddBuff(target, BuffCategory::Root, BuffPerformTime::EndTurn, 2);
         c.spell->canDodge = false;
-        UnitCard& caster = c.casterIsTarget ? target : r.Hero(0);
+        BattleUnit& caster = c.casterIsTarget ? target : r.Hero(0);
         ProjectilePtr p = r.Shot(caster, target, c.spell);
         c.spell->spellComponents[0]->OnSpellCollision(*p);
         std::vector<int32_t> after;
-        for (UnitCard* card : r.Battle().Model().rightUnits)
+        for (BattleUnit* card : r.Battle().Model().rightUnits)
             after.push_back(card->GetSinglePosition());
         EXPECT_EQ(after, c.positionsAfter) << c.what;
         std::vector<std::string> log;
@@ -372,7 +372,7 @@ TEST_F(Components, MovesFindTheirPartnerByPosition) {
 }
 
 TEST_F(Components, ASwapTellsEveryUnitOnce) {
-    for (UnitCard* card : {&a, &b, &x})
+    for (BattleUnit* card : {&a, &b, &x})
         Spy(*card);
     auto pull = SpellWith<MoveForwardSpell>();
     pull->canDodge = false;

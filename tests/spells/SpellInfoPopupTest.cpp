@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "battle/UnitBattleInfo.h"
 #include "platform/Widgets.h"
 #include "spells/BuffPopup.h"
@@ -20,7 +22,7 @@ using test::SpellRig;
 
 struct Descriptions : ::testing::Test {
     SpellRig rig;
-    UnitCard& unit = rig.Hero(0);
+    BattleUnit& unit = rig.Hero(0);
     SpellInfoPopup& popup = *rig.engine->FindObject("spellInfoPopup")->Get<SpellInfoPopup>();
 
     void SetUp() override { rig.Data(unit).damage = 40; }
@@ -109,7 +111,7 @@ TEST_F(Descriptions, PopupLinesForSpellsAndPassiveSkills) {
 
 TEST_F(Descriptions, HoldingASpellButtonShowsItsPopupUntilReleased) {
     rig.engine->Advance(0.1);
-    SpellButton& spell = *unit.GetSpellButtons().at(0);
+    SpellButton& spell = *test::CardOf(unit)->GetSpellButtons().at(0);
     Node& popupNode = *popup.GetNode();
     auto& input = rig.engine->Input();
 
@@ -134,7 +136,7 @@ TEST_F(Descriptions, HeldBuffIconShowsItsFilledDescription) {
     Buff* buff = rig.Apply(unit, rig.Enemy(0), poison);
     ASSERT_NE(buff, nullptr);
     rig.engine->Advance(0.1);
-    Node& cardPopup = *rig.Enemy(0).buffPopup;
+    Node& cardPopup = *test::CardOf(rig.Enemy(0))->buffPopup;
     BuffIcon* icon = test::IconOf(rig.Enemy(0), *buff);
     ASSERT_NE(icon, nullptr);
     rig.engine->Input().Press(*icon->GetNode());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "battle/BattleTestSupport.h"
 #include "spells/BuffComponent.h"
 #include "spells/CombatText.h"
@@ -48,8 +50,8 @@ struct Arena {
         s.waves.push_back({{Entry(MakeUnit("Foe", 5, 100))}});
         return s;
     }
-    UnitCard& Hero() { return *rig.Battle().Model().leftUnits[0]; }
-    UnitCard& Foe() { return *rig.Battle().Model().rightUnits[0]; }
+    BattleUnit& Hero() { return *rig.Battle().Model().leftUnits[0]; }
+    BattleUnit& Foe() { return *rig.Battle().Model().rightUnits[0]; }
     test::BattleRig rig;
 };
 
@@ -108,7 +110,7 @@ TEST(SpellManager, CastLowersEveryCooldownThenSetsTheCastOne) {
     arena.rig.Spells().CastSpell(&arena.Foe(), &arena.Hero(), bolt);
     EXPECT_EQ(jab->GetCooldown(), 1);
     EXPECT_EQ(bolt->GetCooldown(), 3);
-    EXPECT_EQ(arena.Hero().GetSpellButton(bolt)->cooldownText->text, "3");
+    EXPECT_EQ(test::CardOf(arena.Hero())->GetSpellButton(bolt)->cooldownText->text, "3");
     arena.rig.Spells().CastSpell(&arena.Foe(), &arena.Hero(), nullptr);  // nothing
     EXPECT_EQ(jab->GetCooldown(), 1);
     arena.rig.Spells().CastSpellFromSpellData(&arena.Foe(), &arena.Hero(), bolt->spellData);
@@ -117,7 +119,7 @@ TEST(SpellManager, CastLowersEveryCooldownThenSetsTheCastOne) {
 
 TEST(SpellManager, BuffClockTicksOnlyItsMomentAndRemovesSpentOnes) {
     Arena arena;
-    UnitCard& hero = arena.Hero();
+    BattleUnit& hero = arena.Hero();
     Buff* regen = AddBuff(hero, BuffCategory::Regen, BuffPerformTime::StartTurn, 2);
     Buff* debuff = AddBuff(hero, BuffCategory::StatChange, BuffPerformTime::EndTurn, 0);
     Buff* lasting = AddBuff(hero, BuffCategory::Immune, BuffPerformTime::None, 1);
@@ -151,14 +153,14 @@ TEST(SpellManager, SpentBarriersGoAtEveryTurnChange) {
 
 TEST(SpellManager, BuffIconsFillTheirContainersInOrder) {
     Arena arena;
-    UnitCard& hero = arena.Hero();
+    BattleUnit& hero = arena.Hero();
     std::vector<Buff*> buffs;
     for (int i = 0; i < 5; ++i)
         buffs.push_back(AddBuff(hero, BuffCategory::Regen, BuffPerformTime::StartTurn, 3));
-    EXPECT_EQ(IconOf(hero, *buffs[3])->GetNode()->Parent(), hero.buffsContainer1);
-    EXPECT_EQ(IconOf(hero, *buffs[4])->GetNode()->Parent(), hero.buffsContainer2);
+    EXPECT_EQ(IconOf(hero, *buffs[3])->GetNode()->Parent(), test::CardOf(hero)->buffsContainer1);
+    EXPECT_EQ(IconOf(hero, *buffs[4])->GetNode()->Parent(), test::CardOf(hero)->buffsContainer2);
     buffs[0]->RemoveBuff();
-    EXPECT_EQ(IconOf(hero, *buffs[4])->GetNode()->Parent(), hero.buffsContainer1);
+    EXPECT_EQ(IconOf(hero, *buffs[4])->GetNode()->Parent(), test::CardOf(hero)->buffsContainer1);
     buffs[1]->damage = 7;
     buffs[1]->spellData = std::make_shared<SpellData>(*buffs[1]->spellData);
     std::const_pointer_cast<SpellData>(buffs[1]->spellData)->buffDescription =
@@ -174,7 +176,7 @@ TEST(SpellManager, CombatTextsAndLogEntries) {
         spells.CreateProjectile(&arena.Hero(), &arena.Foe(), arena.Hero().GetUnitData()->spells[0]);
     dodge->isMiss = true;
     spells.CreateCombatText(*dodge);
-    auto* shown = arena.Foe().GetNode()->Find("combatText");
+    auto* shown = test::CardOf(arena.Foe())->GetNode()->Find("combatText");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Transform().position, (Vec2{-80, 0}));
     EXPECT_EQ(shown->Get<CombatText>()->GetCombatText(), "Dodge");
@@ -202,7 +204,7 @@ TEST(SpellManager, CombatTextsAndLogEntries) {
     EXPECT_EQ(arena.rig.Log().back().targets.at(0).targetName, "Hero");
     EXPECT_EQ(arena.rig.Log().back().turnId, 1);
     arena.rig.Wait(CombatText::kLifetime + 0.1);
-    EXPECT_EQ(arena.Foe().GetNode()->Find("combatText"), nullptr);
+    EXPECT_EQ(test::CardOf(arena.Foe())->GetNode()->Find("combatText"), nullptr);
 }
 
 }  // namespace

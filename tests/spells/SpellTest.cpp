@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Cards.h"
+
 #include "battle/BattleTestSupport.h"
 #include "battle/UnitBattleInfo.h"
 #include "spells/SpellButton.h"
@@ -24,13 +26,13 @@ SpellData Masks(std::array<int32_t, 4> unitLocation, std::vector<int32_t> target
 // Spells on bare owners: no node, no scene.
 struct SpellRules {
     Spell& Make(SpellData data, std::vector<int32_t> ownerPositions) {
-        auto& owner = owners.emplace_back(std::make_unique<UnitCard>());
+        auto& owner = owners.emplace_back(std::make_unique<BattleUnit>());
         owner->SetPositions(std::move(ownerPositions));
         return *spells.emplace_back(
             std::make_unique<Spell>(std::make_shared<SpellData>(std::move(data)), owner.get()));
     }
 
-    std::vector<std::unique_ptr<UnitCard>> owners;
+    std::vector<std::unique_ptr<BattleUnit>> owners;
     std::vector<std::unique_ptr<Spell>> spells;
 };
 
@@ -94,24 +96,25 @@ TEST(Spell, CooldownCountsDownAndTellsItsObserver) {
 
 // A button for a spell on a card outside any scene.
 struct ButtonBench {
-    ButtonBench() : cardTemplate(UnitCard::BuildTemplate()) {}
+    ButtonBench() : buttonTemplate(SpellButton::BuildTemplate()) {}
 
     SpellButton* Make(SpellData data, std::vector<int32_t> casterPositions,
                       UnitSide side = UnitSide::Left) {
-        UnitCard* card = UnitCard::Create(root, *cardTemplate);
+        BattleUnit* card = units.emplace_back(std::make_unique<BattleUnit>()).get();
         card->SetPositions(std::move(casterPositions));
         card->unitSide = side;
         auto& spell = spells.emplace_back(
             std::make_unique<Spell>(std::make_shared<SpellData>(std::move(data)), card));
-        SpellButton* button = SpellButton::Create(*card->spellsContainer, *card->spellTemplate);
+        SpellButton* button = SpellButton::Create(root, *buttonTemplate);
         button->SetupSpell(*spell, false);
         return button;
     }
 
     // Declared before the cards: the buttons let go of their spells when they go.
     std::vector<std::unique_ptr<Spell>> spells;
+    std::vector<std::unique_ptr<BattleUnit>> units;
     Node root{"root"};
-    std::unique_ptr<Node> cardTemplate;
+    std::unique_ptr<Node> buttonTemplate;
 };
 
 TEST(SpellButton, SquaresLinksDimmingAndSelection) {
@@ -183,10 +186,10 @@ TEST(SpellButton, HoldingTheButtonShowsTheDescription) {
     test::BattleRig rig(setup);
     BattleManager& battle = rig.Start();
     auto* info = rig.Find("UnitBattleInfo")->Get<UnitBattleInfo>();
-    UnitCard& hero = *battle.Model().leftUnits[0];
+    BattleUnit& hero = *battle.Model().leftUnits[0];
     Spell* spell = hero.GetSpells()[0];
-    SpellButton* button = hero.GetSpellButton(spell);
-    ASSERT_EQ(button, hero.GetSpellButtons()[0]);
+    SpellButton* button = test::CardOf(hero)->GetSpellButton(spell);
+    ASSERT_EQ(button, test::CardOf(hero)->GetSpellButtons()[0]);
     auto& input = rig.engine->Input();
 
     input.Press(*button->GetNode());

@@ -7,8 +7,8 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleUnit.h"
 #include "battle/ContentLibrary.h"
-#include "battle/UnitCard.h"
 #include "items/ItemData.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
@@ -107,25 +107,25 @@ class SpellRig {
     }
     SpellManager& Spells() const { return *Battle().Model().spellManager; }
     const std::vector<BattleLogRecord>& Log() const { return Battle().Model().log; }
-    UnitCard& Hero(size_t slot) const { return *Battle().Model().leftUnits.at(slot); }
-    UnitCard& Enemy(size_t index) const { return *Battle().Model().rightUnits.at(index); }
-    UnitData& Data(UnitCard& card) const { return *card.GetUnitData(); }
+    BattleUnit& Hero(size_t slot) const { return *Battle().Model().leftUnits.at(slot); }
+    BattleUnit& Enemy(size_t index) const { return *Battle().Model().rightUnits.at(index); }
+    UnitData& Data(BattleUnit& card) const { return *card.GetUnitData(); }
     SkillLibrary& Skills() { return skills_; }
 
-    ProjectilePtr Shot(UnitCard& caster, UnitCard& target, SpellDataPtr spell,
+    ProjectilePtr Shot(BattleUnit& caster, BattleUnit& target, SpellDataPtr spell,
                        int32_t damage = -1) {
         ProjectilePtr p = Spells().CreateProjectile(&caster, &target, std::move(spell));
         p->damage = damage;
         return p;
     }
     // Runs a spell's buff components on a landing from caster to target.
-    Buff* Apply(UnitCard& caster, UnitCard& target, const SpellDataPtr& spell) {
+    Buff* Apply(BattleUnit& caster, BattleUnit& target, const SpellDataPtr& spell) {
         ProjectilePtr p = Shot(caster, target, spell);
         for (const auto& c : spell->buffComponents)
             c->OnSpellCollision(*p);
         return FindBuff(target, spell->spellName);
     }
-    static Buff* FindBuff(UnitCard& card, const std::string& spellName) {
+    static Buff* FindBuff(BattleUnit& card, const std::string& spellName) {
         for (Buff* b : card.GetUnitData()->buffs) {
             if (b->GetSpellData()->spellName == spellName)
                 return b;
@@ -133,7 +133,7 @@ class SpellRig {
         return nullptr;
     }
     // The free and projectile texts shown over a card since the start, in order.
-    std::vector<std::string> TextsOver(const UnitCard& card) const {
+    std::vector<std::string> TextsOver(const BattleUnit& card) const {
         std::vector<std::string> out;
         for (const auto& record : Log()) {
             for (const auto& t : record.targets) {

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "battle/BattleManager.h"
+#include "battle/BattleUnit.h"
 #include "battle/BattleWidgets.h"
 #include "battle/UnitBattleInfo.h"
-#include "battle/UnitCard.h"
 #include "battle/ui/BattleStyle.h"
 #include "platform/SettleOnShow.h"
 #include "platform/Widgets.h"
@@ -202,7 +202,7 @@ void BuildInfoPanel(Node& canvas, BattleManager& battle, bool autoBattle) {
     info->actionButtons = actions;
     auto* pass = AddButton(*actions, "SkipTurn", "Pass", 0, 0, 176, kIcon);
     pass->AddListener([b] {
-        UnitCard* unit = b->GetSelectedUnit();
+        BattleUnit* unit = b->GetSelectedUnit();
         if (unit != nullptr && !b->ControlledByAI(*unit))
             b->Execute(BattleCommand::Skip(unit));
     });

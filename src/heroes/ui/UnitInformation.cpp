@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "battle/UnitData.h"
 #include "dungeons/GameContent.h"
 #include "heroes/HeroTemplateData.h"
@@ -70,7 +70,6 @@ std::function<void()> BackFrom(HeroesListManager& lists) {
 
 UnitInformation::UnitInformation(GameContent& content_)
     : content(content_),
-      cardTemplate_(UnitCard::BuildTemplate()),
       skills_(
           std::make_unique<SkillLibrary>(content_.library.GetResources(),
                                          [&library = content_.library](const std::string& name) {
@@ -129,15 +128,16 @@ void UnitInformation::UpdateEquipedItem(ItemType itemType, Node* container) {
     view.GetNode()->SetFrame(0, 0, Item::kSize, Item::kSize);
 }
 
-UnitCard* UnitInformation::SetupCard() {
+BattleUnit* UnitInformation::SetupCard() {
     ui::ClearChildren(*unitCardHolder);
     const UnitTemplatePtr unitTemplate = TemplateOf(content.library, *heroTemplateData);
     if (!unitTemplate)
         return nullptr;
-    UnitCard* card = UnitCard::Create(*unitCardHolder, *cardTemplate_);
+    unit_ = std::make_unique<BattleUnit>();
+    BattleUnit* card = unit_.get();
     card->SetSpellManager(spellManager_.get());
-    card->SetupCard(unitTemplate.get(), heroTemplateData->level, 3, UnitCard::kHeroRotation, false,
-                    heroTemplateData->items, heroData ? heroData->customName : "");
+    card->SetupCard(unitTemplate.get(), heroTemplateData->level, 3, BattleUnit::kHeroRotation,
+                    false, heroTemplateData->items, heroData ? heroData->customName : "");
     return card;
 }
 
@@ -156,7 +156,7 @@ void UnitInformation::SetupInformationPanel(const HeroTemplatePtr& record, const
     LayoutGroup& rows = *spellsContainer->Content();
     ui::ClearChildren(rows);
     spellsContainer->SetOffset(0);
-    UnitCard* card = SetupCard();
+    BattleUnit* card = SetupCard();
     if (card == nullptr || card->GetUnitData() == nullptr)
         return;
     const int32_t unitDamage = card->GetUnitData()->damage;

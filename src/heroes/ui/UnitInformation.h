@@ -22,7 +22,7 @@ class SkillLibrary;
 class Slider;
 class SpellManager;
 class Text;
-class UnitCard;
+class BattleUnit;
 struct GameContent;
 
 // The hero panel of the heroes and team screens: one class record's numbers, level and
@@ -71,9 +71,10 @@ class UnitInformation : public Behaviour {
   private:
     // Shows the panel with the record's numbers on its spells page or its equipment page.
     void ShowPage(const HeroTemplatePtr& record, const HeroPtr& hero, bool spells);
-    UnitCard* SetupCard();
+    BattleUnit* SetupCard();
 
-    std::unique_ptr<Node> cardTemplate_;
+    // The hero as a battle unit, whose numbers the descriptions show.
+    std::unique_ptr<BattleUnit> unit_;
     std::unique_ptr<SkillLibrary> skills_;
     std::unique_ptr<SpellManager> spellManager_;
 };

@@ -1,6 +1,6 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Numbers.h"
 #include "spells/DamageCalculator.h"
 #include "spells/DamageMath.h"
@@ -21,7 +21,7 @@ constexpr int32_t kSplashPercent = 25;
 // The caster heals h after its healing hooks, shown as a separate text. A caster that died
 // meanwhile (struck down by a counterattack during this very hit) is not brought back.
 void HealCaster(Projectile& p, int32_t h) {
-    UnitCard* caster = p.casterCard;
+    BattleUnit* caster = p.casterCard;
     if (!caster->IsAlive())
         return;
     h = DamageCalculator::UpdateHealingFromItems(h, caster, p.targetCard);
@@ -74,7 +74,7 @@ void DamageAndHealSpell::OnSpellCollision(Projectile& p) {
     p.spellManager->CreateCombatText(p);
     if (!p.isMiss) {
         // The shield goes to the unit that was healed here: the caster.
-        UnitCard* caster = p.casterCard;
+        BattleUnit* caster = p.casterCard;
         for (const auto& skill : caster->GetItemSkills()) {
             if (skill->RecordName() != skill::kShieldOnHealSpell)
                 continue;
@@ -90,15 +90,15 @@ void SplashDamageSpell::OnSpellCollision(Projectile& p) {
     if (IsMiss(p))
         p.isMiss = true;
     if (!p.isMiss) {
-        UnitCard* target = p.targetCard;
+        BattleUnit* target = p.targetCard;
         p.combatTextColor = GetRedColor();
         const int32_t main = Hit(p);
         const int32_t splash = PercentOf(main, kSplashPercent);
         int32_t total = main;
         BattleModel* battle = p.spellManager->battle;
-        const std::vector<UnitCard*> neighbours =
-            battle != nullptr ? battle->AdjacentHeroes(*target) : std::vector<UnitCard*>{};
-        for (UnitCard* neighbour : neighbours) {
+        const std::vector<BattleUnit*> neighbours =
+            battle != nullptr ? battle->AdjacentHeroes(*target) : std::vector<BattleUnit*>{};
+        for (BattleUnit* neighbour : neighbours) {
             if (neighbour->IsEmpty() || !neighbour->IsAlive())
                 continue;
             // The whole calculation again, against the neighbour; no dodge, no hooks.

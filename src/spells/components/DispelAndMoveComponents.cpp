@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/BattleRandom.h"
 #include "spells/Buff.h"
 #include "spells/Projectile.h"
@@ -12,7 +12,7 @@ namespace gh {
 
 namespace {
 
-std::vector<Buff*> Debuffs(const UnitCard& card) {
+std::vector<Buff*> Debuffs(const BattleUnit& card) {
     std::vector<Buff*> out;
     if (card.GetUnitData() == nullptr)
         return out;

@@ -1,4 +1,4 @@
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "platform/Numbers.h"
 #include "spells/DamageCalculator.h"
 #include "spells/ItemSkill.h"
@@ -16,7 +16,7 @@ void HealSpell::OnSpellCollision(Projectile& p) {
     // The target's counterattack hooks run, but a heal always lands.
     IsMiss(p);
     p.isMiss = false;
-    UnitCard* target = p.targetCard;
+    BattleUnit* target = p.targetCard;
     const int32_t h = GetSpellDamagePercentage(*p.casterCard, *p.spellData);
     p.damage = DamageCalculator::UpdateHealingFromItems(h, p.casterCard, target);
     // A critical heal doubles; critDamage plays no part.
@@ -37,7 +37,7 @@ void HealSpell::OnSpellCollision(Projectile& p) {
 void ResurectSpell::OnSpellCollision(Projectile& p) {
     IsMiss(p);  // a dead target returns at once
     p.isMiss = false;
-    UnitCard* target = p.targetCard;
+    BattleUnit* target = p.targetCard;
     p.damage = SaturatingMul(target->GetUnitData()->maxLife, p.spellData->flatDamage) / 100;
     if (IsCritical(p)) {
         p.isCritical = true;

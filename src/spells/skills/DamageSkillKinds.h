@@ -16,14 +16,14 @@ namespace gh {
 class AllDamage : public SkillKind<AllDamage, ItemSkill> {
   public:
     static constexpr const char* kKindName = "AllDamage";
-    int32_t UpdateDamageForCaster(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForCaster(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
 // d + val1 % of d when the spell's damage type is one of the kind's.
 class TypedDamageSkill : public ItemSkill {
   public:
-    int32_t UpdateDamageForCaster(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForCaster(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 
   protected:
@@ -53,7 +53,7 @@ GH_TYPED_DAMAGE(ElementelDamage,
 class FearedStunedMoreDmg : public SkillKind<FearedStunedMoreDmg, ItemSkill> {
   public:
     static constexpr const char* kKindName = "FearedStunedMoreDmg";
-    int32_t UpdateDamageForCaster(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForCaster(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
@@ -61,7 +61,7 @@ class FearedStunedMoreDmg : public SkillKind<FearedStunedMoreDmg, ItemSkill> {
 class IncreasedDamageToBosses : public SkillKind<IncreasedDamageToBosses, ItemSkill> {
   public:
     static constexpr const char* kKindName = "IncreasedDamageToBosses";
-    int32_t UpdateDamageForCaster(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForCaster(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
@@ -69,7 +69,7 @@ class IncreasedDamageToBosses : public SkillKind<IncreasedDamageToBosses, ItemSk
 class AddSpeedToDamage : public SkillKind<AddSpeedToDamage, ItemSkill> {
   public:
     static constexpr const char* kKindName = "AddSpeedToDamage";
-    int32_t UpdateDamageForCaster(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForCaster(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
@@ -77,7 +77,7 @@ class AddSpeedToDamage : public SkillKind<AddSpeedToDamage, ItemSkill> {
 class MoreDamageOnFullHealthTarget : public SkillKind<MoreDamageOnFullHealthTarget, ItemSkill> {
   public:
     static constexpr const char* kKindName = "MoreDamageOnFullHealthTarget";
-    int32_t UpdateDamageForCaster(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForCaster(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
@@ -85,7 +85,7 @@ class MoreDamageOnFullHealthTarget : public SkillKind<MoreDamageOnFullHealthTarg
 class MoreDamageForNoDebuffs : public SkillKind<MoreDamageForNoDebuffs, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "MoreDamageForNoDebuffs";
-    int32_t UpdateDamageForCaster(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForCaster(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
@@ -93,7 +93,7 @@ class MoreDamageForNoDebuffs : public SkillKind<MoreDamageForNoDebuffs, PassiveS
 class AllDamageReceived : public SkillKind<AllDamageReceived, ItemSkill> {
   public:
     static constexpr const char* kKindName = "AllDamageReceived";
-    int32_t UpdateDamageForTarget(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForTarget(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
@@ -101,7 +101,7 @@ class AllDamageReceived : public SkillKind<AllDamageReceived, ItemSkill> {
 class RaducedDamageFromBosses : public SkillKind<RaducedDamageFromBosses, ItemSkill> {
   public:
     static constexpr const char* kKindName = "RaducedDamageFromBosses";
-    int32_t UpdateDamageForTarget(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForTarget(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
@@ -109,7 +109,7 @@ class RaducedDamageFromBosses : public SkillKind<RaducedDamageFromBosses, ItemSk
 class ReducedDamageInFirstPos : public SkillKind<ReducedDamageInFirstPos, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "ReducedDamageInFirstPos";
-    int32_t UpdateDamageForTarget(int32_t damage, UnitCard* casterCard, UnitCard* targetCard,
+    int32_t UpdateDamageForTarget(int32_t damage, BattleUnit* casterCard, BattleUnit* targetCard,
                                   const SpellData& spellData) override;
 };
 
@@ -117,8 +117,8 @@ class ReducedDamageInFirstPos : public SkillKind<ReducedDamageInFirstPos, Passiv
 class LimitReceivedDamage : public SkillKind<LimitReceivedDamage, ItemSkill> {
   public:
     static constexpr const char* kKindName = "LimitReceivedDamage";
-    int32_t UpdateDamageForGettingAttacked(int32_t damage, UnitCard* casterCard,
-                                           UnitCard* targetCard,
+    int32_t UpdateDamageForGettingAttacked(int32_t damage, BattleUnit* casterCard,
+                                           BattleUnit* targetCard,
                                            const SpellData& spellData) override;
 };
 
@@ -127,30 +127,30 @@ class LimitReceivedDamageUntilFirstTurn
     : public SkillKind<LimitReceivedDamageUntilFirstTurn, ItemSkill> {
   public:
     static constexpr const char* kKindName = "LimitReceivedDamageUntilFirstTurn";
-    int32_t UpdateDamageForGettingAttacked(int32_t damage, UnitCard* casterCard,
-                                           UnitCard* targetCard,
+    int32_t UpdateDamageForGettingAttacked(int32_t damage, BattleUnit* casterCard,
+                                           BattleUnit* targetCard,
                                            const SpellData& spellData) override;
-    void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) override;
-    void StartWaveAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) override;
+    void StartWaveAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 
     // The units that have started a turn this wave; only the holder's own turns are told.
-    std::vector<UnitCard*> startedTurn;
+    std::vector<BattleUnit*> startedTurn;
 };
 
 // h + val1 % of h for the heals the holder gives.
 class DoMoreHealing : public SkillKind<DoMoreHealing, ItemSkill> {
   public:
     static constexpr const char* kKindName = "DoMoreHealing";
-    int32_t UpdateHealingForCaster(int32_t healing, UnitCard* casterCard,
-                                   UnitCard* targetCard) override;
+    int32_t UpdateHealingForCaster(int32_t healing, BattleUnit* casterCard,
+                                   BattleUnit* targetCard) override;
 };
 
 // h + val1 % of h for the heals the holder gets.
 class GetMoreHealing : public SkillKind<GetMoreHealing, ItemSkill> {
   public:
     static constexpr const char* kKindName = "GetMoreHealing";
-    int32_t UpdateHealingForTarget(int32_t healing, UnitCard* casterCard,
-                                   UnitCard* targetCard) override;
+    int32_t UpdateHealingForTarget(int32_t healing, BattleUnit* casterCard,
+                                   BattleUnit* targetCard) override;
 };
 
 // Passive: no hook of its own; units with the passive skill named "Magic Barrier" are the

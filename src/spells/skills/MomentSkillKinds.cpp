@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/BattleLog.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/Buff.h"
 #include "spells/DamageCalculator.h"
 #include "spells/DamageMath.h"
@@ -21,17 +21,17 @@ using skills::Standing;
 namespace {
 
 // maxLife × percent ÷ 100, truncated.
-int32_t ShareOfMaxLife(const UnitCard& card, int32_t percent) {
+int32_t ShareOfMaxLife(const BattleUnit& card, int32_t percent) {
     return PercentOfTruncated(card.GetUnitData()->maxLife, percent);
 }
 
 // A heal over the unit from itself, in healing green, then the life.
-void HealSelf(UnitCard& unit, SpellManager& manager, int32_t amount) {
+void HealSelf(BattleUnit& unit, SpellManager& manager, int32_t amount) {
     manager.CreateCombatText(&unit, &unit, std::to_string(amount), kHealingGreen, false);
     unit.UpdateHealth(&unit, amount, DamageType::None);
 }
 
-bool CarriesDebuff(const UnitCard* card) {
+bool CarriesDebuff(const BattleUnit* card) {
     for (const Buff* buff : card->GetUnitData()->buffs) {
         if (buff->GetSpellData() && buff->GetSpellData()->buffType == BuffType::Debuff)
             return true;
@@ -41,13 +41,13 @@ bool CarriesDebuff(const UnitCard* card) {
 
 }  // namespace
 
-void Renewal::StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) {
+void Renewal::StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!Standing(unitCard) || spellManager == nullptr)
         return;
     HealSelf(*unitCard, *spellManager, ShareOfMaxLife(*unitCard, val1));
 }
 
-bool ResurectOnDeath::Revive(UnitCard* unitCard, SpellManager* spellManager) {
+bool ResurectOnDeath::Revive(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!HoldsUnit(unitCard) || spellManager == nullptr || unitCard->GetUnitData()->currentLife > 0)
         return false;
     int32_t h = ShareOfMaxLife(*unitCard, val1);
@@ -56,51 +56,51 @@ bool ResurectOnDeath::Revive(UnitCard* unitCard, SpellManager* spellManager) {
     return unitCard->IsAlive();
 }
 
-void ResurectOnDeath::OnDeathAction(UnitCard* unitCard, SpellManager* spellManager) {
+void ResurectOnDeath::OnDeathAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (skills::Triggered(*this, spellManager))
         Revive(unitCard, spellManager);
 }
 
-void FirstTimeResurect::OnDeathAction(UnitCard* unitCard, SpellManager* spellManager) {
+void FirstTimeResurect::OnDeathAction(BattleUnit* unitCard, SpellManager* spellManager) {
     // The roll comes first: a failed one keeps the revival for a later death.
     if (!skills::Triggered(*this, spellManager) || revived)
         return;
     revived = Revive(unitCard, spellManager);
 }
 
-void StartBattleBarrier::StartBattleAction(UnitCard* unitCard, SpellManager* spellManager) {
+void StartBattleBarrier::StartBattleAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!Standing(unitCard) || spellManager == nullptr || !spellData)
         return;
     ProjectilePtr p = spellManager->CreateProjectile(unitCard, unitCard, spellData);
     ApplyBuffOnCaster(*p);
 }
 
-void StartTurnAttack::StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) {
+void StartTurnAttack::StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!Standing(unitCard) || spellManager == nullptr)
         return;
     FullCast(skills::Choose(skills::StandingEnemies(*unitCard, spellManager), *spellManager),
              spellManager);
 }
 
-void StartTurnRandomHeal::StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) {
+void StartTurnRandomHeal::StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!Standing(unitCard) || spellManager == nullptr)
         return;
-    std::vector<UnitCard*> others;
-    for (UnitCard* card : skills::StandingAllies(*unitCard, spellManager)) {
+    std::vector<BattleUnit*> others;
+    for (BattleUnit* card : skills::StandingAllies(*unitCard, spellManager)) {
         if (card != unitCard)
             others.push_back(card);
     }
     skills::CastAt(*this, spellManager, unitCard, skills::Choose(others, *spellManager));
 }
 
-void StartBattleBuffOnAllies::StartBattleAction(UnitCard* unitCard, SpellManager* spellManager) {
+void StartBattleBuffOnAllies::StartBattleAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!Standing(unitCard))
         return;
-    for (UnitCard* ally : skills::StandingAllies(*unitCard, spellManager))
+    for (BattleUnit* ally : skills::StandingAllies(*unitCard, spellManager))
         skills::BuffAt(*this, spellManager, unitCard, ally);
 }
 
-void StartTurnBuffOnRandomFriendly::StartTurnAction(UnitCard* unitCard,
+void StartTurnBuffOnRandomFriendly::StartTurnAction(BattleUnit* unitCard,
                                                     SpellManager* spellManager) {
     if (!Standing(unitCard) || spellManager == nullptr)
         return;
@@ -108,7 +108,7 @@ void StartTurnBuffOnRandomFriendly::StartTurnAction(UnitCard* unitCard,
              spellManager);
 }
 
-void StartTurnCastSpellOnRandomEnemy::StartTurnAction(UnitCard* unitCard,
+void StartTurnCastSpellOnRandomEnemy::StartTurnAction(BattleUnit* unitCard,
                                                       SpellManager* spellManager) {
     if (!Standing(unitCard) || spellManager == nullptr)
         return;
@@ -116,18 +116,18 @@ void StartTurnCastSpellOnRandomEnemy::StartTurnAction(UnitCard* unitCard,
              spellManager);
 }
 
-void StartTurnDispellDebuff::StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) {
+void StartTurnDispellDebuff::StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!Standing(unitCard) || spellManager == nullptr)
         return;
-    std::vector<UnitCard*> debuffed;
-    for (UnitCard* card : skills::StandingAllies(*unitCard, spellManager)) {
+    std::vector<BattleUnit*> debuffed;
+    for (BattleUnit* card : skills::StandingAllies(*unitCard, spellManager)) {
         if (CarriesDebuff(card))
             debuffed.push_back(card);
     }
     FullCast(skills::Choose(debuffed, *spellManager), spellManager);
 }
 
-void StartWaveBuffOnSelf::StartWaveAction(UnitCard* unitCard, SpellManager* spellManager) {
+void StartWaveBuffOnSelf::StartWaveAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!Standing(unitCard) || spellManager == nullptr || !spellData)
         return;
     ProjectilePtr p = spellManager->CreateProjectile(unitCard, unitCard, spellData);
@@ -135,10 +135,10 @@ void StartWaveBuffOnSelf::StartWaveAction(UnitCard* unitCard, SpellManager* spel
     ApplyBuffOnCaster(*p);
 }
 
-void StartWaveDebuffAllEnemies::StartWaveAction(UnitCard* unitCard, SpellManager* spellManager) {
+void StartWaveDebuffAllEnemies::StartWaveAction(BattleUnit* unitCard, SpellManager* spellManager) {
     if (!Standing(unitCard))
         return;
-    for (UnitCard* enemy : skills::StandingEnemies(*unitCard, spellManager))
+    for (BattleUnit* enemy : skills::StandingEnemies(*unitCard, spellManager))
         skills::BuffAt(*this, spellManager, unitCard, enemy);
 }
 

@@ -14,7 +14,7 @@ namespace gh {
 class Renewal : public SkillKind<Renewal, ItemSkill> {
   public:
     static constexpr const char* kKindName = "Renewal";
-    void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // Death, with the chance: the holder rises with val1 percent of its maxLife, truncated, after
@@ -22,18 +22,18 @@ class Renewal : public SkillKind<Renewal, ItemSkill> {
 class ResurectOnDeath : public SkillKind<ResurectOnDeath, ItemSkill> {
   public:
     static constexpr const char* kKindName = "ResurectOnDeath";
-    void OnDeathAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void OnDeathAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 
   protected:
     // True when it revived the unit.
-    bool Revive(UnitCard* unitCard, SpellManager* spellManager);
+    bool Revive(BattleUnit* unitCard, SpellManager* spellManager);
 };
 
 // As ResurectOnDeath, once per card; a failed roll leaves the revival for a later death.
 class FirstTimeResurect : public SkillKind<FirstTimeResurect, ResurectOnDeath> {
   public:
     static constexpr const char* kKindName = "FirstTimeResurect";
-    void OnDeathAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void OnDeathAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 
     bool revived = false;
 };
@@ -42,28 +42,28 @@ class FirstTimeResurect : public SkillKind<FirstTimeResurect, ResurectOnDeath> {
 class StartBattleBarrier : public SkillKind<StartBattleBarrier, ItemSkill> {
   public:
     static constexpr const char* kKindName = "StartBattleBarrier";
-    void StartBattleAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartBattleAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // Start of turn: a full cast at a living enemy drawn at random.
 class StartTurnAttack : public SkillKind<StartTurnAttack, ItemSkill> {
   public:
     static constexpr const char* kKindName = "StartTurnAttack";
-    void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // Start of turn: the skill's heal lands at once on another living ally drawn at random.
 class StartTurnRandomHeal : public SkillKind<StartTurnRandomHeal, ItemSkill> {
   public:
     static constexpr const char* kKindName = "StartTurnRandomHeal";
-    void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // Passive, start of battle: the skill's buff on every living unit of the holder's side.
 class StartBattleBuffOnAllies : public SkillKind<StartBattleBuffOnAllies, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "StartBattleBuffOnAllies";
-    void StartBattleAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartBattleAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // Passive, start of turn: a full cast at a living ally drawn at random, the holder included.
@@ -71,7 +71,7 @@ class StartTurnBuffOnRandomFriendly
     : public SkillKind<StartTurnBuffOnRandomFriendly, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "StartTurnBuffOnRandomFriendly";
-    void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // Passive, start of turn: a full cast at a living enemy drawn at random.
@@ -79,7 +79,7 @@ class StartTurnCastSpellOnRandomEnemy
     : public SkillKind<StartTurnCastSpellOnRandomEnemy, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "StartTurnCastSpellOnRandomEnemy";
-    void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // The same, with a debuff for its spell.
@@ -93,7 +93,7 @@ class StartTurnDebuffOnRandomEnemy
 class StartTurnDispellDebuff : public SkillKind<StartTurnDispellDebuff, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "StartTurnDispellDebuff";
-    void StartTurnAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartTurnAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // Passive, start of every wave: the skill's buff on the holder, without the extra turn its
@@ -101,14 +101,14 @@ class StartTurnDispellDebuff : public SkillKind<StartTurnDispellDebuff, PassiveS
 class StartWaveBuffOnSelf : public SkillKind<StartWaveBuffOnSelf, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "StartWaveBuffOnSelf";
-    void StartWaveAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartWaveAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 // Passive, start of every wave: the skill's debuff on every living enemy.
 class StartWaveDebuffAllEnemies : public SkillKind<StartWaveDebuffAllEnemies, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "StartWaveDebuffAllEnemies";
-    void StartWaveAction(UnitCard* unitCard, SpellManager* spellManager) override;
+    void StartWaveAction(BattleUnit* unitCard, SpellManager* spellManager) override;
 };
 
 }  // namespace gh

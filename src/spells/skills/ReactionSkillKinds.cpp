@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/Projectile.h"
 #include "spells/SpellData.h"
 #include "spells/SpellManager.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The struck unit answers its attacker once per blow. A unit never strikes itself (its own heal
 // on itself), nor a unit already down.
-void StrikeBack(PassiveSkill& skill, bool& answering, UnitCard* attacker, UnitCard* struck,
+void StrikeBack(PassiveSkill& skill, bool& answering, BattleUnit* attacker, BattleUnit* struck,
                 SpellManager* manager) {
     if (!Standing(struck) || !Standing(attacker) || attacker == struck)
         return;
@@ -34,8 +34,8 @@ void AttackRootedOnDamage::OnHeroTakeDamage(Projectile& projectile) {
     SpellManager* manager = projectile.spellManager;
     if (!skills::Triggered(*this, manager))
         return;
-    UnitCard* owner = GetOwnerCard();
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* owner = GetOwnerCard();
+    BattleUnit* target = projectile.targetCard;
     if (!Standing(owner) || target == nullptr || !target->IsRooted() ||
         projectile.casterCard == owner || !Opposed(owner, target)) {
         return;
@@ -55,8 +55,8 @@ void AttackRootedOnDamage::OnHeroTakeDamage(Projectile& projectile) {
 }
 
 void CastSpellOnFriendlyWhenGotCrit::OnHeroTakeDamage(Projectile& projectile) {
-    UnitCard* owner = GetOwnerCard();
-    UnitCard* target = projectile.targetCard;
+    BattleUnit* owner = GetOwnerCard();
+    BattleUnit* target = projectile.targetCard;
     if (!projectile.isCritical || !Standing(owner) || !skills::HoldsUnit(target) ||
         target == owner || target->GetSide() != owner->GetSide()) {
         return;
@@ -66,24 +66,25 @@ void CastSpellOnFriendlyWhenGotCrit::OnHeroTakeDamage(Projectile& projectile) {
         skills::CastAt(*this, projectile.spellManager, owner, target);
 }
 
-void CounterAttack::CounterAttackAction(UnitCard* casterCard, UnitCard* targetCard,
+void CounterAttack::CounterAttackAction(BattleUnit* casterCard, BattleUnit* targetCard,
                                         SpellManager* spellManager) {
     StrikeBack(*this, answering_, casterCard, targetCard, spellManager);
 }
 
-void CounterattackOnDodge::CounterAttackOnDodgeAction(UnitCard* casterCard, UnitCard* targetCard,
+void CounterattackOnDodge::CounterAttackOnDodgeAction(BattleUnit* casterCard,
+                                                      BattleUnit* targetCard,
                                                       SpellManager* spellManager) {
     StrikeBack(*this, answering_, casterCard, targetCard, spellManager);
 }
 
-void DamageOnMove::UnitsMoveAction(UnitCard* unitCard, UnitCard* movingUnit1, UnitCard* movingUnit2,
-                                   SpellManager* spellManager) {
+void DamageOnMove::UnitsMoveAction(BattleUnit* unitCard, BattleUnit* movingUnit1,
+                                   BattleUnit* movingUnit2, SpellManager* spellManager) {
     if (!Standing(unitCard))
         return;
     AnswerGuard guard(answering_);
     if (!guard.Entered())
         return;
-    for (UnitCard* moved : {movingUnit1, movingUnit2}) {
+    for (BattleUnit* moved : {movingUnit1, movingUnit2}) {
         if (Standing(moved) && Opposed(unitCard, moved))
             skills::CastAt(*this, spellManager, unitCard, moved);
     }
@@ -92,7 +93,7 @@ void DamageOnMove::UnitsMoveAction(UnitCard* unitCard, UnitCard* movingUnit1, Un
 void DebuffOnDamage::OnHeroTakeDamage(Projectile& projectile) {
     if (!skills::Triggered(*this, projectile.spellManager))
         return;
-    UnitCard* owner = GetOwnerCard();
+    BattleUnit* owner = GetOwnerCard();
     if (!Standing(owner) || !projectile.spellData ||
         projectile.spellData->damageType != DamageType::Fire ||
         !Opposed(owner, projectile.targetCard) || !skills::HoldsUnit(projectile.casterCard)) {

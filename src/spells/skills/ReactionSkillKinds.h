@@ -20,7 +20,7 @@ class AttackRootedOnDamage : public SkillKind<AttackRootedOnDamage, PassiveSkill
     void OnHeroTakeDamage(Projectile& projectile) override;
 
     int32_t lastTurnAttacked = 0;
-    std::vector<UnitCard*> attackedEnemies;
+    std::vector<BattleUnit*> attackedEnemies;
 };
 
 // A critical hit on an ally: the holder casts the skill's spell on that ally at once.
@@ -38,7 +38,7 @@ class CastSpellOnFriendlyWhenGotCrit
 class CounterAttack : public SkillKind<CounterAttack, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "CounterAttack";
-    void CounterAttackAction(UnitCard* casterCard, UnitCard* targetCard,
+    void CounterAttackAction(BattleUnit* casterCard, BattleUnit* targetCard,
                              SpellManager* spellManager) override;
 
   private:
@@ -49,7 +49,7 @@ class CounterAttack : public SkillKind<CounterAttack, PassiveSkill> {
 class CounterattackOnDodge : public SkillKind<CounterattackOnDodge, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "CounterattackOnDodge";
-    void CounterAttackOnDodgeAction(UnitCard* casterCard, UnitCard* targetCard,
+    void CounterAttackOnDodgeAction(BattleUnit* casterCard, BattleUnit* targetCard,
                                     SpellManager* spellManager) override;
 
   private:
@@ -60,7 +60,7 @@ class CounterattackOnDodge : public SkillKind<CounterattackOnDodge, PassiveSkill
 class DamageOnMove : public SkillKind<DamageOnMove, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "DamageOnMove";
-    void UnitsMoveAction(UnitCard* unitCard, UnitCard* movingUnit1, UnitCard* movingUnit2,
+    void UnitsMoveAction(BattleUnit* unitCard, BattleUnit* movingUnit1, BattleUnit* movingUnit2,
                          SpellManager* spellManager) override;
 
   private:

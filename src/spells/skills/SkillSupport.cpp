@@ -1,7 +1,7 @@
 #include "spells/skills/SkillSupport.h"
 
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/BattleRandom.h"
 #include "spells/DamageMath.h"
 #include "spells/ItemSkill.h"
@@ -12,9 +12,9 @@ namespace gh::skills {
 
 namespace {
 
-std::vector<UnitCard*> StandingOf(const std::vector<UnitCard*>& side) {
-    std::vector<UnitCard*> out;
-    for (UnitCard* card : side) {
+std::vector<BattleUnit*> StandingOf(const std::vector<BattleUnit*>& side) {
+    std::vector<BattleUnit*> out;
+    for (BattleUnit* card : side) {
         if (Standing(card))
             out.push_back(card);
     }
@@ -23,15 +23,15 @@ std::vector<UnitCard*> StandingOf(const std::vector<UnitCard*>& side) {
 
 }  // namespace
 
-bool HoldsUnit(const UnitCard* card) {
+bool HoldsUnit(const BattleUnit* card) {
     return card != nullptr && !card->IsEmpty() && card->GetUnitData() != nullptr;
 }
 
-bool Standing(const UnitCard* card) {
+bool Standing(const BattleUnit* card) {
     return HoldsUnit(card) && card->IsAlive();
 }
 
-bool Opposed(const UnitCard* a, const UnitCard* b) {
+bool Opposed(const BattleUnit* a, const BattleUnit* b) {
     return HoldsUnit(a) && HoldsUnit(b) && a->GetSide() != b->GetSide();
 }
 
@@ -39,19 +39,19 @@ BattleModel* BattleOf(const SpellManager* manager) {
     return manager != nullptr ? manager->battle : nullptr;
 }
 
-std::vector<UnitCard*> StandingAllies(const UnitCard& owner, const SpellManager* manager) {
+std::vector<BattleUnit*> StandingAllies(const BattleUnit& owner, const SpellManager* manager) {
     BattleModel* battle = BattleOf(manager);
     return battle != nullptr ? StandingOf(battle->GetSameSideUnits(owner))
-                             : std::vector<UnitCard*>{};
+                             : std::vector<BattleUnit*>{};
 }
 
-std::vector<UnitCard*> StandingEnemies(const UnitCard& owner, const SpellManager* manager) {
+std::vector<BattleUnit*> StandingEnemies(const BattleUnit& owner, const SpellManager* manager) {
     BattleModel* battle = BattleOf(manager);
     return battle != nullptr ? StandingOf(battle->GetOppositeSideUnits(owner))
-                             : std::vector<UnitCard*>{};
+                             : std::vector<BattleUnit*>{};
 }
 
-UnitCard* Choose(const std::vector<UnitCard*>& cards, SpellManager& manager) {
+BattleUnit* Choose(const std::vector<BattleUnit*>& cards, SpellManager& manager) {
     if (cards.empty())
         return nullptr;
     const int32_t i = BattleRandom(manager).Range(0, static_cast<int32_t>(cards.size()));
@@ -62,14 +62,15 @@ bool Triggered(const ItemSkill& skill, SpellManager* manager) {
     return manager != nullptr && skill.IsTriggered(BattleRandom(*manager));
 }
 
-void CastAt(ItemSkill& skill, SpellManager* manager, UnitCard* from, UnitCard* to) {
+void CastAt(ItemSkill& skill, SpellManager* manager, BattleUnit* from, BattleUnit* to) {
     if (manager == nullptr || !skill.spellData || !HoldsUnit(from) || !HoldsUnit(to))
         return;
     ProjectilePtr p = manager->CreateProjectile(from, to, skill.spellData);
     skill.CastProjectile(*p);
 }
 
-void BuffAt(ItemSkill& skill, SpellManager* manager, UnitCard* from, UnitCard* to, int32_t damage) {
+void BuffAt(ItemSkill& skill, SpellManager* manager, BattleUnit* from, BattleUnit* to,
+            int32_t damage) {
     if (manager == nullptr || !skill.spellData || !HoldsUnit(from) || !HoldsUnit(to))
         return;
     ProjectilePtr p = manager->CreateProjectile(from, to, skill.spellData);

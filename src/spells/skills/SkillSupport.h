@@ -10,30 +10,30 @@ namespace gh {
 class BattleModel;
 class ItemSkill;
 class SpellManager;
-class UnitCard;
+class BattleUnit;
 
 namespace skills {
 
 // A card with a unit on it, dead or alive.
-bool HoldsUnit(const UnitCard* card);
+bool HoldsUnit(const BattleUnit* card);
 // A card with a living unit on it.
-bool Standing(const UnitCard* card);
+bool Standing(const BattleUnit* card);
 // Both cards hold units of opposite sides.
-bool Opposed(const UnitCard* a, const UnitCard* b);
+bool Opposed(const BattleUnit* a, const BattleUnit* b);
 
 BattleModel* BattleOf(const SpellManager* manager);
 // The living units of the owner's side, or of the other side, in the side's list order.
-std::vector<UnitCard*> StandingAllies(const UnitCard& owner, const SpellManager* manager);
-std::vector<UnitCard*> StandingEnemies(const UnitCard& owner, const SpellManager* manager);
+std::vector<BattleUnit*> StandingAllies(const BattleUnit& owner, const SpellManager* manager);
+std::vector<BattleUnit*> StandingEnemies(const BattleUnit& owner, const SpellManager* manager);
 // One card by an index drawn uniformly from 0 to count − 1; nothing, and no draw, from none.
-UnitCard* Choose(const std::vector<UnitCard*>& cards, SpellManager& manager);
+BattleUnit* Choose(const std::vector<BattleUnit*>& cards, SpellManager& manager);
 // The chance rule on the battle's draws; no battle, no effect.
 bool Triggered(const ItemSkill& skill, SpellManager* manager);
 
 // The skill's first spell component on a fresh projectile from one card to another.
-void CastAt(ItemSkill& skill, SpellManager* manager, UnitCard* from, UnitCard* to);
+void CastAt(ItemSkill& skill, SpellManager* manager, BattleUnit* from, BattleUnit* to);
 // The skill's first buff component on a fresh projectile; damage −1 leaves the amount to it.
-void BuffAt(ItemSkill& skill, SpellManager* manager, UnitCard* from, UnitCard* to,
+void BuffAt(ItemSkill& skill, SpellManager* manager, BattleUnit* from, BattleUnit* to,
             int32_t damage = -1);
 
 // d raised or lowered by x % of d, (x ÷ 100) × d in single precision, rounded half to even.

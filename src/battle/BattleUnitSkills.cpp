@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/ItemSkill.h"
 #include "spells/PassiveSkill.h"
 
@@ -10,14 +10,14 @@ namespace {
 
 // Item skills first, then passive skills in template order.
 template <class Fn>
-void ForEachSkill(const UnitCard& card, Fn&& fn) {
+void ForEachSkill(const BattleUnit& card, Fn&& fn) {
     for (const auto& skill : card.itemSkills)
         fn(*skill);
     for (const auto& skill : card.passiveSkills)
         fn(*skill);
 }
 
-const PassiveSkill* FindPassiveById(const UnitCard& card, const std::string& id) {
+const PassiveSkill* FindPassiveById(const BattleUnit& card, const std::string& id) {
     for (const auto& skill : card.passiveSkills) {
         if (skill->skillId == id)
             return skill.get();
@@ -27,57 +27,57 @@ const PassiveSkill* FindPassiveById(const UnitCard& card, const std::string& id)
 
 }  // namespace
 
-std::vector<PassiveSkill*> UnitCard::GetPassiveSkills() const {
+std::vector<PassiveSkill*> BattleUnit::GetPassiveSkills() const {
     std::vector<PassiveSkill*> out;
     for (const auto& skill : passiveSkills)
         out.push_back(skill.get());
     return out;
 }
 
-bool UnitCard::IsItemSkillEquiped(const std::string& requestedItemSkillName) const {
+bool BattleUnit::IsItemSkillEquiped(const std::string& requestedItemSkillName) const {
     return std::any_of(items.begin(), items.end(), [&](const ItemPtr& item) {
         return item && std::find(item->itemSkills.begin(), item->itemSkills.end(),
                                  requestedItemSkillName) != item->itemSkills.end();
     });
 }
 
-bool UnitCard::IsPassiveSkillEquiped(const std::string& requestedPassiveSkillId) const {
+bool BattleUnit::IsPassiveSkillEquiped(const std::string& requestedPassiveSkillId) const {
     return FindPassiveById(*this, requestedPassiveSkillId) != nullptr;
 }
 
-int32_t UnitCard::GetPassiveSkillValue(const std::string& requestedPassiveSkillId) const {
+int32_t BattleUnit::GetPassiveSkillValue(const std::string& requestedPassiveSkillId) const {
     const PassiveSkill* skill = FindPassiveById(*this, requestedPassiveSkillId);
     return skill != nullptr ? skill->val1 : 0;
 }
 
-int32_t UnitCard::GetPassiveSkillSecondValue(const std::string& requestedPassiveSkillId) const {
+int32_t BattleUnit::GetPassiveSkillSecondValue(const std::string& requestedPassiveSkillId) const {
     const PassiveSkill* skill = FindPassiveById(*this, requestedPassiveSkillId);
     return skill != nullptr ? skill->val2 : 0;
 }
 
-bool UnitCard::HasPassiveSkill(const std::string& requestedPassiveSkillName) const {
+bool BattleUnit::HasPassiveSkill(const std::string& requestedPassiveSkillName) const {
     return std::any_of(passiveSkills.begin(), passiveSkills.end(), [&](const auto& skill) {
         return skill->RecordName() == requestedPassiveSkillName;
     });
 }
 
-void UnitCard::TriggerStartTurnActions(SpellManager* manager) {
+void BattleUnit::TriggerStartTurnActions(SpellManager* manager) {
     ForEachSkill(*this, [&](ItemSkill& s) { s.StartTurnAction(this, manager); });
 }
 
-void UnitCard::TriggerEndTurnActions(SpellManager* manager) {
+void BattleUnit::TriggerEndTurnActions(SpellManager* manager) {
     ForEachSkill(*this, [&](ItemSkill& s) { s.EndTurnAction(this, manager); });
 }
 
-void UnitCard::TriggerOnDeathActions() {
+void BattleUnit::TriggerOnDeathActions() {
     ForEachSkill(*this, [&](ItemSkill& s) { s.OnDeathAction(this, spellManager); });
 }
 
-void UnitCard::TriggerStartBattleActions() {
+void BattleUnit::TriggerStartBattleActions() {
     ForEachSkill(*this, [&](ItemSkill& s) { s.StartBattleAction(this, spellManager); });
 }
 
-void UnitCard::TriggerStartWaveActions() {
+void BattleUnit::TriggerStartWaveActions() {
     ForEachSkill(*this, [&](ItemSkill& s) { s.StartWaveAction(this, spellManager); });
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "battle/BattleStatsManager.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/UnitCard.h"
 #include "spells/PassiveSkill.h"
 #include "spells/SpellButton.h"
 
@@ -16,18 +19,18 @@ std::vector<std::string>* gEvents = nullptr;
 class DeathRecorder : public SkillKind<DeathRecorder, PassiveSkill> {
   public:
     static constexpr const char* kKindName = "DeathRecorder";
-    void OnDeathAction(UnitCard*, SpellManager*) override { gEvents->push_back("death hooks"); }
+    void OnDeathAction(BattleUnit*, SpellManager*) override { gEvents->push_back("death hooks"); }
 };
 
 class StatsRecorder : public BattleListener {
   public:
-    void AmountShown(UnitCard*, UnitCard*, const ShownAmount&) override {}
-    void UnitDied(UnitCard*, UnitCard*) override { gEvents->push_back("stats"); }
+    void AmountShown(BattleUnit*, BattleUnit*, const ShownAmount&) override {}
+    void UnitDied(BattleUnit*, BattleUnit*) override { gEvents->push_back("stats"); }
 };
 
 // A card outside any scene, wired to a battle model with its log and statistics.
-struct CardBench : UnitFactory {
-    CardBench() : model(nullptr, nullptr, *this) {
+struct CardBench {
+    CardBench() : model(nullptr, nullptr) {
         gEvents = &events;
         spells = model.spellManager;
         battle = &model;
@@ -35,21 +38,27 @@ struct CardBench : UnitFactory {
         spells->listeners.push_back(&stats);
         cardTemplate = UnitCard::BuildTemplate();
     }
-    UnitCard* NewUnit(UnitSide, float) override { return nullptr; }
-    void RemoveUnits(const std::vector<UnitCard*>&) override {}
-    void Flush() override {}
     ~CardBench() { gEvents = nullptr; }
 
-    UnitCard* Card(const UnitDataTemplate* t, int32_t position, float rotation = 0.0f,
-                   bool boss = false) {
-        UnitCard* card = UnitCard::Create(root, *cardTemplate);
+    BattleUnit* Card(const UnitDataTemplate* t, int32_t position, float rotation = 0.0f,
+                     bool boss = false) {
+        BattleUnit* card = units.emplace_back(std::make_unique<BattleUnit>()).get();
         card->SetSpellManager(spells);
         card->SetupCard(t, 1, position, rotation, boss, {});
+        views[card] = UnitCard::Create(root, *cardTemplate, *card);
         return card;
     }
+    // The card showing the unit, brought up to date as a frame would.
+    UnitCard* View(const BattleUnit* unit) {
+        UnitCard* view = views.at(unit);
+        view->Refresh();
+        return view;
+    }
 
+    std::vector<std::unique_ptr<BattleUnit>> units;
     Node root{"root"};
     std::unique_ptr<Node> cardTemplate;
+    std::map<const BattleUnit*, UnitCard*> views;
     BattleModel model;
     SpellManager* spells = nullptr;
     StatsRecorder stats;
@@ -57,44 +66,44 @@ struct CardBench : UnitFactory {
     std::vector<std::string> events;
 };
 
-TEST(UnitCard, EmptyCardHoldsNoUnit) {
+TEST(BattleUnit, EmptyCardHoldsNoUnit) {
     CardBench bench;
-    UnitCard* card = bench.Card(nullptr, 1);
+    BattleUnit* card = bench.Card(nullptr, 1);
     EXPECT_TRUE(card->IsEmpty());
     EXPECT_EQ(card->GetUnitData(), nullptr);
     EXPECT_TRUE(card->GetItems().empty());
-    EXPECT_TRUE(card->emptyUnitShadow->ActiveSelf());
-    EXPECT_FALSE(card->healthBarFrame->ActiveSelf());
+    EXPECT_TRUE(bench.View(card)->emptyUnitShadow->ActiveSelf());
+    EXPECT_FALSE(bench.View(card)->healthBarFrame->ActiveSelf());
     EXPECT_EQ(card->GetPositions(), std::vector<int32_t>{1});
     EXPECT_FALSE(card->IsStunned());
 }
 
-TEST(UnitCard, DoubleSizeHoldsTwoPositionsAndDimsByBoth) {
+TEST(BattleUnit, DoubleSizeHoldsTwoPositionsAndDimsByBoth) {
     CardBench bench;
     auto onlyAtTwo = MakeSpell("Slam");
     std::const_pointer_cast<SpellData>(onlyAtTwo)->unitLocation = {0, 0, 1, 0};
     auto giant = MakeUnit("Giant", 1, 200, {onlyAtTwo}, true);
     auto imp = MakeUnit("Imp", 1, 20, {onlyAtTwo});
-    UnitCard* big = bench.Card(giant.get(), 3, UnitCard::kEnemyRotation, true);
-    UnitCard* small = bench.Card(imp.get(), 3);
+    BattleUnit* big = bench.Card(giant.get(), 3, BattleUnit::kEnemyRotation, true);
+    BattleUnit* small = bench.Card(imp.get(), 3);
     EXPECT_EQ(big->GetPositions(), (std::vector<int32_t>{3, 2}));
     EXPECT_EQ(big->GetStartingPositions(), (std::vector<int32_t>{3, 2}));
-    EXPECT_EQ(big->healthBarSize, 395);
-    EXPECT_EQ(big->healhtBar->Transform().size.x, 395.0f);
+    EXPECT_EQ(bench.View(big)->healthBarSize, 395);
+    EXPECT_EQ(bench.View(big)->healhtBar->Transform().size.x, 395.0f);
     EXPECT_EQ(big->GetSide(), UnitSide::Right);
-    EXPECT_TRUE(big->bossFrame->ActiveSelf());
-    EXPECT_FALSE(big->regularFrame->ActiveSelf());
-    EXPECT_FALSE(big->GetSpellButtons()[0]->IsDimmed());
-    EXPECT_TRUE(small->GetSpellButtons()[0]->IsDimmed());
+    EXPECT_TRUE(bench.View(big)->bossFrame->ActiveSelf());
+    EXPECT_FALSE(bench.View(big)->regularFrame->ActiveSelf());
+    EXPECT_FALSE(bench.View(big)->GetSpellButtons()[0]->IsDimmed());
+    EXPECT_TRUE(bench.View(small)->GetSpellButtons()[0]->IsDimmed());
     small->SetSinglePosition(2);
-    EXPECT_FALSE(small->GetSpellButtons()[0]->IsDimmed());
+    EXPECT_FALSE(bench.View(small)->GetSpellButtons()[0]->IsDimmed());
     EXPECT_EQ(small->GetStartingSinglePositions(), 3);
 }
 
-TEST(UnitCard, HealthBarFollowsLifeAndClamps) {
+TEST(BattleUnit, HealthBarFollowsLifeAndClamps) {
     CardBench bench;
     auto t = MakeUnit("Hero", 5, 100);
-    UnitCard* card = bench.Card(t.get(), 0);
+    BattleUnit* card = bench.Card(t.get(), 0);
     struct Step {
         int32_t amount;
         int32_t life;
@@ -104,25 +113,25 @@ TEST(UnitCard, HealthBarFollowsLifeAndClamps) {
     for (const auto& s : steps) {
         card->UpdateHealth(card, s.amount, DamageType::None);
         EXPECT_EQ(card->GetUnitData()->currentLife, s.life) << s.amount;
-        EXPECT_EQ(card->healhtBar->Transform().size.x, s.width) << s.amount;
-        EXPECT_EQ(card->healhtBar->Transform().size.y, 14.0f);
-        EXPECT_FALSE(card->deathIcon->ActiveSelf());
+        EXPECT_EQ(bench.View(card)->healhtBar->Transform().size.x, s.width) << s.amount;
+        EXPECT_EQ(bench.View(card)->healhtBar->Transform().size.y, 14.0f);
+        EXPECT_FALSE(bench.View(card)->deathIcon->ActiveSelf());
     }
 }
 
-TEST(UnitCard, DeathStepsRunOnceInOrder) {
+TEST(BattleUnit, DeathStepsRunOnceInOrder) {
     CardBench bench;
     auto t = MakeUnit("Orc", 5, 30);
-    UnitCard* killer = bench.Card(t.get(), 3);
-    UnitCard* enemy = bench.Card(t.get(), 3, UnitCard::kEnemyRotation);
+    BattleUnit* killer = bench.Card(t.get(), 3);
+    BattleUnit* enemy = bench.Card(t.get(), 3, BattleUnit::kEnemyRotation);
     enemy->passiveSkills.push_back(std::make_unique<DeathRecorder>());
     bench.model.log.clear();
 
     enemy->UpdateHealth(killer, -50, DamageType::Fire);
     EXPECT_EQ(enemy->GetUnitData()->currentLife, 0);
     EXPECT_FALSE(enemy->IsAlive());
-    EXPECT_TRUE(enemy->deathIcon->ActiveSelf());
-    EXPECT_EQ(enemy->healhtBar->Transform().size.x, 0.0f);
+    EXPECT_TRUE(bench.View(enemy)->deathIcon->ActiveSelf());
+    EXPECT_EQ(bench.View(enemy)->healhtBar->Transform().size.x, 0.0f);
     ASSERT_EQ(bench.model.log.size(), 1u);
     const auto& died = bench.model.log[0].targets.at(0);
     EXPECT_EQ(died.text, "Died");
@@ -137,7 +146,7 @@ TEST(UnitCard, DeathStepsRunOnceInOrder) {
 
     // Brought back, it can die again; a hero's death counts no kill quest.
     enemy->UpdateHealth(killer, 5, DamageType::None);
-    EXPECT_FALSE(enemy->deathIcon->ActiveSelf());
+    EXPECT_FALSE(bench.View(enemy)->deathIcon->ActiveSelf());
     enemy->UpdateHealth(killer, -5, DamageType::None);
     killer->UpdateHealth(enemy, -30, DamageType::None);
     EXPECT_EQ(bench.events,

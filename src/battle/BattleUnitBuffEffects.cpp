@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
+#include "battle/BattleUnit.h"
 #include "spells/Buff.h"
 #include "spells/DamageMath.h"
 #include "spells/SpellManager.h"
@@ -20,24 +20,25 @@ void ChangeByShare(int32_t& number, Buff& buff, int32_t sign) {
 }
 
 void ChangeResistance(int32_t& resistance, int32_t amount, int32_t sign) {
-    resistance = UnitCard::LimitResistance(SaturatingAdd(resistance, SaturatingMul(sign, amount)));
+    resistance =
+        BattleUnit::LimitResistance(SaturatingAdd(resistance, SaturatingMul(sign, amount)));
 }
 
 }  // namespace
 
-int32_t UnitCard::LimitResistance(int32_t value) {
+int32_t BattleUnit::LimitResistance(int32_t value) {
     return std::min(value, kBuffedResistanceCap);
 }
 
-void UnitCard::AddBuffStatChange(Buff* buff) {
+void BattleUnit::AddBuffStatChange(Buff* buff) {
     StatChange(buff, false);
 }
 
-void UnitCard::RemoveBuffStatChange(Buff* buff) {
+void BattleUnit::RemoveBuffStatChange(Buff* buff) {
     StatChange(buff, true);
 }
 
-void UnitCard::StatChange(Buff* buff, bool remove) {
+void BattleUnit::StatChange(Buff* buff, bool remove) {
     if (buff == nullptr || !unitData_ || !buff->GetSpellData())
         return;
     // Only what is on the unit can be taken back, and only once.
@@ -98,12 +99,12 @@ void UnitCard::StatChange(Buff* buff, bool remove) {
     }
 }
 
-void UnitCard::ForgetAsCaster() {
+void BattleUnit::ForgetAsCaster() {
     if (spellManager == nullptr || spellManager->battle == nullptr)
         return;
     // Buffs outlive the card that cast them (a poison from an enemy of the last wave): from
     // now on they tick without a caster, so without its bonuses and without a killer.
-    for (UnitCard* card : spellManager->battle->GetAllUnits()) {
+    for (BattleUnit* card : spellManager->battle->GetAllUnits()) {
         if (card == this || card->GetUnitData() == nullptr)
             continue;
         for (Buff* buff : card->GetUnitData()->buffs) {

@@ -1,6 +1,5 @@
 #include "battle/BattleModel.h"
-#include "battle/UnitCard.h"
-#include "platform/Node.h"
+#include "battle/BattleUnit.h"
 #include "spells/ItemSkill.h"
 #include "spells/PassiveSkill.h"
 #include "spells/Projectile.h"
@@ -8,7 +7,7 @@
 
 namespace gh {
 
-void UnitCard::OnDamageSpellCollisionEndActions(Projectile& projectile) {
+void BattleUnit::OnDamageSpellCollisionEndActions(Projectile& projectile) {
     for (ItemSkill* skill : SkillsInOrder())
         skill->OnThisHeroTakeDamage(projectile);
     SpellManager* manager =
@@ -16,10 +15,9 @@ void UnitCard::OnDamageSpellCollisionEndActions(Projectile& projectile) {
     if (manager == nullptr || manager->battle == nullptr)
         return;
     // A hook may change the battle (a counterattack kills, say); walk the cards as they were.
-    const std::vector<UnitCard*> cards = manager->battle->GetAllUnits();
-    for (UnitCard* card : cards) {
-        if (card == nullptr || card->IsEmpty() || card->GetNode() == nullptr ||
-            card->GetNode()->IsDestroyed()) {
+    const std::vector<BattleUnit*> cards = manager->battle->GetAllUnits();
+    for (BattleUnit* card : cards) {
+        if (card == nullptr || card->IsEmpty() || card->gone) {
             continue;
         }
         for (ItemSkill* skill : card->SkillsInOrder())
@@ -27,7 +25,7 @@ void UnitCard::OnDamageSpellCollisionEndActions(Projectile& projectile) {
     }
 }
 
-std::vector<ItemSkill*> UnitCard::SkillsInOrder() const {
+std::vector<ItemSkill*> BattleUnit::SkillsInOrder() const {
     std::vector<ItemSkill*> out;
     out.reserve(itemSkills.size() + passiveSkills.size());
     for (const auto& skill : itemSkills)
