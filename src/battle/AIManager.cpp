@@ -70,21 +70,26 @@ bool AIManager::IsItWorthCasting(const Spell& spell, const BattleUnit& /*unitCar
 }
 
 BattleUnit* AIManager::GetSemiRandomTarget(const std::vector<BattleUnit*>& targets) {
-    std::vector<BattleUnit*> weighted;
-    for (BattleUnit* target : targets) {
-        const int32_t weight = kWeightPerPosition * (target->GetSinglePosition() + 1);
-        for (int32_t i = 0; i < weight; ++i)
-            weighted.push_back(target);
-    }
-    if (weighted.empty())
+    // Each target stands in a list as many times as its weight; one draw picks a place in it.
+    auto weightOf = [](const BattleUnit* target) {
+        return std::max(0, kWeightPerPosition * (target->GetSinglePosition() + 1));
+    };
+    int32_t total = 0;
+    for (const BattleUnit* target : targets)
+        total += weightOf(target);
+    if (total == 0)
         return targets.empty() ? nullptr : targets.front();
-    const int32_t at = battle->Random().Range(0, static_cast<int32_t>(weighted.size()));
-    return weighted[static_cast<size_t>(at)];
+    int32_t at = battle->Random().Range(0, total);
+    for (BattleUnit* target : targets) {
+        at -= weightOf(target);
+        if (at < 0)
+            return target;
+    }
+    return targets.back();
 }
 
 void AIManager::PrepareAIAction(BattleUnit& unit, const std::vector<BattleUnit*>& leftUnits,
                                 const std::vector<BattleUnit*>& rightUnits) {
-    availableSpellsWithTargets.clear();
     availableSpells.clear();
     const auto& ownSide = unit.GetSide() == UnitSide::Right ? rightUnits : leftUnits;
     const auto& otherSide = unit.GetSide() == UnitSide::Right ? leftUnits : rightUnits;
@@ -93,7 +98,11 @@ void AIManager::PrepareAIAction(BattleUnit& unit, const std::vector<BattleUnit*>
             continue;
         const auto& candidates =
             spell->GetSpellData()->targetTeam == TargetTeam::Own ? ownSide : otherSide;
-        std::vector<BattleUnit*> useful;
+        // The lists are kept from turn to turn so that a decision allocates nothing.
+        if (usefulTargets_.size() == availableSpells.size())
+            usefulTargets_.emplace_back();
+        std::vector<BattleUnit*>& useful = usefulTargets_[availableSpells.size()];
+        useful.clear();
         for (BattleUnit* candidate : candidates) {
             // Dead units are never targets, so the AI never casts a resurrection.
             if (candidate->IsEmpty() ||
@@ -104,10 +113,8 @@ void AIManager::PrepareAIAction(BattleUnit& unit, const std::vector<BattleUnit*>
             }
             useful.push_back(candidate);
         }
-        if (!useful.empty()) {
-            availableSpellsWithTargets[spell] = std::move(useful);
+        if (!useful.empty())
             availableSpells.push_back(spell);
-        }
     }
 
     if (availableSpells.empty()) {
@@ -120,9 +127,10 @@ void AIManager::PrepareAIAction(BattleUnit& unit, const std::vector<BattleUnit*>
         return;
     }
     RandomSource& random = battle->Random();
-    Spell* spell = availableSpells[static_cast<size_t>(
-        random.Range(0, static_cast<int32_t>(availableSpells.size())))];
-    BattleUnit* target = GetSemiRandomTarget(availableSpellsWithTargets[spell]);
+    const auto chosen =
+        static_cast<size_t>(random.Range(0, static_cast<int32_t>(availableSpells.size())));
+    Spell* spell = availableSpells[chosen];
+    BattleUnit* target = GetSemiRandomTarget(usefulTargets_[chosen]);
     battle->StartRoutine(battle->PerformAiAttack(spell, target));
 }
 

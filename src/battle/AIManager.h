@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace gh {
@@ -34,13 +33,16 @@ class AIManager {
     static bool IsItWorthToApplyBuff(const Spell& spell, const BattleUnit& target);
 
     BattleModel* battle = nullptr;
-    std::map<Spell*, std::vector<BattleUnit*>> availableSpellsWithTargets;
+    // The spells with a useful target this turn, in the unit's order.
     std::vector<Spell*> availableSpells;
 
     // Positions 0..3 (bit per position) from which the unit would have a useful cast now.
     uint32_t UsefulPositions(const BattleUnit& unit) const;
 
   private:
+    // The useful targets of each of availableSpells, by the same index.
+    std::vector<std::vector<BattleUnit*>> usefulTargets_;
+
     bool WalkBack(BattleUnit& unit);
     bool StepTowardUse(BattleUnit& unit);
     bool MoveKeepsHeroesUseful(const BattleUnit& unit, const BattleUnit& partner) const;

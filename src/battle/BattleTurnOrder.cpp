@@ -24,15 +24,21 @@ void SortBySpeed(std::vector<BattleUnit*>& units) {
         swapIfSlower(1, 2);
         return;
     }
-    std::stable_sort(units.begin(), units.end(), [](const BattleUnit* a, const BattleUnit* b) {
-        return SpeedOf(a) > SpeedOf(b);
-    });
+    // A stable insertion sort: a handful of units, and no buffer to allocate.
+    for (size_t i = 1; i < units.size(); ++i) {
+        BattleUnit* unit = units[i];
+        size_t j = i;
+        for (; j > 0 && SpeedOf(units[j - 1]) < SpeedOf(unit); --j)
+            units[j] = units[j - 1];
+        units[j] = unit;
+    }
 }
 
 template <class Keep>
 std::vector<BattleUnit*> Gather(const std::vector<BattleUnit*>& left,
                                 const std::vector<BattleUnit*>& right, Keep keep) {
     std::vector<BattleUnit*> out;
+    out.reserve(left.size() + right.size());
     for (const auto* side : {&left, &right}) {
         for (BattleUnit* card : *side) {
             if (!card->IsEmpty() && keep(card))

@@ -8,7 +8,10 @@
 namespace gh {
 
 void BattleUnit::OnDamageSpellCollisionEndActions(Projectile& projectile) {
-    for (ItemSkill* skill : SkillsInOrder())
+    // The skills are the unit's for the whole battle: walked in place, item skills first.
+    for (const auto& skill : itemSkills)
+        skill->OnThisHeroTakeDamage(projectile);
+    for (const auto& skill : passiveSkills)
         skill->OnThisHeroTakeDamage(projectile);
     SpellManager* manager =
         projectile.spellManager != nullptr ? projectile.spellManager : spellManager;
@@ -20,7 +23,9 @@ void BattleUnit::OnDamageSpellCollisionEndActions(Projectile& projectile) {
         if (card == nullptr || card->IsEmpty() || card->gone) {
             continue;
         }
-        for (ItemSkill* skill : card->SkillsInOrder())
+        for (const auto& skill : card->itemSkills)
+            skill->OnHeroTakeDamage(projectile);
+        for (const auto& skill : card->passiveSkills)
             skill->OnHeroTakeDamage(projectile);
     }
 }

@@ -118,12 +118,15 @@ BattleRecord FightOne(const SimRequest& request, SimContent& content, const Scen
         };
     }
     BattleOutcome outcome = RunBattle(setup, options);
-    std::string end = OutcomeJson(outcome).dump();
-    digest.AddLine(end);
-    for (const UnitTally& tally : outcome.tallies)
-        digest.AddTally(tally);
-    if (request.keepLogs)
-        lines.push_back(std::move(end));
+    // The outcome's line is only wanted for a digest or a log.
+    if (request.keepLogs || request.digests) {
+        std::string end = OutcomeJson(outcome).dump();
+        digest.AddLine(end);
+        for (const UnitTally& tally : outcome.tallies)
+            digest.AddTally(tally);
+        if (request.keepLogs)
+            lines.push_back(std::move(end));
+    }
     return {outcome.result,   outcome.turns, outcome.wavesCleared, std::move(outcome.tallies),
             std::move(lines), digest.Value()};
 }

@@ -232,9 +232,12 @@ BattleLogRecord SpellManager::NewRecord(BattleUnit* unitCard, const SpellData* s
     return record;
 }
 
-void SpellManager::AddBattleLog(BattleUnit* unitCard, const BattleLogTarget& entry,
+void SpellManager::AddBattleLog(BattleUnit* unitCard, BattleLogTarget entry,
                                 const SpellData* spellData) {
-    AddBattleLogWithTargets(unitCard, {entry}, spellData);
+    if (log == nullptr)
+        return;
+    BattleLogRecord& record = log->emplace_back(NewRecord(unitCard, spellData));
+    record.targets.push_back(std::move(entry));
 }
 
 void SpellManager::AddBattleLogWithTargets(BattleUnit* unitCard,
@@ -242,13 +245,12 @@ void SpellManager::AddBattleLogWithTargets(BattleUnit* unitCard,
                                            const SpellData* spellData) {
     if (log == nullptr)
         return;
-    BattleLogRecord record = NewRecord(unitCard, spellData);
+    BattleLogRecord& record = log->emplace_back(NewRecord(unitCard, spellData));
     record.targets = std::move(targets);
-    log->push_back(std::move(record));
 }
 
-void SpellManager::AddBattleLog(const Projectile& projectile, const BattleLogTarget& entry) {
-    AddBattleLog(projectile.casterCard, entry, projectile.spellData.get());
+void SpellManager::AddBattleLog(const Projectile& projectile, BattleLogTarget entry) {
+    AddBattleLog(projectile.casterCard, std::move(entry), projectile.spellData.get());
 }
 
 void SpellManager::AddSkipTurnBattleLog(BattleUnit* unitCard) {

@@ -44,11 +44,10 @@ class SpellManager {
 
     static BattleLogTarget LogTarget(BattleUnit* target, const std::string& text, bool isCritical,
                                      Color color);
-    void AddBattleLog(BattleUnit* unitCard, const BattleLogTarget& target,
-                      const SpellData* spellData);
+    void AddBattleLog(BattleUnit* unitCard, BattleLogTarget target, const SpellData* spellData);
     void AddBattleLogWithTargets(BattleUnit* unitCard, std::vector<BattleLogTarget> targets,
                                  const SpellData* spellData);
-    void AddBattleLog(const Projectile& projectile, const BattleLogTarget& target);
+    void AddBattleLog(const Projectile& projectile, BattleLogTarget target);
     void AddSkipTurnBattleLog(BattleUnit* unitCard);
 
     // Effects still in the air.
