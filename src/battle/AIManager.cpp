@@ -150,7 +150,7 @@ bool AIManager::WalkBack(BattleUnit& unit) {
 
 bool AIManager::HasUsefulTarget(const Spell& spell, const BattleUnit& unit,
                                 int32_t position) const {
-    if (!spell.OwnerCanCastSpell({position}) || spell.IsOnCooldown())
+    if (!spell.OwnerCanCastFrom(position) || spell.IsOnCooldown())
         return false;
     const auto& candidates = spell.GetSpellData()->targetTeam == TargetTeam::Own
                                  ? battle->GetSameSideUnits(unit)
@@ -163,8 +163,8 @@ bool AIManager::HasUsefulTarget(const Spell& spell, const BattleUnit& unit,
         }
         // The unit itself would stand at `position`; a self-only spell follows it anyway.
         const bool self = c == &unit && !spell.GetSpellData()->IsSelfTarget();
-        return spell.TargetAvailableForPosition(self ? std::vector<int32_t>{position}
-                                                     : c->GetPositions());
+        return self ? spell.TargetAvailableAt(position)
+                    : spell.TargetAvailableForPosition(c->GetPositions());
     });
 }
 

@@ -186,7 +186,11 @@ std::vector<BattleUnit*> BattleModel::ValidTargets(const Spell& spell) const {
 }
 
 void BattleModel::PrepareSpellTargets(const Spell& spell) {
-    spellTargetUnits = ValidTargets(spell);
+    spellTargetUnits.clear();
+    for (BattleUnit* card : GetUnitCardsForTargets(spell)) {
+        if (IsValidTarget(spell, *card))
+            spellTargetUnits.push_back(card);
+    }
     // Enemy targets are taken from the back position forward.
     if (!spellTargetUnits.empty() && &GetUnitCardsForTargets(spell) == &rightUnits)
         std::reverse(spellTargetUnits.begin(), spellTargetUnits.end());
@@ -292,7 +296,7 @@ void BattleModel::TriggerUnitsMoveAction(BattleUnit* unit1, BattleUnit* unit2) {
             continue;
         for (const auto& skill : card->GetItemSkills())
             skill->UnitsMoveAction(card, unit1, unit2, spellManager);
-        for (PassiveSkill* skill : card->GetPassiveSkills())
+        for (const auto& skill : card->passiveSkills)
             skill->UnitsMoveAction(card, unit1, unit2, spellManager);
     }
 }

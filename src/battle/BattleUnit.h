@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/UnitData.h"
@@ -79,11 +80,11 @@ class BattleUnit {
     // --- skills ---
     const std::vector<std::unique_ptr<ItemSkill>>& GetItemSkills() const { return itemSkills; }
     std::vector<PassiveSkill*> GetPassiveSkills() const;
-    bool IsItemSkillEquiped(const std::string& requestedItemSkillName) const;
-    bool IsPassiveSkillEquiped(const std::string& requestedPassiveSkillId) const;
-    int32_t GetPassiveSkillValue(const std::string& requestedPassiveSkillId) const;
-    int32_t GetPassiveSkillSecondValue(const std::string& requestedPassiveSkillId) const;
-    bool HasPassiveSkill(const std::string& requestedPassiveSkillName) const;
+    bool IsItemSkillEquiped(std::string_view requestedItemSkillName) const;
+    bool IsPassiveSkillEquiped(std::string_view requestedPassiveSkillId) const;
+    int32_t GetPassiveSkillValue(std::string_view requestedPassiveSkillId) const;
+    int32_t GetPassiveSkillSecondValue(std::string_view requestedPassiveSkillId) const;
+    bool HasPassiveSkill(std::string_view requestedPassiveSkillName) const;
     void TriggerStartTurnActions(SpellManager* manager);
     void TriggerEndTurnActions(SpellManager* manager);
     void TriggerOnDeathActions();

@@ -17,7 +17,7 @@ void ForEachSkill(const BattleUnit& card, Fn&& fn) {
         fn(*skill);
 }
 
-const PassiveSkill* FindPassiveById(const BattleUnit& card, const std::string& id) {
+const PassiveSkill* FindPassiveById(const BattleUnit& card, std::string_view id) {
     for (const auto& skill : card.passiveSkills) {
         if (skill->skillId == id)
             return skill.get();
@@ -34,28 +34,28 @@ std::vector<PassiveSkill*> BattleUnit::GetPassiveSkills() const {
     return out;
 }
 
-bool BattleUnit::IsItemSkillEquiped(const std::string& requestedItemSkillName) const {
+bool BattleUnit::IsItemSkillEquiped(std::string_view requestedItemSkillName) const {
     return std::any_of(items.begin(), items.end(), [&](const ItemPtr& item) {
         return item && std::find(item->itemSkills.begin(), item->itemSkills.end(),
                                  requestedItemSkillName) != item->itemSkills.end();
     });
 }
 
-bool BattleUnit::IsPassiveSkillEquiped(const std::string& requestedPassiveSkillId) const {
+bool BattleUnit::IsPassiveSkillEquiped(std::string_view requestedPassiveSkillId) const {
     return FindPassiveById(*this, requestedPassiveSkillId) != nullptr;
 }
 
-int32_t BattleUnit::GetPassiveSkillValue(const std::string& requestedPassiveSkillId) const {
+int32_t BattleUnit::GetPassiveSkillValue(std::string_view requestedPassiveSkillId) const {
     const PassiveSkill* skill = FindPassiveById(*this, requestedPassiveSkillId);
     return skill != nullptr ? skill->val1 : 0;
 }
 
-int32_t BattleUnit::GetPassiveSkillSecondValue(const std::string& requestedPassiveSkillId) const {
+int32_t BattleUnit::GetPassiveSkillSecondValue(std::string_view requestedPassiveSkillId) const {
     const PassiveSkill* skill = FindPassiveById(*this, requestedPassiveSkillId);
     return skill != nullptr ? skill->val2 : 0;
 }
 
-bool BattleUnit::HasPassiveSkill(const std::string& requestedPassiveSkillName) const {
+bool BattleUnit::HasPassiveSkill(std::string_view requestedPassiveSkillName) const {
     return std::any_of(passiveSkills.begin(), passiveSkills.end(), [&](const auto& skill) {
         return skill->RecordName() == requestedPassiveSkillName;
     });

@@ -21,7 +21,10 @@ class Spell {
     Spell& operator=(const Spell&) = delete;
 
     bool OwnerCanCastSpell(const std::vector<int32_t>& positions) const;
+    // The same for one position (no list to build).
+    bool OwnerCanCastFrom(int32_t position) const;
     bool TargetAvailableForPosition(const std::vector<int32_t>& positions) const;
+    bool TargetAvailableAt(int32_t position) const;
     bool TargetAvailableByHealth(int32_t health) const;
     bool IsSpellSingleTarget() const;
     bool IsSpellRandomTarget() const;
@@ -46,6 +49,8 @@ class Spell {
 
   private:
     void CooldownChanged() const;
+    bool CastableFrom(const int32_t* first, const int32_t* last) const;
+    bool TargetAvailable(const int32_t* first, const int32_t* last) const;
 };
 
 // Whether a position mask allows position p; positions off the board never count.

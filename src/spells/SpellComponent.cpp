@@ -110,7 +110,7 @@ bool SpellComponent::IsMiss(Projectile& projectile) {
     if (DodgeIsCancelled(caster, *target))
         dodged = false;
     // Only passive skills answer a dodge check.
-    for (PassiveSkill* skill : target->GetPassiveSkills()) {
+    for (const auto& skill : target->passiveSkills) {
         if (dodged)
             skill->CounterAttackOnDodgeAction(caster, target, projectile.spellManager);
         else

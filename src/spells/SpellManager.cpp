@@ -143,6 +143,8 @@ void SpellManager::UpdateCooldowns(BattleUnit& unitCard) {
 void SpellManager::PerformBuffs(BattleUnit& unitCard, BuffPerformTime buffPerformTime) {
     if (unitCard.GetUnitData() == nullptr)
         return;
+    if (unitCard.GetUnitData()->buffs.empty())
+        return;
     const std::vector<Buff*> buffs = unitCard.GetUnitData()->buffs;
     std::vector<Buff*> spent;
     for (Buff* buff : buffs) {
