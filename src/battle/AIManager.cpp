@@ -23,12 +23,6 @@ bool AnyBuff(const BattleUnit& card, Pred pred) {
     });
 }
 
-int32_t SpellIndex(const BattleUnit& unit, const Spell* spell) {
-    const auto& spells = unit.GetSpells();
-    const auto at = std::find(spells.begin(), spells.end(), spell);
-    return at == spells.end() ? -1 : static_cast<int32_t>(at - spells.begin());
-}
-
 }  // namespace
 
 bool AIManager::IsItWorthCastingHeal(const Spell& spell, const BattleUnit& target) {
@@ -237,62 +231,6 @@ bool AIManager::StepTowardUse(BattleUnit& unit) {
         return false;
     }
     return static_cast<bool>(battle->Execute(BattleCommand::Move(&unit, partner).ByAI()));
-}
-
-// --- the battle's side of the hand-over ---
-
-void BattleModel::HandToAI(BattleUnit& unit) {
-    if (unit.GetSide() == UnitSide::Left) {
-        RecordedOrder order = OrderOf(BattleCommand::Skip(&unit));
-        order.kind = RecordedOrder::Kind::Ai;
-        orders.push_back(order);
-    }
-    if (hooks.prepareAIAction)
-        hooks.prepareAIAction(unit);
-    else
-        aiManager->PrepareAIAction(unit, leftUnits, rightUnits);
-}
-
-void BattleModel::SetAutoBattle(bool on) {
-    if (autoBattle == on)
-        return;
-    autoBattle = on;
-    if (observer != nullptr)
-        observer->AutoBattleChanged();
-    BattleUnit* unit = selectedUnit;
-    // A hero waiting for the player is handed over at once; turning it off leaves any attack
-    // the AI has already chosen to be refused, and the player decides.
-    if (!on || unit == nullptr || unit->GetSide() != UnitSide::Left || !awaitingCommand_ ||
-        titleShowing_ || castingSpell) {
-        return;
-    }
-    if (observer != nullptr)
-        observer->ChoiceEnded(BattleObserver::ChoiceEnd::AutoBattle);
-    HandToAI(*unit);
-}
-
-void BattleModel::SetEnemiesByAI(bool on) {
-    if (fullUnitsControll == !on)
-        return;
-    fullUnitsControll = !on;
-    BattleUnit* unit = selectedUnit;
-    if (!on || unit == nullptr || unit->GetSide() != UnitSide::Right || !awaitingCommand_ ||
-        titleShowing_ || castingSpell) {
-        return;
-    }
-    HandToAI(*unit);
-}
-
-Routine BattleModel::PerformAiAttack(Spell* randomSpell, BattleUnit* randomTarget) {
-    BattleUnit* caster = selectedUnit;
-    const int32_t turn = currentTurn;
-    co_await Wait(kAiAttackWait);
-    // The battle may have moved on meanwhile (a wave ended, auto battle was turned off).
-    if (caster == nullptr || caster != selectedUnit || turn != currentTurn)
-        co_return;
-    const int32_t index = SpellIndex(*caster, randomSpell);
-    if (!Execute(BattleCommand::Cast(caster, index, randomTarget).ByAI()))
-        Execute(BattleCommand::Skip(caster).ByAI());
 }
 
 }  // namespace gh
