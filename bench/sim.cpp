@@ -1,24 +1,39 @@
 #include <benchmark/benchmark.h>
 
-#include <thread>
+#include <array>
+#include <cstdint>
+#include <string>
 
+#include "dungeons/DungeonBattleHooks.h"
+#include "dungeons/DungeonWaves.h"
+#include "items/ItemsGenerator.h"
+#include "platform/Random.h"
+#include "progression/GlobalData.h"
+#include "sim/BattleRun.h"
+#include "sim/SimContent.h"
 #include "sim/SimRunner.h"
 
 namespace gh {
 namespace {
 
+constexpr int32_t kLevel = 5;
+const std::array<const char*, 4> kTeam{"Nord Squire", "Nord Priest", "Elf Hunter", "Elf Mage"};
+
 // Four level-5 first-tier heroes against a random level-5 Normal dungeon, as
 // `grimhollow-tools sim` fights them; the argument is the number of threads (0: every core).
-// The scaling asked of it: at J threads, at least 0.8 x J times the one-thread rate.
+// Each thread loads its own content first, so the run is long enough for the battles, not the
+// loading, to set the rate. The scaling asked of it: at J threads, at least 0.8 x J times the
+// one-thread rate.
 void BM_SimRandomDungeonLevel5(benchmark::State& state) {
     SimRequest request;
     request.assets = GRIMHOLLOW_ASSETS;
     request.dungeon = true;
-    request.level = 5;
+    request.level = kLevel;
     request.difficulty = DungeonDifficulty::Normal;
-    request.team = {{"Nord Squire", 5}, {"Nord Priest", 5}, {"Elf Hunter", 5}, {"Elf Mage", 5}};
+    for (const char* name : kTeam)
+        request.team.push_back({name, kLevel});
     request.jobs = static_cast<int32_t>(state.range(0));
-    request.battles = 240;
+    request.battles = 4000;
     int64_t battles = 0;
     for (auto _ : state) {
         const SimSummary s = RunSim(request);
@@ -37,6 +52,78 @@ BENCHMARK(BM_SimRandomDungeonLevel5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+// The random dungeon's choice, which the wave generator reads, for the benchmark's length.
+class LevelFiveNormal {
+  public:
+    LevelFiveNormal()
+        : type_(GlobalData::dungeonTypeToLoad),
+          level_(GlobalData::randomDungeonLevel),
+          difficulty_(GlobalData::randomDungeonDifficulty) {
+        GlobalData::dungeonTypeToLoad = DungeonType::Random;
+        GlobalData::randomDungeonLevel = kLevel;
+        GlobalData::randomDungeonDifficulty = DungeonDifficulty::Normal;
+    }
+    ~LevelFiveNormal() {
+        GlobalData::dungeonTypeToLoad = type_;
+        GlobalData::randomDungeonLevel = level_;
+        GlobalData::randomDungeonDifficulty = difficulty_;
+    }
+    LevelFiveNormal(const LevelFiveNormal&) = delete;
+    LevelFiveNormal& operator=(const LevelFiveNormal&) = delete;
+
+  private:
+    DungeonType type_;
+    int32_t level_;
+    DungeonDifficulty difficulty_;
+};
+
+// One battle of the same dungeon and team as above, from its seed, as sim fights it. Only
+// the fight is timed: the waves are drawn with the clock stopped.
+bool FightOne(SimContent& content, uint64_t seed, benchmark::State* timing) {
+    if (timing != nullptr)
+        timing->PauseTiming();
+    SeededRandom random(seed);
+    ItemsGenerator items(random, content.loot);
+    DungeonWaves waves(random, content.dungeons, items);
+    std::array<HeroPtr, 4> slots;
+    std::array<BattleUnitSetup, 4> heroes;
+    for (size_t i = 0; i < kTeam.size(); ++i) {
+        slots[i] = std::make_shared<HeroData>();
+        heroes[i].unitTemplate = content.library.GetUnitTemplate(kTeam[i]);
+        heroes[i].level = kLevel;
+    }
+    BattleInput input = waves.PrepareBattle(slots, false);
+    input.heroes = {};
+    BattleSetup setup = ToBattleSetup(input, content.library);
+    setup.heroes = heroes;
+    BattleRunOptions options;
+    options.resources = &content.resources;
+    options.skills = &content.skills;
+    options.random = &random;
+    options.generateEnemyItems = [&waves](const BattleUnitSetup& entry) {
+        return waves.GenerateEnemyItems(entry.items);
+    };
+    if (timing != nullptr)
+        timing->ResumeTiming();
+    return RunBattle(setup, options).result == BattleOutcome::Result::Won;
+}
+
+// The battle model alone on one thread, its content loaded and warmed by a first battle
+// beforehand: battles a second (items_per_second).
+void BM_BattleModelLevel5(benchmark::State& state) {
+    const LevelFiveNormal choice;
+    SimContent content(GRIMHOLLOW_ASSETS);
+    FightOne(content, 0, nullptr);
+    uint64_t seed = 1;
+    int64_t won = 0;
+    for (auto _ : state)
+        won += FightOne(content, seed++, &state) ? 1 : 0;
+    state.counters["won"] =
+        benchmark::Counter(static_cast<double>(won) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BattleModelLevel5)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace gh
