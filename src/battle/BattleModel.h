@@ -112,6 +112,9 @@ class BattleModel {
 
     RandomSource& Random() const { return *random_; }
     SpellManager& Spells() { return spells_; }
+    // Every step the rules take, in order, to whoever listens (a battle nobody listens to
+    // builds no event).
+    BattleEvents& Events() { return spells_.events; }
 
     // Switches.
     bool fullUnitsControll = false;

@@ -125,6 +125,7 @@ CommandResult BattleModel::Cast(BattleUnit& unit, int32_t spellIndex, BattleUnit
     }
     if (observer != nullptr)
         observer->CastStarted(unit, *spell);
+    spellManager->Emit([&] { return BattleEvent::CastStarted(unit, *spell->GetSpellData()); });
     castingSpell = true;
     awaitingCommand_ = false;
     StartRoutine(PrepareToCastSpell(target, spell));
@@ -292,6 +293,7 @@ void BattleModel::ExchangePlaces(BattleUnit* unit1, BattleUnit* unit2) {
     unit1->SetSinglePosition(p2);
     unit2->SetSinglePosition(p1);
     std::swap(unit1->boardX, unit2->boardX);
+    spellManager->Emit([&] { return BattleEvent::Move(*unit1, *unit2); });
 }
 
 void BattleModel::TriggerUnitsMoveAction(BattleUnit* unit1, BattleUnit* unit2) {

@@ -102,6 +102,7 @@ void BattleUnit::UpdateHealth(BattleUnit* casterCard, int32_t amount, DamageType
 
 void BattleUnit::RunDeathSteps(BattleUnit* casterCard) {
     if (spellManager != nullptr) {
+        spellManager->Emit([&] { return BattleEvent::Death(*this, casterCard); });
         spellManager->AddBattleLog(this, SpellManager::LogTarget(this, "Died", false, kDamageRed),
                                    nullptr);
     }

@@ -9,6 +9,7 @@
 #include "spells/DamageMath.h"
 #include "spells/Projectile.h"
 #include "spells/SkillNames.h"
+#include "spells/SpellManager.h"
 
 namespace gh {
 namespace {
@@ -92,6 +93,9 @@ void Buff::RemoveBuff() {
         auto& list = ownerCard->GetUnitData()->buffs;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
+    if (spellManager != nullptr)
+        spellManager->Emit(
+            [&] { return BattleEvent::OfBuff(BattleEvent::Kind::BuffRemoved, *this); });
 }
 
 std::string Buff::GetFormatedDescription() const {

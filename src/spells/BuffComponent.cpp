@@ -75,12 +75,16 @@ Buff* BuffComponent::ApplyCommon(Projectile& projectile) {
         present->SetTurns(spell.turns);
         present->SetDamageFromProjectile(projectile);
         existed = true;
+        manager->Emit(
+            [&] { return BattleEvent::OfBuff(BattleEvent::Kind::BuffRefreshed, *present); });
     }
     Buff* created = nullptr;
     if (!existed) {
         created = &target->GetUnitData()->AddBuff();
         buff = created;
         created->SetupBuff(projectile);
+        manager->Emit(
+            [&] { return BattleEvent::OfBuff(BattleEvent::Kind::BuffApplied, *created); });
     }
     manager->AddBattleLog(projectile,
                           SpellManager::LogTarget(target, "Buff", false, GetWhiteColor()));

@@ -82,7 +82,7 @@ bool RegenBuff::PerformBuff() {
     BattleUnit* owner = b->GetOwnerCard();
     BattleUnit* caster = b->GetCasterCard();
     b->GetSpellManager()->CreateCombatText(owner, caster, std::to_string(amount), GetGreenColor(),
-                                           false);
+                                           false, SpellManager::AmountFrom::Tick);
     owner->UpdateHealth(caster, amount, DamageType::None);
     return false;
 }
@@ -111,7 +111,7 @@ bool DotBuff::PerformBuff() {
     tick->damage = amount;
     tick->isCritical = critical;
     tick->combatTextColor = GetRedColor();
-    manager->CreateCombatText(*tick);
+    manager->CreateCombatText(*tick, SpellManager::AmountFrom::Tick);
     b->GetOwnerCard()->UpdateHealth(b->GetCasterCard(), -amount, DamageType::None);
     return false;
 }

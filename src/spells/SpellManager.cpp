@@ -77,6 +77,9 @@ void SpellManager::Launch(ProjectilePtr projectile) {
         instant ? to
                 : board::MarkerCentre(caster.GetSide(), caster.boardX, caster.IsDoubleSizeUnit());
     const double seconds = flight::Seconds(from, to, instant);
+    Emit([&] {
+        return BattleEvent::ProjectileSent(caster, target, spell, battle->BattleTime() + seconds);
+    });
     const uint64_t id = nextFlight_++;
     inFlight_.push_back({id, projectile, {}});
     // The flight is the rules' own timer; the screen's effect only shows it.
@@ -182,25 +185,38 @@ void SpellManager::RemovInvalidBuffs(const std::vector<BattleUnit*>& allUnits) {
     }
 }
 
-void SpellManager::CreateCombatText(Projectile& projectile) {
+void SpellManager::CreateCombatText(Projectile& projectile, AmountFrom from) {
     const std::string text = projectile.isMiss ? "Dodge" : std::to_string(projectile.damage);
     if (view != nullptr && projectile.targetCard != nullptr) {
         view->CombatTextShown(
             projectile.targetCard, text, projectile.combatTextColor, projectile.isCritical,
             projectile.isMiss ? CombatTextPlace::Beside : CombatTextPlace::Scattered);
     }
+    const ShownAmount shown = ShownAmount::Of(text, projectile.combatTextColor);
+    Emit([&] {
+        return BattleEvent::Amount(AmountKind(shown, from), projectile.targetCard,
+                                   projectile.casterCard, shown, projectile.isCritical,
+                                   projectile.isMiss);
+    });
     AddBattleLog(projectile, LogTarget(projectile.targetCard, text, projectile.isCritical,
                                        projectile.combatTextColor));
-    const ShownAmount shown = ShownAmount::Of(text, projectile.combatTextColor);
     for (BattleListener* listener : listeners)
         listener->AmountShown(projectile.targetCard, projectile.casterCard, shown);
 }
 
 void SpellManager::CreateCombatText(BattleUnit* targetCard, BattleUnit* casterCard,
-                                    const std::string& text, Color color, bool isCrit) {
+                                    const std::string& text, Color color, bool isCrit,
+                                    AmountFrom from) {
     if (view != nullptr && targetCard != nullptr)
         view->CombatTextShown(targetCard, text, color, isCrit, CombatTextPlace::BesideScattered);
     const ShownAmount shown = ShownAmount::Of(text, color);
+    // A word ("Immune", "Rooted") is only in the log.
+    if (shown.kind != ShownAmount::Kind::None) {
+        Emit([&] {
+            return BattleEvent::Amount(AmountKind(shown, from), targetCard, casterCard, shown,
+                                       isCrit, false);
+        });
+    }
     for (BattleListener* listener : listeners)
         listener->AmountShown(targetCard, casterCard, shown);
     AddBattleLog(casterCard, LogTarget(targetCard, text, false, color), nullptr);
@@ -240,6 +256,7 @@ void SpellManager::AddBattleLog(BattleUnit* unitCard, BattleLogTarget entry,
         return;
     BattleLogRecord& record = log->emplace_back(NewRecord(unitCard, spellData));
     record.targets.push_back(std::move(entry));
+    Emit([&] { return BattleEvent::Log(record, log->size() - 1); });
 }
 
 void SpellManager::AddBattleLogWithTargets(BattleUnit* unitCard,
@@ -249,6 +266,7 @@ void SpellManager::AddBattleLogWithTargets(BattleUnit* unitCard,
         return;
     BattleLogRecord& record = log->emplace_back(NewRecord(unitCard, spellData));
     record.targets = std::move(targets);
+    Emit([&] { return BattleEvent::Log(record, log->size() - 1); });
 }
 
 void SpellManager::AddBattleLog(const Projectile& projectile, BattleLogTarget entry) {
@@ -257,6 +275,18 @@ void SpellManager::AddBattleLog(const Projectile& projectile, BattleLogTarget en
 
 void SpellManager::AddSkipTurnBattleLog(BattleUnit* unitCard) {
     AddBattleLog(unitCard, LogTarget(unitCard, "Skip", false, kWhite), nullptr);
+}
+
+BattleEvent::Kind SpellManager::AmountKind(const ShownAmount& shown, AmountFrom from) {
+    if (from == AmountFrom::Tick)
+        return BattleEvent::Kind::Tick;
+    return shown.kind == ShownAmount::Kind::Healing ? BattleEvent::Kind::Heal
+                                                    : BattleEvent::Kind::Hit;
+}
+
+void SpellManager::Send(BattleEvent event) const {
+    event.time = battle != nullptr ? battle->BattleTime() : 0.0;
+    events.Send(event);
 }
 
 void SpellManager::PlaySound(const std::string& clip) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleLog.h"
 #include "platform/Routine.h"
 #include "spells/Projectile.h"
@@ -38,9 +39,12 @@ class SpellManager {
     void PerformBuffs(BattleUnit& unitCard, BuffPerformTime buffPerformTime);
     void RemovInvalidBuffs(const std::vector<BattleUnit*>& allUnits);
 
-    void CreateCombatText(Projectile& projectile);
+    // What a shown amount comes from: a landing (a hit or a heal, as its colour says) or a
+    // buff's turn on its owner.
+    enum class AmountFrom { Landing, Tick };
+    void CreateCombatText(Projectile& projectile, AmountFrom from = AmountFrom::Landing);
     void CreateCombatText(BattleUnit* targetCard, BattleUnit* casterCard, const std::string& text,
-                          Color color, bool isCrit);
+                          Color color, bool isCrit, AmountFrom from = AmountFrom::Landing);
 
     static BattleLogTarget LogTarget(BattleUnit* target, const std::string& text, bool isCritical,
                                      Color color);
@@ -59,6 +63,14 @@ class SpellManager {
     // A card is going away: effects from or to it never land.
     void ForgetCard(BattleUnit* card);
 
+    // Hands the event `make()` builds, stamped with the battle's time, to the listeners; with
+    // nobody listening nothing is built.
+    template <class Make>
+    void Emit(Make&& make) {
+        if (events.Listened())
+            Send(make());
+    }
+
     BattleModel* battle = nullptr;
     RandomSource* random = nullptr;
     SkillLibrary* skillLibrary = nullptr;
@@ -67,9 +79,13 @@ class SpellManager {
     std::vector<BattleListener*> listeners;
     // The screen, when there is one.
     SpellView* view = nullptr;
+    // Every step of the rules, in order, for whoever listens.
+    BattleEvents events;
 
   private:
     void PlaySound(const std::string& clip);
+    void Send(BattleEvent event) const;
+    static BattleEvent::Kind AmountKind(const ShownAmount& shown, AmountFrom from);
     BattleLogRecord NewRecord(BattleUnit* unitCard, const SpellData* spellData) const;
     void Send(BattleUnit* targetCard, BattleUnit* casterCard, const SpellDataPtr& spellData,
               Spell* spell);
