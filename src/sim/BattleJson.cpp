@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle/BattleModel.h"
+#include "battle/BattleUnit.h"
+#include "spells/SpellData.h"
+
 namespace gh {
 
 namespace {
@@ -14,6 +18,32 @@ int Channel(float v) {
 
 const char* SideName(UnitSide side) {
     return side == UnitSide::Left ? "hero" : "enemy";
+}
+
+double Millis(double seconds) {
+    return std::round(seconds * 1000.0) / 1000.0;
+}
+
+nlohmann::ordered_json UnitJson(const BattleUnit* unit) {
+    if (unit == nullptr)
+        return nullptr;
+    return {{"side", SideName(unit->GetSide())},
+            {"position", unit->GetSinglePosition()},
+            {"name", unit->DisplayName()}};
+}
+
+const char* ShownName(ShownAmount::Kind kind) {
+    switch (kind) {
+        case ShownAmount::Kind::Damage:
+            return "damage";
+        case ShownAmount::Kind::Healing:
+            return "healing";
+        case ShownAmount::Kind::Number:
+            return "number";
+        case ShownAmount::Kind::None:
+            return "word";
+    }
+    return "word";
 }
 
 }  // namespace
@@ -45,6 +75,52 @@ nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record, bool withTim
     out["spell"] = record.spellSprite ? nlohmann::ordered_json(record.spellName)
                                       : nlohmann::ordered_json(nullptr);
     out["targets"] = std::move(targets);
+    return out;
+}
+
+nlohmann::ordered_json EventJson(const BattleEvent& e, const BattleModel& battle) {
+    using K = BattleEvent::Kind;
+    nlohmann::ordered_json out = {{"event", EventKindName(e.kind)}, {"time", Millis(e.time)}};
+    switch (e.kind) {
+        case K::CastStarted:
+            out["caster"] = UnitJson(e.unit);
+            out["spell"] = e.spell->spellName;
+            break;
+        case K::ProjectileSent:
+            out["caster"] = UnitJson(e.unit);
+            out["target"] = UnitJson(e.other);
+            out["spell"] = e.spell->spellName;
+            out["landsAt"] = Millis(e.landsAt);
+            break;
+        case K::Hit:
+        case K::Heal:
+        case K::Tick:
+            out["target"] = UnitJson(e.unit);
+            out["caster"] = UnitJson(e.other);
+            out["amount"] = e.amount;
+            out["shown"] = ShownName(e.shown);
+            out["critical"] = e.critical;
+            out["dodged"] = e.dodged;
+            break;
+        case K::BuffApplied:
+        case K::BuffRefreshed:
+        case K::BuffRemoved:
+            out["owner"] = UnitJson(e.unit);
+            out["caster"] = UnitJson(e.other);
+            out["spell"] = e.spell != nullptr ? e.spell->spellName : std::string();
+            out["turns"] = e.turns;
+            break;
+        case K::Death:
+            out["unit"] = UnitJson(e.unit);
+            out["killer"] = UnitJson(e.other);
+            break;
+        case K::Move:
+            out["units"] = {UnitJson(e.unit), UnitJson(e.other)};
+            break;
+        case K::LogRecord:
+            out["record"] = LogRecordJson(battle.log.at(e.recordIndex));
+            break;
+    }
     return out;
 }
 

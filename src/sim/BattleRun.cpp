@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "battle/BattleEvent.h"
 #include "battle/BattleListener.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleUnit.h"
@@ -86,6 +87,17 @@ class TallyStats : public BattleListener {
     std::deque<UnitTally> tallies_;  // keeps addresses while cards join
 };
 
+class EventRelay final : public BattleEventListener {
+  public:
+    EventRelay(const BattleRunOptions& options, const BattleModel& battle)
+        : options_(options), battle_(battle) {}
+    void OnBattleEvent(const BattleEvent& event) override { options_.onEvent(event, battle_); }
+
+  private:
+    const BattleRunOptions& options_;
+    const BattleModel& battle_;
+};
+
 // Game frames a shown frame runs: a skipped battle runs ten seconds of them at once.
 constexpr int32_t kSkipFrames = 600;
 
@@ -123,6 +135,9 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
         return card.GetUnitData()->unitName;
     };
     battle.spellManager->listeners.push_back(&stats);
+    EventRelay relay(options, battle);
+    if (options.onEvent)
+        battle.Events().Listen(relay);
     // A shown frame at the battle's speed; "Skip" runs ten seconds of frames in one.
     int32_t framesPerShown = options.speed > 1 ? options.speed : 1;
     feed.Attach(battle, [&battle, &framesPerShown] {

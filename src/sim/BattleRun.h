@@ -12,6 +12,8 @@
 
 namespace gh {
 
+class BattleModel;
+struct BattleEvent;
 class RandomSource;
 class Resources;
 class SkillLibrary;
@@ -72,6 +74,9 @@ struct BattleRunOptions {
     bool skipAfterOrders = false;
     // Every battle-log record as it is made.
     std::function<void(const BattleLogRecord&)> onLog;
+    // Every step of the rules as it happens, with the battle that made it; none: the battle
+    // builds no events.
+    std::function<void(const BattleEvent&, const BattleModel&)> onEvent;
 };
 
 // Runs one battle headless on a virtual clock, from the setup to won, lost, or the turn

@@ -88,9 +88,15 @@ BattleOutcome FightScenarioFile(const std::filesystem::path& file, SimContent& c
     options.commands = &scenario.commands;
     options.enemyCommands = &scenario.enemyCommands;
     options.commandsFile = scenario.file;
-    options.onLog = [&line, print](const BattleLogRecord& record) {
-        line(LogRecordJson(record, print.times).dump());
-    };
+    if (print.events) {
+        options.onEvent = [&line](const BattleEvent& event, const BattleModel& battle) {
+            line(EventJson(event, battle).dump());
+        };
+    } else {
+        options.onLog = [&line, print](const BattleLogRecord& record) {
+            line(LogRecordJson(record, print.times).dump());
+        };
+    }
     BattleOutcome outcome = RunBattle(scenario.setup, options);
     line(OutcomeJson(outcome).dump());
     if (print.stats)

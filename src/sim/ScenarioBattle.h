@@ -20,8 +20,9 @@ struct SimContent;
 // file or a refused command.
 // How much `battle` prints beside the log and the outcome.
 struct ScenarioPrint {
-    bool times = false;  // each record's battle-clock second
-    bool stats = false;  // a last line with the statistics and the rewards
+    bool times = false;   // each record's battle-clock second
+    bool stats = false;   // a last line with the statistics and the rewards
+    bool events = false;  // every step of the rules instead of the records alone
 };
 
 BattleOutcome FightScenarioFile(const std::filesystem::path& file, SimContent& content,

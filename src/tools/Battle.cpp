@@ -17,6 +17,7 @@ namespace {
 
 const char* const kUsage =
     "Usage: grimhollow-tools battle SCENARIO.json [--seed N] [--assets DIR] [--times] [--stats]\n"
+    "                              [--events]\n"
     "Fights the battle a scenario file describes, headless on a virtual clock, and prints one\n"
     "JSON object per line for every battle-log record, then one with the outcome and each\n"
     "unit's life. The heroes follow the file's commands; when they run out, the AI decides\n"
@@ -26,6 +27,8 @@ const char* const kUsage =
     "  --assets D  asset folder (default: the installed content)\n"
     "  --times     each record also gives the battle-clock second it was made at (\"time\")\n"
     "  --stats     a last line with every unit's statistics and the battle's rewards\n"
+    "  --events    every step of the rules instead (casts, projectiles, hits, heals, buffs,\n"
+    "              ticks, deaths, moves, and each record as a \"log\" event), one per line\n"
     "Exit status: 0 when the battle ran (won, lost or stopped at its turn limit), 1 when the\n"
     "file is wrong or the battle refused one of its commands, 2 for a bad command line.\n";
 
@@ -40,6 +43,8 @@ int Run(const std::vector<std::string>& args) {
             print.times = true;
         } else if (a == "--stats") {
             print.stats = true;
+        } else if (a == "--events") {
+            print.events = true;
         } else if (a == "--seed" || a == "--assets") {
             if (i + 1 >= args.size()) {
                 std::fprintf(stderr, "grimhollow-tools battle: %s needs a value\n\n%s", a.c_str(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,42 @@ TEST(Sim, ClassesCountBothSidesByWhatWasShown) {
     EXPECT_DOUBLE_EQ(s.classes[1].damageDealt, s.classes[0].damageTaken);
     EXPECT_GT(s.classes[0].damageDealt, 0);
     EXPECT_DOUBLE_EQ(s.classes[1].deaths + s.classes[0].deaths, 1.0);
+}
+
+// With events, the battle is the same and its records come as "log" events in their places,
+// among the steps that made them, on a clock that never goes back.
+TEST(WholeBattle, EventsCarryEveryRecordInOrderAmongTheSteps) {
+    const std::string file = kFixtures + "/scenarios/party.json";
+    SimContent content(kFixtures);
+    std::vector<std::string> plain, events;
+    FightScenarioFile(file, content, std::nullopt,
+                      [&plain](const std::string& line) { plain.push_back(line); });
+    ScenarioPrint print;
+    print.events = true;
+    FightScenarioFile(
+        file, content, std::nullopt, [&events](const std::string& line) { events.push_back(line); },
+        print);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), plain.back());  // the same outcome
+
+    std::vector<std::string> records;
+    std::set<std::string> kinds;
+    double last = 0.0;
+    for (size_t i = 0; i + 1 < events.size(); ++i) {
+        const auto e = nlohmann::ordered_json::parse(events[i]);
+        const std::string kind = e.at("event");
+        kinds.insert(kind);
+        EXPECT_GE(e.at("time").get<double>(), last) << events[i];
+        last = e.at("time").get<double>();
+        if (kind == "log")
+            records.push_back(e.at("record").dump());
+    }
+    EXPECT_EQ(records, std::vector<std::string>(plain.begin(), plain.end() - 1));
+    for (const char* kind : {"castStarted", "projectileSent", "hit", "heal", "tick", "buffApplied",
+                             "buffRemoved", "death", "move"}) {
+        EXPECT_TRUE(kinds.count(kind)) << kind;
+    }
 }
 
 }  // namespace
