@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/BattleEvent.h"
 #include "dungeons/DungeonBattleHooks.h"
 #include "dungeons/DungeonWaves.h"
 #include "items/ItemsGenerator.h"
@@ -80,7 +81,9 @@ class LevelFiveNormal {
 
 // One battle of the same dungeon and team as above, from its seed, as sim fights it. Only
 // the fight is timed: the waves are drawn with the clock stopped.
-bool FightOne(SimContent& content, uint64_t seed, benchmark::State* timing) {
+// With `events`, every event of the battle is counted as it comes.
+bool FightOne(SimContent& content, uint64_t seed, benchmark::State* timing,
+              int64_t* events = nullptr) {
     if (timing != nullptr)
         timing->PauseTiming();
     SeededRandom random(seed);
@@ -104,6 +107,8 @@ bool FightOne(SimContent& content, uint64_t seed, benchmark::State* timing) {
     options.generateEnemyItems = [&waves](const BattleUnitSetup& entry) {
         return waves.GenerateEnemyItems(entry.items);
     };
+    if (events != nullptr)
+        options.onEvent = [events](const BattleEvent&, const BattleModel&) { ++*events; };
     if (timing != nullptr)
         timing->ResumeTiming();
     return RunBattle(setup, options).result == BattleOutcome::Result::Won;
@@ -124,6 +129,21 @@ void BM_BattleModelLevel5(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BattleModelLevel5)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The same with a listener told of every event: what hearing the battle step by step costs.
+void BM_BattleModelLevel5WithEvents(benchmark::State& state) {
+    const LevelFiveNormal choice;
+    SimContent content(GRIMHOLLOW_ASSETS);
+    FightOne(content, 0, nullptr);
+    uint64_t seed = 1;
+    int64_t events = 0;
+    for (auto _ : state)
+        FightOne(content, seed++, &state, &events);
+    state.counters["events"] =
+        benchmark::Counter(static_cast<double>(events) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BattleModelLevel5WithEvents)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace gh
