@@ -271,10 +271,8 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
     InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);
     auto replayButtons = std::make_shared<std::array<Button*, 2>>();
     AddPanelButtons(*manager, *rewards, battle, engine, replayButtons->data());
-    for (Node* panel : {manager->wonPanel, manager->deadPanel, manager->pausePanel}) {
-        if (Node* restart = panel->Find("RestartGame"))
-            restart->SetActive(false);
-    }
+    for (Node* panel : {manager->wonPanel, manager->deadPanel, manager->pausePanel})
+        HideRestartButton(*panel);
     AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave replay");
     manager->hooks.battleEnded = [replayButtons](bool) {
         for (Button* button : *replayButtons) {

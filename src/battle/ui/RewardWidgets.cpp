@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/BattleRewardsManager.h"
 #include "battle/ui/BattleStyle.h"
@@ -61,14 +62,17 @@ Node* PanelBox(Node& panel) {
     return nullptr;
 }
 
+bool PlacedFromTopLeft(const RectTransform& t) {
+    return t.anchorMin.x == 0 && t.anchorMin.y == 0 && t.anchorMax.x == 0 && t.anchorMax.y == 0 &&
+           t.pivot.y == 0;
+}
+
 // The lowest edge of the box's children placed from its top left corner.
 float ContentBottom(const Node& box, const Node* except) {
     float bottom = 0;
     for (const auto& child : box.Children()) {
         const RectTransform& t = child->Transform();
-        const bool topLeft = t.anchorMin.x == 0 && t.anchorMin.y == 0 && t.anchorMax.x == 0 &&
-                             t.anchorMax.y == 0 && t.pivot.y == 0;
-        if (child.get() != except && topLeft)
+        if (child.get() != except && PlacedFromTopLeft(t))
             bottom = std::max(bottom, t.position.y + t.size.y);
     }
     return bottom;
@@ -262,6 +266,36 @@ Button* AddReplayButton(Node& panel, std::function<void()> play) {
     text->color = kText;
     button->AddListener(std::move(play));
     return button;
+}
+
+void HideRestartButton(Node& panel) {
+    constexpr float kSpace = 24;
+    Node* box = PanelBox(panel);
+    Node* restart = box != nullptr ? box->Find("RestartGame") : nullptr;
+    if (restart == nullptr || restart->Parent() != box || !restart->ActiveSelf())
+        return;
+    restart->SetActive(false);
+    const RectTransform gone = restart->Transform();
+    if (!PlacedFromTopLeft(gone))
+        return;
+    std::vector<Node*> below;
+    for (const auto& child : box->Children()) {
+        RectTransform& t = child->Transform();
+        if (child.get() == restart || !child->ActiveSelf() || !PlacedFromTopLeft(t))
+            continue;
+        if (t.position.y == gone.position.y) {
+            t.position.x = (box->Transform().size.x - t.size.x) / 2 + t.size.x * t.pivot.x;
+            return;
+        }
+        if (t.position.y > gone.position.y)
+            below.push_back(child.get());
+    }
+    const float rise = gone.size.y + kSpace;
+    for (Node* node : below)
+        node->Transform().position.y -= rise;
+    Vec2 size = box->Transform().size;
+    size.y -= rise;
+    box->SetSize(size);
 }
 
 }  // namespace gh

@@ -41,5 +41,9 @@ void AddReviewButtons(Node& panel, std::function<void()> showLog, std::function<
 // "Replay" under a panel's way back, which plays the battle again on screen; it stays
 // disabled until the battle has a replay.
 Button* AddReplayButton(Node& panel, std::function<void()> play);
+// Hides the panel's fresh-start button ("RestartGame") and closes the room it held: a button
+// beside it moves to the middle of the row, or else the controls below move up and the box
+// shrinks by its row.
+void HideRestartButton(Node& panel);
 
 }  // namespace gh
