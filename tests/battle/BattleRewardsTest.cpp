@@ -350,5 +350,38 @@ TEST(BattleRewards, AFullInventoryDropsRewardsAndThePanelSaysSo) {
     EXPECT_EQ(GlobalData::gold, 2006);  // gold and experience are granted all the same
 }
 
+// A replay offers no fresh start; the panels that had one close the room it held.
+TEST(BattleRewards, HidingTheRestartButtonLeavesNoHole) {
+    Node root;
+    auto* manager = root.AddBehaviour<BattleRewardsManager>();
+    auto panel = [&root](const char* name, float height) {
+        Node* veil = root.Add<Node>(name);
+        veil->Add<Image>("panel")->SetSize({1040, height});
+        return veil;
+    };
+    // Defeat: the restart alone on its row, the way back, the review and the replay under it.
+    Node* dead = panel("deadPanel", 640);
+    dead->Find("panel")->Add<Button>("RestartGame")->SetFrame(340, 280, 360, 96);
+    AddLeaveButton(*dead, *manager);
+    AddReviewButtons(
+        *dead, [] {}, [] {});
+    AddReplayButton(*dead, [] {});
+    HideRestartButton(*dead);
+    EXPECT_FALSE(dead->Find("RestartGame")->ActiveSelf());
+    EXPECT_EQ(dead->Find("GoToDungeonsListScene")->Transform().position.y, 280);
+    EXPECT_EQ(dead->Find("DisplayBattleLogPopup")->Transform().position.y, 280);
+    EXPECT_EQ(dead->Find("ReplayBattle")->Transform().position.y, 400);
+    EXPECT_EQ(dead->Find("panel")->Transform().size.y, 520);
+
+    // Paused: the button beside it takes the middle of the row; nothing else moves.
+    Node* pause = panel("pausePanel", 360);
+    Node* box = pause->Find("panel");
+    box->Add<Button>("ClosePausePanel")->SetFrame(136, 200, 360, 96);
+    box->Add<Button>("RestartGame")->SetFrame(544, 200, 360, 96);
+    HideRestartButton(*pause);
+    EXPECT_EQ(pause->Find("ClosePausePanel")->Transform().position.x, 340);
+    EXPECT_EQ(box->Transform().size.y, 360);
+}
+
 }  // namespace
 }  // namespace gh
