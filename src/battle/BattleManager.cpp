@@ -36,7 +36,7 @@ void BattleManager::Start() {
     m.observer = this;
     m.spellManager->view = spellView;
     if (battleStatsManager != nullptr)
-        m.spellManager->listeners.push_back(battleStatsManager);
+        m.Events().Listen(*battleStatsManager);
     if (battleLogManager != nullptr)
         battleLogManager->records = &m.log;
     if (hooks.playBattleMusic)

@@ -31,6 +31,21 @@ BattleStatsItem BattleStatsItem::Bind(Node& row) {
     return item;
 }
 
+void BattleStatsManager::OnBattleEvent(const BattleEvent& event) {
+    switch (event.kind) {
+        case BattleEvent::Kind::Hit:
+        case BattleEvent::Kind::Heal:
+        case BattleEvent::Kind::Tick:
+            Count(event.unit, event.other, ShownAmount{event.shown, event.amount});
+            break;
+        case BattleEvent::Kind::Death:
+            UpdateKillDeathStats(event.unit, event.other);
+            break;
+        default:
+            break;
+    }
+}
+
 Color BattleStatsManager::RedColor() {
     return kDamageRed;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleListener.h"
+#include "battle/BattleEvent.h"
 #include "battle/BattleLog.h"
 #include "platform/Behaviour.h"
 #include "platform/Geometry.h"
@@ -46,7 +46,7 @@ struct BattleStatsItem {
 
 // The battle statistics of the hero cards, counted from every shown number by its colour and
 // from every death; shown as a table in a popup. Scene object "BattleStatsManager".
-class BattleStatsManager : public Behaviour, public BattleListener {
+class BattleStatsManager : public Behaviour, public BattleEventListener {
   public:
     static Color RedColor();
     static Color GreenColor();
@@ -59,12 +59,8 @@ class BattleStatsManager : public Behaviour, public BattleListener {
     }
     virtual void Count(BattleUnit* targetCard, BattleUnit* casterCard, const ShownAmount& shown);
     virtual void UpdateKillDeathStats(BattleUnit* deathUnit, BattleUnit* killUnit);
-    void AmountShown(BattleUnit* target, BattleUnit* caster, const ShownAmount& shown) override {
-        Count(target, caster, shown);
-    }
-    void UnitDied(BattleUnit* dead, BattleUnit* killer) override {
-        UpdateKillDeathStats(dead, killer);
-    }
+    // Counted from the battle's events: every shown amount, every death.
+    void OnBattleEvent(const BattleEvent& event) override;
     BattleStat* GetBattleStat(const BattleUnit* unitCard);
 
     void DisplayBattleStatsPopup();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/BattleListener.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleModel.h"
 #include "platform/Numbers.h"
@@ -108,10 +107,6 @@ void BattleUnit::RunDeathSteps(BattleUnit* casterCard) {
     }
     TriggerOnDeathActions();
     BattleModel* battle = spellManager != nullptr ? spellManager->battle : nullptr;
-    if (spellManager != nullptr) {
-        for (BattleListener* listener : spellManager->listeners)
-            listener->UnitDied(this, casterCard);
-    }
     if (unitSide == UnitSide::Right && battle != nullptr && battle->hooks.updateKillQuest)
         battle->hooks.updateKillQuest(unitData_->unitRace);
 }

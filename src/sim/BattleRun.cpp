@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "battle/BattleEvent.h"
-#include "battle/BattleListener.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleUnit.h"
 #include "platform/Engine.h"
@@ -22,12 +21,27 @@ namespace {
 // Virtual seconds without a turn change after which a battle counts as stuck.
 constexpr double kStallSeconds = 120.0;
 
-class TallyStats : public BattleListener {
+class TallyStats : public BattleEventListener {
   public:
     std::function<std::string(BattleUnit&)> classOf;
 
-    void AmountShown(BattleUnit* targetCard, BattleUnit* casterCard,
-                     const ShownAmount& shown) override {
+    void OnBattleEvent(const BattleEvent& event) override {
+        switch (event.kind) {
+            case BattleEvent::Kind::Hit:
+            case BattleEvent::Kind::Heal:
+            case BattleEvent::Kind::Tick:
+                Shown(event.unit, event.other, ShownAmount{event.shown, event.amount});
+                break;
+            case BattleEvent::Kind::Death:
+                Died(event.unit, event.other);
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    void Shown(BattleUnit* targetCard, BattleUnit* casterCard, const ShownAmount& shown) {
         if (shown.kind == ShownAmount::Kind::None)
             return;
         // Any number makes its units known, in the order they appear.
@@ -42,14 +56,15 @@ class TallyStats : public BattleListener {
             (damage ? target->damageTaken : target->healingTaken) += shown.amount;
     }
 
-    void UnitDied(BattleUnit* deathUnit, BattleUnit* killUnit) override {
+    void Died(BattleUnit* deathUnit, BattleUnit* killUnit) {
         if (UnitTally* d = Entry(deathUnit))
             ++d->deaths;
         if (UnitTally* k = Entry(killUnit))
             ++k->kills;
     }
 
-    // Cards that left the battle: their addresses may be reused by the next wave's cards.
+  public:
+    // Units that left the battle with their wave are looked up no more.
     void Retire(const std::vector<BattleUnit*>& present) {
         for (auto it = live_.begin(); it != live_.end();) {
             if (std::find(present.begin(), present.end(), it->first) == present.end())
@@ -134,7 +149,7 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
         }
         return card.GetUnitData()->unitName;
     };
-    battle.spellManager->listeners.push_back(&stats);
+    battle.Events().Listen(stats);
     EventRelay relay(options, battle);
     if (options.onEvent)
         battle.Events().Listen(relay);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/BattleListener.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleUnit.h"
 #include "battle/BoardGeometry.h"
@@ -200,8 +199,6 @@ void SpellManager::CreateCombatText(Projectile& projectile, AmountFrom from) {
     });
     AddBattleLog(projectile, LogTarget(projectile.targetCard, text, projectile.isCritical,
                                        projectile.combatTextColor));
-    for (BattleListener* listener : listeners)
-        listener->AmountShown(projectile.targetCard, projectile.casterCard, shown);
 }
 
 void SpellManager::CreateCombatText(BattleUnit* targetCard, BattleUnit* casterCard,
@@ -217,8 +214,6 @@ void SpellManager::CreateCombatText(BattleUnit* targetCard, BattleUnit* casterCa
                                        isCrit, false);
         });
     }
-    for (BattleListener* listener : listeners)
-        listener->AmountShown(targetCard, casterCard, shown);
     AddBattleLog(casterCard, LogTarget(targetCard, text, false, color), nullptr);
 }
 

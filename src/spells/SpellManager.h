@@ -10,7 +10,6 @@
 
 namespace gh {
 
-class BattleListener;
 class BattleModel;
 class RandomSource;
 class SkillLibrary;
@@ -76,7 +75,6 @@ class SpellManager {
     SkillLibrary* skillLibrary = nullptr;
     // Where the records go.
     std::vector<BattleLogRecord>* log = nullptr;
-    std::vector<BattleListener*> listeners;
     // The screen, when there is one.
     SpellView* view = nullptr;
     // Every step of the rules, in order, for whoever listens.

@@ -22,10 +22,12 @@ class DeathRecorder : public SkillKind<DeathRecorder, PassiveSkill> {
     void OnDeathAction(BattleUnit*, SpellManager*) override { gEvents->push_back("death hooks"); }
 };
 
-class StatsRecorder : public BattleListener {
+class StatsRecorder : public BattleEventListener {
   public:
-    void AmountShown(BattleUnit*, BattleUnit*, const ShownAmount&) override {}
-    void UnitDied(BattleUnit*, BattleUnit*) override { gEvents->push_back("stats"); }
+    void OnBattleEvent(const BattleEvent& event) override {
+        if (event.kind == BattleEvent::Kind::Death)
+            gEvents->push_back("stats");
+    }
 };
 
 // A card outside any scene, wired to a battle model with its log and statistics.
@@ -35,7 +37,7 @@ struct CardBench {
         spells = model.spellManager;
         battle = &model;
         model.hooks.updateKillQuest = [this](UnitRace) { events.push_back("kill quest"); };
-        spells->listeners.push_back(&stats);
+        model.Events().Listen(stats);
         cardTemplate = UnitCard::BuildTemplate();
     }
     ~CardBench() { gEvents = nullptr; }
@@ -137,7 +139,8 @@ TEST(BattleUnit, DeathStepsRunOnceInOrder) {
     EXPECT_EQ(died.text, "Died");
     EXPECT_FALSE(died.isCritical);
     EXPECT_TRUE(SameColor(died.textColor, kDamageRed));
-    EXPECT_EQ(bench.events, (std::vector<std::string>{"death hooks", "stats", "kill quest"}));
+    // The death is counted as it is logged, before the dying unit's hooks run.
+    EXPECT_EQ(bench.events, (std::vector<std::string>{"stats", "death hooks", "kill quest"}));
 
     enemy->UpdateHealth(killer, -10, DamageType::None);
     enemy->UpdateHealth(killer, 0, DamageType::None);
@@ -149,9 +152,8 @@ TEST(BattleUnit, DeathStepsRunOnceInOrder) {
     EXPECT_FALSE(bench.View(enemy)->deathIcon->ActiveSelf());
     enemy->UpdateHealth(killer, -5, DamageType::None);
     killer->UpdateHealth(enemy, -30, DamageType::None);
-    EXPECT_EQ(bench.events,
-              (std::vector<std::string>{"death hooks", "stats", "kill quest", "death hooks",
-                                        "stats", "kill quest", "stats"}));
+    EXPECT_EQ(bench.events, (std::vector<std::string>{"stats", "death hooks", "kill quest", "stats",
+                                                      "death hooks", "kill quest", "stats"}));
 }
 
 }  // namespace
