@@ -193,7 +193,9 @@ void BattleModel::SelectUnit(BattleUnit* unit) {
 }
 
 void BattleModel::UpdateUnitsOrder(bool selectFirst) {
-    const auto order = GetAllUnitsOrder();
+    // Worked out every turn: the lists keep their room from turn to turn.
+    GatherOrder(allOrder_, false);
+    const auto& order = allOrder_;
     if (selectFirst) {
         auto first = std::find_if(order.begin(), order.end(),
                                   [](const BattleUnit* c) { return c->IsAlive(); });
@@ -201,7 +203,7 @@ void BattleModel::UpdateUnitsOrder(bool selectFirst) {
     } else {
         SelectNextUnit(order);
     }
-    unitsOrder = GetAliveUnitsOrder();
+    GatherOrder(unitsOrder, true);
     if (observer != nullptr)
         observer->TurnOrderChanged();
 }

@@ -158,6 +158,8 @@ class BattleModel {
     void SetupAllUnits(bool addAllUnits);
     void ApplyStartState(BattleUnit& card, const UnitStartState& start);
     void SelectNextUnit(const std::vector<BattleUnit*>& order);
+    // Fastest first: every unit of both sides, or the living only.
+    void GatherOrder(std::vector<BattleUnit*>& out, bool aliveOnly) const;
     void SelectUnit(BattleUnit* unit);
     void UpdateUnitsOrder(bool selectFirst);
     void CheckForAITurn();
@@ -183,6 +185,7 @@ class BattleModel {
     RoutineRunner clock_;
     SpellManager spells_;
     AIManager ai_;
+    std::vector<BattleUnit*> allOrder_;
     RoutineHandle stageTitleRoutine_;
     bool awaitingCommand_ = false;
     bool titleShowing_ = false;

@@ -34,29 +34,29 @@ void SortBySpeed(std::vector<BattleUnit*>& units) {
     }
 }
 
-template <class Keep>
-std::vector<BattleUnit*> Gather(const std::vector<BattleUnit*>& left,
-                                const std::vector<BattleUnit*>& right, Keep keep) {
-    std::vector<BattleUnit*> out;
-    out.reserve(left.size() + right.size());
-    for (const auto* side : {&left, &right}) {
+}  // namespace
+
+void BattleModel::GatherOrder(std::vector<BattleUnit*>& out, bool aliveOnly) const {
+    out.clear();
+    for (const auto* side : {&leftUnits, &rightUnits}) {
         for (BattleUnit* card : *side) {
-            if (!card->IsEmpty() && keep(card))
+            if (!card->IsEmpty() && (!aliveOnly || card->IsAlive()))
                 out.push_back(card);
         }
     }
     SortBySpeed(out);
+}
+
+std::vector<BattleUnit*> BattleModel::GetAllUnitsOrder() const {
+    std::vector<BattleUnit*> out;
+    GatherOrder(out, false);
     return out;
 }
 
-}  // namespace
-
-std::vector<BattleUnit*> BattleModel::GetAllUnitsOrder() const {
-    return Gather(leftUnits, rightUnits, [](BattleUnit*) { return true; });
-}
-
 std::vector<BattleUnit*> BattleModel::GetAliveUnitsOrder() const {
-    return Gather(leftUnits, rightUnits, [](BattleUnit* c) { return c->IsAlive(); });
+    std::vector<BattleUnit*> out;
+    GatherOrder(out, true);
+    return out;
 }
 
 void BattleModel::SelectNextUnit(const std::vector<BattleUnit*>& order) {
