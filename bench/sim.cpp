@@ -34,7 +34,7 @@ void BM_SimRandomDungeonLevel5(benchmark::State& state) {
     for (const char* name : kTeam)
         request.team.push_back({name, kLevel});
     request.jobs = static_cast<int32_t>(state.range(0));
-    request.battles = 4000;
+    request.battles = 16000;
     int64_t battles = 0;
     for (auto _ : state) {
         const SimSummary s = RunSim(request);
