@@ -87,9 +87,9 @@ struct BusyBattle {
             BattleManager& b = Battle();
             int n = 0;
             for (BattleUnit* card : b.GetAllUnits()) {
-                b.Model().spellManager->CreateCombatText(card, b.GetSelectedUnit(),
-                                                         std::to_string(frame),
-                                                         Color::Rgb(210, 42, 56), ++n % 4 == 0);
+                b.Model().Spells().CreateCombatText(card, b.GetSelectedUnit(),
+                                                    std::to_string(frame), Color::Rgb(210, 42, 56),
+                                                    ++n % 4 == 0);
             }
         }
         engine->Frame(Engine::kFrameStep);

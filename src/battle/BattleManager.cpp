@@ -27,20 +27,15 @@ void BattleManager::Start() {
         static_cast<int32_t>(user_settings::BattleSpeed(GetEngine().GetServices().settings));
     ApplySpeed();
     BattleModel& m = *model_;
-    m.SetRandom(random != nullptr ? *random : *GetServices().random);
-    m.SetSkills(skills);
-    m.useRaidKey = useRaidKey;
-    m.hooks = hooks;
-    m.fullUnitsControll = fullUnitsControll;
-    m.autoBattle = autoBattle;
+    m.SetRandom(*GetServices().random);
     m.observer = this;
-    m.spellManager->view = spellView;
+    m.Spells().view = spellView;
     if (battleStatsManager != nullptr)
         m.Events().Listen(*battleStatsManager);
     if (battleLogManager != nullptr)
         battleLogManager->records = &m.log;
-    if (hooks.playBattleMusic)
-        hooks.playBattleMusic();
+    if (m.hooks.playBattleMusic)
+        m.hooks.playBattleMusic();
     instantWinButton->SetActive(showInstantWinButton);
     m.Prepare(GetEngine().Time());
     const BattleSetup& setup = m.setup;
@@ -125,8 +120,8 @@ void BattleManager::UnitSelected(BattleUnit* unit) {
     if (UnitCard* card = CardOf(unit))
         card->SelectUnit();
     ShowUnitInfo(unit);
-    if (unit->GetSide() == UnitSide::Left && hooks.battleTutorial)
-        hooks.battleTutorial(*unit);
+    if (unit->GetSide() == UnitSide::Left && model_->hooks.battleTutorial)
+        model_->hooks.battleTutorial(*unit);
 }
 
 void BattleManager::TurnOrderChanged() {
@@ -167,6 +162,10 @@ void BattleManager::TitleHidden() {
 
 void BattleManager::TurnEnded(BattleUnit* unit) {
     RemoveTargets();
+    Unpick(unit);
+}
+
+void BattleManager::Unpick(BattleUnit* unit) {
     if (UnitCard* card = CardOf(unit)) {
         card->UnselectUnit();
         card->HidePreview();
@@ -174,10 +173,7 @@ void BattleManager::TurnEnded(BattleUnit* unit) {
 }
 
 void BattleManager::WaveEnding(BattleUnit* acting) {
-    if (UnitCard* card = CardOf(acting)) {
-        card->UnselectUnit();
-        card->HidePreview();
-    }
+    Unpick(acting);
     previewUnit = nullptr;
     selectedSpell = nullptr;
 }

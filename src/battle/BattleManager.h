@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "battle/BattleCommand.h"
-#include "battle/BattleHooks.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleObserver.h"
 #include "battle/BattleSetup.h"
@@ -22,7 +21,6 @@ class Button;
 class Image;
 class Node;
 class OrderIcon;
-class SkillLibrary;
 class Spell;
 class SpellView;
 class StageInfo;
@@ -53,8 +51,6 @@ class BattleManager : public Behaviour, public BattleObserver {
     const std::vector<BattleUnit*>& GetAllUnits() const { return model_->GetAllUnits(); }
     BattleUnit* GetSelectedUnit() const { return model_->GetSelectedUnit(); }
     int32_t GetCurrentTurn() const { return model_->GetCurrentTurn(); }
-    // Seconds of game time since the battle started (the same at every battle speed).
-    double BattleTime() const { return model_->BattleTime(); }
     bool IsOver() const { return model_->IsOver(); }
     void SetAutoBattle(bool on) { model_->SetAutoBattle(on); }
     void SetEnemiesByAI(bool on) { model_->SetEnemiesByAI(on); }
@@ -88,17 +84,11 @@ class BattleManager : public Behaviour, public BattleObserver {
     // Repaints the speed controls (the battle ended, or skipped).
     std::function<void()> speedControlsChanged;
 
-    // Scene switches (the model takes the rule switches at its start).
-    bool fullUnitsControll = false;
+    // Scene switches. The rules' switches and hooks are the model's (`Model()`), set by the
+    // scene builder before the battle starts.
     bool showInstantWinButton = false;
-    bool useRaidKey = true;
-    // The player lets the AI decide for the heroes; off by default.
-    bool autoBattle = false;
     // Orders given beforehand (a replay) decide for the heroes, so "Skip" keeps them.
     bool heroesFollowOrders = false;
-    // The rules' draws; the engine's own source when not set.
-    RandomSource* random = nullptr;
-    SkillLibrary* skills = nullptr;
 
     // View parts, wired by the scene builder.
     UnitBattleInfo* unitBattleInfo = nullptr;
@@ -120,7 +110,6 @@ class BattleManager : public Behaviour, public BattleObserver {
     Image* backgroundImage = nullptr;
     Node* moveButton = nullptr;
     SpellView* spellView = nullptr;
-    BattleHooks hooks;
 
     // What the player is choosing.
     BattleUnit* previewUnit = nullptr;
@@ -156,6 +145,8 @@ class BattleManager : public Behaviour, public BattleObserver {
 
   private:
     void ShowUnitInfo(BattleUnit* unit);
+    // The unit's card is no longer picked out as acting or looked at.
+    void Unpick(BattleUnit* unit);
     void AddSpellsListener(UnitCard& card);
     void HidePreviewFrame();
     // The selected look of the spell's button.
@@ -167,7 +158,6 @@ class BattleManager : public Behaviour, public BattleObserver {
 
     std::unique_ptr<BattleModel> model_;
     std::unordered_map<const BattleUnit*, UnitCard*> cards_;
-    bool titleBoss_ = false;
     int32_t battleSpeed_ = 1;
     bool skipping_ = false;
 };

@@ -11,18 +11,15 @@
 
 namespace gh {
 
-BattleModel::BattleModel(RandomSource* random, SkillLibrary* skills) : random_(random) {
+BattleModel::BattleModel(RandomSource* random, SkillLibrary* skills) {
     spells_.battle = this;
     spells_.random = random;
     spells_.skillLibrary = skills;
     spells_.log = &log;
-    spellManager = &spells_;
     ai_.battle = this;
-    aiManager = &ai_;
 }
 
 void BattleModel::SetRandom(RandomSource& random) {
-    random_ = &random;
     spells_.random = &random;
 }
 
@@ -54,8 +51,7 @@ void BattleModel::Prepare(double now) {
     startTime_ = now;
     if (hooks.chooseDungeon)
         setup = hooks.chooseDungeon(*this);
-    dungeonStageData = setup.waves;
-    totalStages = static_cast<int32_t>(dungeonStageData.size());
+    totalStages = static_cast<int32_t>(setup.waves.size());
 }
 
 void BattleModel::Begin() {
@@ -71,13 +67,13 @@ void BattleModel::Begin() {
     UpdateUnitsOrder(false);
     StartStageTitle();
     if (hooks.removeSomeGuildXp)
-        hooks.removeSomeGuildXp(dungeonStageData);
+        hooks.removeSomeGuildXp(setup.waves);
 }
 
 BattleUnit* BattleModel::PlaceCard(const BattleUnitSetup& unit, UnitSide side, int32_t position,
                                    float rotation, float boardX) {
     BattleUnit* card = units_.emplace_back(std::make_unique<BattleUnit>()).get();
-    card->SetSpellManager(spellManager);
+    card->SetSpellManager(&spells_);
     std::vector<ItemPtr> items;
     if (unit.unitTemplate) {
         items = side == UnitSide::Right && hooks.generateEnemyItems ? hooks.generateEnemyItems(unit)
@@ -103,7 +99,7 @@ void BattleModel::ApplyStartState(BattleUnit& card, const UnitStartState& start)
     for (const StartBuff& buff : start.buffs) {
         if (!buff.spell)
             continue;
-        auto projectile = spellManager->CreateProjectile(&card, &card, buff.spell);
+        auto projectile = spells_.CreateProjectile(&card, &card, buff.spell);
         for (const auto& component : buff.spell->buffComponents)
             component->OnSpellCollision(*projectile);
         if (buff.turns < 0)
@@ -163,7 +159,7 @@ void BattleModel::SetupAllUnits(bool addAllUnits) {
 
     static const BattleUnitSetup kEmptyEntry;
     const BattleWave* wave = currentStage >= 0 && currentStage < totalStages
-                                 ? &dungeonStageData[static_cast<size_t>(currentStage)]
+                                 ? &setup.waves[static_cast<size_t>(currentStage)]
                                  : nullptr;
     for (int32_t p = 3; p >= 0; --p) {
         if (skipNextEnemy) {
@@ -217,8 +213,8 @@ Routine BattleModel::ShowStageTitle() {
         observer->TitleHidden();
     titleShowing_ = false;
     if (selectedUnit != nullptr && selectedUnit->IsAlive()) {
-        spellManager->PerformBuffs(*selectedUnit, BuffPerformTime::StartTurn);
-        selectedUnit->TriggerStartTurnActions(spellManager);
+        spells_.PerformBuffs(*selectedUnit, BuffPerformTime::StartTurn);
+        selectedUnit->TriggerStartTurnActions(&spells_);
     }
     for (BattleUnit* card : std::vector<BattleUnit*>(allUnits))
         card->TriggerStartWaveActions();
@@ -265,10 +261,10 @@ void BattleModel::StartNextTurn() {
 Routine BattleModel::NextTurn() {
     awaitingCommand_ = false;
     if (selectedUnit != nullptr && selectedUnit->IsAlive()) {
-        selectedUnit->TriggerEndTurnActions(spellManager);
-        spellManager->PerformBuffs(*selectedUnit, BuffPerformTime::EndTurn);
+        selectedUnit->TriggerEndTurnActions(&spells_);
+        spells_.PerformBuffs(*selectedUnit, BuffPerformTime::EndTurn);
     }
-    spellManager->RemovInvalidBuffs(allUnits);
+    spells_.RemovInvalidBuffs(allUnits);
     if (observer != nullptr)
         observer->TurnEnded(selectedUnit);
     ++currentTurn;
@@ -283,8 +279,8 @@ Routine BattleModel::NextTurn() {
     }
     BattleUnit* unit = selectedUnit;
     if (unit->IsAlive()) {
-        spellManager->PerformBuffs(*unit, BuffPerformTime::StartTurn);
-        unit->TriggerStartTurnActions(spellManager);
+        spells_.PerformBuffs(*unit, BuffPerformTime::StartTurn);
+        unit->TriggerStartTurnActions(&spells_);
     }
     if (unit->GetSide() == UnitSide::Right)
         co_await Wait(kEnemyTurnWait);
@@ -310,16 +306,11 @@ Routine BattleModel::NextTurn() {
 void BattleModel::SkipTurn() {
     if (selectedUnit == nullptr)
         return;
-    spellManager->AddSkipTurnBattleLog(selectedUnit);
-    spellManager->UpdateCooldowns(*selectedUnit);
+    spells_.AddSkipTurnBattleLog(selectedUnit);
+    spells_.UpdateCooldowns(*selectedUnit);
     if (observer != nullptr)
         observer->ChoiceEnded(BattleObserver::ChoiceEnd::Passed);
     StartNextTurn();
-}
-
-void BattleModel::UpdateCooldowns() {
-    if (selectedUnit != nullptr)
-        spellManager->UpdateCooldowns(*selectedUnit);
 }
 
 void BattleModel::SpellHitTarget() {

@@ -70,8 +70,6 @@ class BattleModel {
     bool IsOver() const { return endGame || lost_; }
 
     void SkipTurn();
-    void UpdateCooldowns();
-    void AddCastedProjectiles() { ++castedProjectiles; }
     void SpellHitTarget();
     void CheckForEndGame();
     void StartNewStage();
@@ -82,7 +80,6 @@ class BattleModel {
     // --- turn order ---
     std::vector<BattleUnit*> GetAllUnitsOrder() const;
     std::vector<BattleUnit*> GetAliveUnitsOrder() const;
-    std::vector<BattleUnit*> CalculateUnitsOrder() const { return GetAliveUnitsOrder(); }
 
     // --- targets ---
     const std::vector<BattleUnit*>& GetUnitCardsForTargets(const Spell& spell) const;
@@ -110,8 +107,9 @@ class BattleModel {
 
     static bool AnyAlive(const std::vector<BattleUnit*>& units);
 
-    RandomSource& Random() const { return *random_; }
+    RandomSource& Random() const { return *spells_.random; }
     SpellManager& Spells() { return spells_; }
+    AIManager& AI() { return ai_; }
     // Every step the rules take, in order, to whoever listens (a battle nobody listens to
     // builds no event).
     BattleEvents& Events() { return spells_.events; }
@@ -125,10 +123,6 @@ class BattleModel {
     // Told of every step, in order; the screen, when there is one.
     BattleObserver* observer = nullptr;
 
-    // Collaborators.
-    SpellManager* spellManager = nullptr;
-    AIManager* aiManager = nullptr;
-
     // State.
     BattleUnit* selectedUnit = nullptr;
     std::vector<BattleUnit*> allUnits;
@@ -139,7 +133,6 @@ class BattleModel {
     int32_t castedProjectiles = 0;
     int32_t collidedProjectiles = 0;
     BattleSetup setup;
-    std::vector<BattleWave> dungeonStageData;
     int32_t currentStage = 0;
     int32_t totalStages = 1;
     bool castingSpell = false;
@@ -177,7 +170,6 @@ class BattleModel {
 
     void FlushLeaving();
 
-    RandomSource* random_;
     // Every unit that took part, so that none is freed while the battle may still point at it.
     std::vector<std::unique_ptr<BattleUnit>> units_;
     // Units of a wave that ended, to be let go at the end of the tick.

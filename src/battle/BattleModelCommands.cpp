@@ -109,7 +109,7 @@ CommandResult BattleModel::Cast(BattleUnit& unit, int32_t spellIndex, BattleUnit
         return {"a spell is being cast"};
     // A skill's own spell still in the air (one thrown at the start of the turn) would count
     // as a landing of this cast and end the turn before this spell lands.
-    if (spellManager->EffectsInFlight() > 0)
+    if (spells_.EffectsInFlight() > 0)
         return {"a spell is still in flight"};
     Spell* spell = spells[static_cast<size_t>(spellIndex)];
     if (spell->IsOnCooldown())
@@ -125,7 +125,7 @@ CommandResult BattleModel::Cast(BattleUnit& unit, int32_t spellIndex, BattleUnit
     }
     if (observer != nullptr)
         observer->CastStarted(unit, *spell);
-    spellManager->Emit([&] { return BattleEvent::CastStarted(unit, *spell->GetSpellData()); });
+    spells_.Emit([&] { return BattleEvent::CastStarted(unit, *spell->GetSpellData()); });
     castingSpell = true;
     awaitingCommand_ = false;
     StartRoutine(PrepareToCastSpell(target, spell));
@@ -218,7 +218,7 @@ Routine BattleModel::PrepareToCastSpell(BattleUnit* target, Spell* spell) {
     };
     auto send = [&](BattleUnit* card) {
         if (present(caster) && present(card))
-            spellManager->CastSpell(card, caster, spell);
+            spells_.CastSpell(card, caster, spell);
     };
     PrepareSpellTargets(*spell);
     if (caster->GetSide() == UnitSide::Left && hooks.updateCastQuest)
@@ -242,7 +242,7 @@ Routine BattleModel::PrepareToCastSpell(BattleUnit* target, Spell* spell) {
             std::vector<BattleUnit*> drawn;
             for (int32_t i = 0; i < data.projectilesCount && !pool.empty(); ++i)
                 drawn.push_back(pool[static_cast<size_t>(
-                    random_->Range(0, static_cast<int32_t>(pool.size())))]);
+                    spells_.random->Range(0, static_cast<int32_t>(pool.size())))]);
             for (BattleUnit* card : drawn) {
                 send(card);
                 co_await Wait(kProjectileSpacing);
@@ -268,7 +268,7 @@ Routine BattleModel::PrepareToCastSpell(BattleUnit* target, Spell* spell) {
 void BattleModel::SwitchUnits(BattleUnit* unit1, BattleUnit* unit2) {
     for (BattleUnit* unit : {unit1, unit2}) {
         if (unit->IsRooted())
-            spellManager->CreateCombatText(unit, unit, "Rooted", kWhite, false);
+            spells_.CreateCombatText(unit, unit, "Rooted", kWhite, false);
     }
     if (unit1->IsDoubleSizeUnit() || unit2->IsDoubleSizeUnit() || unit1->IsRooted() ||
         unit2->IsRooted()) {
@@ -282,7 +282,7 @@ void BattleModel::SwitchUnits(BattleUnit* unit1, BattleUnit* unit2) {
         if (!unit->IsEmpty())
             entries.push_back(SpellManager::LogTarget(unit, "Move", false, kWhite));
     }
-    spellManager->AddBattleLogWithTargets(unit1, std::move(entries), nullptr);
+    spells_.AddBattleLogWithTargets(unit1, std::move(entries), nullptr);
 }
 
 void BattleModel::ExchangePlaces(BattleUnit* unit1, BattleUnit* unit2) {
@@ -293,7 +293,7 @@ void BattleModel::ExchangePlaces(BattleUnit* unit1, BattleUnit* unit2) {
     unit1->SetSinglePosition(p2);
     unit2->SetSinglePosition(p1);
     std::swap(unit1->boardX, unit2->boardX);
-    spellManager->Emit([&] { return BattleEvent::Move(*unit1, *unit2); });
+    spells_.Emit([&] { return BattleEvent::Move(*unit1, *unit2); });
 }
 
 void BattleModel::TriggerUnitsMoveAction(BattleUnit* unit1, BattleUnit* unit2) {
@@ -303,9 +303,9 @@ void BattleModel::TriggerUnitsMoveAction(BattleUnit* unit1, BattleUnit* unit2) {
         if (card->IsEmpty())
             continue;
         for (const auto& skill : card->GetItemSkills())
-            skill->UnitsMoveAction(card, unit1, unit2, spellManager);
+            skill->UnitsMoveAction(card, unit1, unit2, &spells_);
         for (const auto& skill : card->passiveSkills)
-            skill->UnitsMoveAction(card, unit1, unit2, spellManager);
+            skill->UnitsMoveAction(card, unit1, unit2, &spells_);
     }
 }
 
@@ -337,7 +337,7 @@ void BattleModel::HandToAI(BattleUnit& unit) {
     if (hooks.prepareAIAction)
         hooks.prepareAIAction(unit);
     else
-        aiManager->PrepareAIAction(unit, leftUnits, rightUnits);
+        ai_.PrepareAIAction(unit, leftUnits, rightUnits);
 }
 
 void BattleModel::SetAutoBattle(bool on) {

@@ -54,11 +54,12 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
 
     Node* battleNode = canvas.Add<Node>("BattleManager");
     auto* battle = battleNode->AddBehaviour<BattleManager>();
-    battle->hooks = config.hooks;
-    battle->fullUnitsControll = config.fullUnitsControll;
-    battle->autoBattle = config.autoBattle;
+    BattleModel& model = battle->Model();
+    model.hooks = config.hooks;
+    model.fullUnitsControll = config.fullUnitsControll;
+    model.autoBattle = config.autoBattle;
     battle->showInstantWinButton = config.showInstantWinButton;
-    battle->useRaidKey = config.useRaidKey;
+    model.useRaidKey = config.useRaidKey;
     battle->backgroundImage = background;
     battle->leftTeamContainer = left;
     battle->rightTeamContainer = right;
@@ -84,7 +85,7 @@ void BuildBattleScene(Scene& scene, const BattleSceneConfig& config) {
     auto* effects = spellNode->AddBehaviour<SpellEffectsView>();
     effects->battle = battle;
     battle->spellView = effects;
-    battle->skills = config.skills;
+    model.SetSkills(config.skills);
 
     TargetPreview::Build(canvas, *battle);
     battlehud::BuildOverlays(canvas, *battle);

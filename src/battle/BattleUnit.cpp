@@ -33,7 +33,6 @@ BattleUnit::~BattleUnit() = default;
 void BattleUnit::SetupCard(const UnitDataTemplate* unitTemplate, int32_t level, int32_t position,
                            float unitRotation, bool boss, const std::vector<ItemPtr>& unitItems,
                            const std::string& heroCustomName) {
-    rotation = unitRotation;
     positions.push_back(position);
     if (unitTemplate != nullptr && unitTemplate->isDoubleSize) {
         positions.push_back(position - 1);

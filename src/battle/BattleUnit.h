@@ -112,7 +112,6 @@ class BattleUnit {
     // Left the battle with its wave: it acts and is acted on no more.
     bool gone = false;
     SpellManager* spellManager = nullptr;
-    float rotation = 0.0f;
 
   private:
     void RunDeathSteps(BattleUnit* casterCard);

@@ -213,7 +213,7 @@ void TargetPreview::Update() {
 }
 
 void TargetPreview::Show(const Spell& spell, BattleUnit& target) {
-    const HitPreview hit = HitPreview::Compute(spell, target, battleManager->Model().spellManager);
+    const HitPreview hit = HitPreview::Compute(spell, target, &battleManager->Model().Spells());
     shownTarget_ = &target;
     shownSpell_ = &spell;
     previewTitle->text = spell.GetSpellData()->spellName;

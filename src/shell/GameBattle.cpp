@@ -274,7 +274,7 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
     for (Node* panel : {manager->wonPanel, manager->deadPanel, manager->pausePanel})
         HideRestartButton(*panel);
     AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave replay");
-    manager->hooks.battleEnded = [replayButtons](bool) {
+    manager->Model().hooks.battleEnded = [replayButtons](bool) {
         for (Button* button : *replayButtons) {
             if (button != nullptr)
                 button->interactable = true;
@@ -350,16 +350,16 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     AddPanelButtons(*manager, *rewards, battle, engine, replayButtons->data());
     // Leaving a battle before its end forfeits it, as a loss does.
     AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave battle");
-    manager->hooks.battleEnded = [&battle, manager, engine, replayButtons](bool won) {
+    manager->Model().hooks.battleEnded = [&battle, manager, engine, replayButtons](bool won) {
         engine->Post([&battle, manager, engine, replayButtons, won] {
             KeepReplay(battle, *manager, won, *engine, replayButtons->data());
         });
     };
 
-    manager->hooks.removeSomeGuildXp = [rewards, &battle](const std::vector<BattleWave>&) {
+    manager->Model().hooks.removeSomeGuildXp = [rewards, &battle](const std::vector<BattleWave>&) {
         rewards->RemoveSomeGuildXp(battle.input.dungeonStageData);
     };
-    manager->hooks.processRewards = [rewards, &battle] {
+    manager->Model().hooks.processRewards = [rewards, &battle] {
         rewards->ProcessRewards(battle.input.dungeon.get(), battle.input.dungeonStageData);
     };
 }

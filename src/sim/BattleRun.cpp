@@ -40,6 +40,16 @@ class TallyStats : public BattleEventListener {
         }
     }
 
+    // Every card seen, and those still present, heroes first.
+    std::vector<UnitTally> Tallies(const std::vector<BattleUnit*>& present) {
+        for (BattleUnit* card : present)
+            Entry(card);
+        std::vector<UnitTally> out(tallies_.begin(), tallies_.end());
+        std::stable_partition(out.begin(), out.end(),
+                              [](const UnitTally& t) { return t.side == UnitSide::Left; });
+        return out;
+    }
+
   private:
     void Shown(BattleUnit* targetCard, BattleUnit* casterCard, const ShownAmount& shown) {
         if (shown.kind == ShownAmount::Kind::None)
@@ -63,28 +73,6 @@ class TallyStats : public BattleEventListener {
             ++k->kills;
     }
 
-  public:
-    // Units that left the battle with their wave are looked up no more.
-    void Retire(const std::vector<BattleUnit*>& present) {
-        for (auto it = live_.begin(); it != live_.end();) {
-            if (std::find(present.begin(), present.end(), it->first) == present.end())
-                it = live_.erase(it);
-            else
-                ++it;
-        }
-    }
-
-    // Every card seen, and those still present, heroes first.
-    std::vector<UnitTally> Tallies(const std::vector<BattleUnit*>& present) {
-        for (BattleUnit* card : present)
-            Entry(card);
-        std::vector<UnitTally> out(tallies_.begin(), tallies_.end());
-        std::stable_partition(out.begin(), out.end(),
-                              [](const UnitTally& t) { return t.side == UnitSide::Left; });
-        return out;
-    }
-
-  private:
     UnitTally* Entry(BattleUnit* card) {
         if (card == nullptr || card->IsEmpty())
             return nullptr;
@@ -98,6 +86,7 @@ class TallyStats : public BattleEventListener {
         return &tallies_[it->second];
     }
 
+    // The battle keeps every unit to its end, so a unit's address stays its own.
     std::map<BattleUnit*, size_t> live_;
     std::deque<UnitTally> tallies_;  // keeps addresses while cards join
 };
@@ -173,17 +162,12 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
     BattleOutcome out;
     out.totalWaves = battle.totalStages;
     size_t logged = 0;
-    int32_t stage = battle.currentStage;
     int32_t lastTurn = battle.GetCurrentTurn();
     double lastChange = now;
     for (;;) {
         for (; logged < log.size(); ++logged) {
             if (options.onLog)
                 options.onLog(log[logged]);
-        }
-        if (stage != battle.currentStage) {
-            stats.Retire(battle.allUnits);
-            stage = battle.currentStage;
         }
         if (battle.IsWon()) {
             out.result = BattleOutcome::Result::Won;

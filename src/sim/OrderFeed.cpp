@@ -88,7 +88,7 @@ bool OrderFeed::Step() {
     }
     // A player waits for a skill's spell in the air to land before commanding (a cast is
     // refused until then).
-    if (battle_->spellManager->EffectsInFlight() != 0)
+    if (battle_->Spells().EffectsInFlight() != 0)
         return false;
     if (Left(side) == 0) {
         if (side == UnitSide::Left && skipAfterHeroOrders_ && skip_)

@@ -80,13 +80,8 @@ void SpellManager::Launch(ProjectilePtr projectile) {
         return BattleEvent::ProjectileSent(caster, target, spell, battle->BattleTime() + seconds);
     });
     const uint64_t id = nextFlight_++;
-    inFlight_.push_back({id, projectile, {}});
     // The flight is the rules' own timer; the screen's effect only shows it.
-    RoutineHandle routine = battle->StartRoutine(Fly(id, seconds));
-    for (Flight& flight : inFlight_) {
-        if (flight.id == id)
-            flight.routine = routine;
-    }
+    inFlight_.push_back({id, projectile, battle->StartRoutine(Fly(id, seconds))});
     if (view != nullptr)
         view->EffectSent(id, caster, target, spell, from, to, seconds);
 }
@@ -106,23 +101,15 @@ Routine SpellManager::Fly(uint64_t id, double seconds) {
 }
 
 void SpellManager::ForgetCard(BattleUnit* card) {
-    std::vector<uint64_t> gone;
-    for (const Flight& flight : inFlight_) {
+    std::erase_if(inFlight_, [&](Flight& flight) {
         const auto& p = flight.projectile;
-        if (p && (p->targetCard == card || p->casterCard == card))
-            gone.push_back(flight.id);
-    }
-    for (const uint64_t id : gone) {
-        const auto at = std::find_if(inFlight_.begin(), inFlight_.end(),
-                                     [id](const Flight& f) { return f.id == id; });
-        if (at == inFlight_.end())
-            continue;
-        RoutineHandle routine = at->routine;
-        inFlight_.erase(at);
-        routine.Stop();
+        if (!p || (p->targetCard != card && p->casterCard != card))
+            return false;
+        flight.routine.Stop();
         if (view != nullptr)
-            view->EffectEnded(id);
-    }
+            view->EffectEnded(flight.id);
+        return true;
+    });
 }
 
 void SpellManager::OnSpellCollision(Projectile& projectile) {

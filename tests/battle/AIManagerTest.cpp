@@ -83,7 +83,7 @@ TEST(AIManager, WorthTestsInTheirOrder) {
              {9, mid, false},  // a move with a debuff
          }) {
         const Spell& spell = *rig.Hero(0)->GetSpells()[static_cast<size_t>(c.spell)];
-        EXPECT_EQ(b.Model().aiManager->IsItWorthCasting(spell, *rig.Hero(0), *c.target), c.worth)
+        EXPECT_EQ(b.Model().AI().IsItWorthCasting(spell, *rig.Hero(0), *c.target), c.worth)
             << spell.GetSpellData()->spellName << " on " << c.target->DisplayName();
     }
 }
@@ -101,12 +101,12 @@ TEST(AIManager, TargetsAreWeightedTowardTheFront) {
     rig.random.Script({0, 19, 20, 24});
     std::vector<BattleUnit*> drawn;
     for (int i = 0; i < 4; ++i)
-        drawn.push_back(b.Model().aiManager->GetSemiRandomTarget({giant, back}));
+        drawn.push_back(b.Model().AI().GetSemiRandomTarget({giant, back}));
     EXPECT_EQ(drawn, (std::vector<BattleUnit*>{giant, giant, back, back}));
     // 20 + 10 + 5: the third entry's share starts at 30.
     rig.random.Script({29, 30});
-    EXPECT_EQ(b.Model().aiManager->GetSemiRandomTarget({giant, rig.Enemy(1), back}), rig.Enemy(1));
-    EXPECT_EQ(b.Model().aiManager->GetSemiRandomTarget({giant, rig.Enemy(1), back}), back);
+    EXPECT_EQ(b.Model().AI().GetSemiRandomTarget({giant, rig.Enemy(1), back}), rig.Enemy(1));
+    EXPECT_EQ(b.Model().AI().GetSemiRandomTarget({giant, rig.Enemy(1), back}), back);
 }
 
 // Hero A passes; then the enemy at `acting` decides.

@@ -130,7 +130,7 @@ TEST(BattleScreen, CombatTextsRiseAndFadeOverASecondCriticalOnesLarger) {
     CommandRig rig(HeroAndFoes(1));
     BattleManager& b = rig.StartPastTitle();
     BattleUnit* foe = rig.Enemy(3);
-    b.Model().spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, true);
+    b.Model().Spells().CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, true);
     rig.Wait(Engine::kFrameStep);
     Node* node = test::CardOf(foe)->GetNode()->Find("combatText");
     ASSERT_NE(node, nullptr);
@@ -154,7 +154,7 @@ TEST(BattleScreen, ReducedMotionHalvesTheRiseOfCombatTexts) {
     rig.engine->GetServices().settings = &settings;
     BattleManager& b = rig.StartPastTitle();
     BattleUnit* foe = rig.Enemy(3);
-    b.Model().spellManager->CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, false);
+    b.Model().Spells().CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, false);
     rig.Wait(Engine::kFrameStep);
     Node* node = test::CardOf(foe)->GetNode()->Find("combatText");
     ASSERT_NE(node, nullptr);

@@ -90,7 +90,7 @@ class BattleRig {
     BattleManager& Battle() const {
         return *engine->FindObject("BattleManager")->Get<BattleManager>();
     }
-    SpellManager& Spells() const { return *Battle().Model().spellManager; }
+    SpellManager& Spells() const { return Battle().Model().Spells(); }
     const std::vector<BattleLogRecord>& Log() const { return Battle().Model().log; }
     Node* Find(const char* name) const { return engine->FindObject(name); }
 

@@ -34,7 +34,7 @@ class StatsRecorder : public BattleEventListener {
 struct CardBench {
     CardBench() : model(nullptr, nullptr) {
         gEvents = &events;
-        spells = model.spellManager;
+        spells = &model.Spells();
         battle = &model;
         model.hooks.updateKillQuest = [this](UnitRace) { events.push_back("kill quest"); };
         model.Events().Listen(stats);

@@ -150,10 +150,10 @@ TEST_F(BattleScreenShots, BusyTurnWithPreviewAndPanels) {
     for (BattleUnit* card : b.GetAllUnits()) {
         if (card->IsEmpty())
             continue;
-        b.Model().spellManager->CreateCombatText(card, actor, "27", Color::Rgb(210, 42, 56), false);
+        b.Model().Spells().CreateCombatText(card, actor, "27", Color::Rgb(210, 42, 56), false);
     }
-    b.Model().spellManager->CreateCombatText(b.GetAllUnits()[1], actor, "64",
-                                             Color::Rgb(210, 42, 56), true);
+    b.Model().Spells().CreateCombatText(b.GetAllUnits()[1], actor, "64", Color::Rgb(210, 42, 56),
+                                        true);
     engine->Advance(0.3);
     Check("battle-busy");
 
@@ -259,10 +259,10 @@ TEST_F(BattleScreenShots, EffectsInFlight) {
     for (const auto& c : casts) {
         auto spell = library.GetSpell(c.spell);
         ASSERT_TRUE(spell) << c.spell;
-        b.Model().spellManager->CastSpellFromSpellData(c.target, c.caster, spell);
+        b.Model().Spells().CastSpellFromSpellData(c.target, c.caster, spell);
     }
     engine->Advance(0.04);
-    EXPECT_EQ(b.Model().spellManager->EffectsInFlight(), std::size(casts));
+    EXPECT_EQ(b.Model().Spells().EffectsInFlight(), std::size(casts));
     // Each flies between the cards, a caster's hidden marker included, never from the corner.
     for (const auto& effect : engine->FindObject("SpellManager")->Children())
         EXPECT_GT(effect->WorldRect().y, 200.0f) << effect->Name();

@@ -119,7 +119,7 @@ TEST_F(GameBattleFought, ItsReplayFightsTheSameBattleAgain) {
     for (int i = 0; i < 2000; ++i) {
         BattleUnit* acting = battle.GetSelectedUnit();
         if (battle.AwaitingCommand() && acting != nullptr && acting->GetSide() == UnitSide::Left &&
-            battle.Model().spellManager->EffectsInFlight() == 0)
+            battle.Model().Spells().EffectsInFlight() == 0)
             break;
         engine.Frame(Engine::kFrameStep);
     }

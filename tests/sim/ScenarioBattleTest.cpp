@@ -171,11 +171,11 @@ TEST(WholeBattle, NoCastWhileASkillSpellIsInTheAir) {
         engine.Frame(Engine::kFrameStep);
     BattleUnit* hero = battle.GetSelectedUnit();
     ASSERT_EQ(hero, battle.Model().leftUnits[3]);
-    ASSERT_GT(battle.Model().spellManager->EffectsInFlight(), 0u);  // the hatchet
+    ASSERT_GT(battle.Model().Spells().EffectsInFlight(), 0u);  // the hatchet
     const CommandResult early =
         battle.Execute(BattleCommand::Cast(hero, 0, battle.Model().rightUnits[0]));
     EXPECT_EQ(early.refusal, "a spell is still in flight");
-    while (battle.Model().spellManager->EffectsInFlight() > 0)
+    while (battle.Model().Spells().EffectsInFlight() > 0)
         engine.Frame(Engine::kFrameStep);
     EXPECT_TRUE(battle.Execute(BattleCommand::Cast(hero, 0, battle.Model().rightUnits[0])));
     const int32_t turn = battle.GetCurrentTurn();

@@ -105,7 +105,7 @@ class SpellRig {
     BattleManager& Battle() const {
         return *engine->FindObject("BattleManager")->Get<BattleManager>();
     }
-    SpellManager& Spells() const { return *Battle().Model().spellManager; }
+    SpellManager& Spells() const { return Battle().Model().Spells(); }
     const std::vector<BattleLogRecord>& Log() const { return Battle().Model().log; }
     BattleUnit& Hero(size_t slot) const { return *Battle().Model().leftUnits.at(slot); }
     BattleUnit& Enemy(size_t index) const { return *Battle().Model().rightUnits.at(index); }
