@@ -160,6 +160,7 @@ class BattleModel {
     Routine ShowStageTitle();
     Routine NextTurn();
     Routine PrepareToCastSpell(BattleUnit* target, Spell* spell);
+    void CollectValidTargets(const Spell& spell, std::vector<BattleUnit*>& out) const;
     void PrepareSpellTargets(const Spell& spell);
     void Lose();
     CommandResult Carry(const BattleCommand& command);

@@ -183,21 +183,23 @@ bool BattleModel::IsValidTarget(const Spell& spell, const BattleUnit& target) co
            spell.TargetAvailableByHealth(target.GetUnitData()->currentLife);
 }
 
-std::vector<BattleUnit*> BattleModel::ValidTargets(const Spell& spell) const {
-    std::vector<BattleUnit*> out;
+void BattleModel::CollectValidTargets(const Spell& spell, std::vector<BattleUnit*>& out) const {
+    out.clear();
     for (BattleUnit* card : GetUnitCardsForTargets(spell)) {
         if (IsValidTarget(spell, *card))
             out.push_back(card);
     }
+}
+
+std::vector<BattleUnit*> BattleModel::ValidTargets(const Spell& spell) const {
+    std::vector<BattleUnit*> out;
+    CollectValidTargets(spell, out);
     return out;
 }
 
 void BattleModel::PrepareSpellTargets(const Spell& spell) {
-    spellTargetUnits.clear();
-    for (BattleUnit* card : GetUnitCardsForTargets(spell)) {
-        if (IsValidTarget(spell, *card))
-            spellTargetUnits.push_back(card);
-    }
+    // Into the kept list: a cast builds no new one.
+    CollectValidTargets(spell, spellTargetUnits);
     // Enemy targets are taken from the back position forward.
     if (!spellTargetUnits.empty() && &GetUnitCardsForTargets(spell) == &rightUnits)
         std::reverse(spellTargetUnits.begin(), spellTargetUnits.end());
