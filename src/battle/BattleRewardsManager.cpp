@@ -93,9 +93,20 @@ int32_t BattleRewardsManager::HeroesInBattle() {
     return h;
 }
 
+int32_t BattleRewardsManager::GuildXpStake(const Base& base) {
+    return Rounded(-0.3f * base.xp);
+}
+
+int32_t BattleRewardsManager::WonAmount(float base) {
+    return Rounded(base + base * 0.5f);
+}
+
+int32_t BattleRewardsManager::RandomDungeonItems(int32_t heroes) {
+    return std::min(heroes, 3);
+}
+
 void BattleRewardsManager::RemoveSomeGuildXp(const std::vector<DungeonStageData>& dungeonData) {
-    const Base base = BaseRewards(dungeonData);
-    GlobalData::AddGuildExperience(Rounded(-0.3f * base.xp));
+    GlobalData::AddGuildExperience(GuildXpStake(BaseRewards(dungeonData)));
 }
 
 void BattleRewardsManager::ProcessRewards(const Dungeon* dungeon,
@@ -126,7 +137,7 @@ void BattleRewardsManager::ProcessRewards(const Dungeon* dungeon,
         }
         case DungeonType::Random:
             itemLevel = std::min(GlobalData::randomDungeonLevel, kItemLevelCap);
-            itemCount = std::min(h, 3);
+            itemCount = RandomDungeonItems(h);
             qualityBonus = Rounded(DifficultyMultiplier(GlobalData::randomDungeonDifficulty)) +
                            GlobalData::randomDungeonLevel / 5;
             reagentLevel = GlobalData::randomDungeonLevel;
@@ -134,8 +145,8 @@ void BattleRewardsManager::ProcessRewards(const Dungeon* dungeon,
     }
     const bool raid = kind == DungeonType::Raid;
 
-    const int32_t experience = Rounded(base.xp + base.xp * 0.5f);
-    const int32_t gold = Rounded(base.gold + base.gold * 0.5f);
+    const int32_t experience = WonAmount(base.xp);
+    const int32_t gold = WonAmount(base.gold);
     ShowAmount(rewardXp, experience);
     ShowAmount(rewardGold, gold);
 

@@ -51,6 +51,12 @@ class BattleRewardsManager : public Behaviour {
     static Base BaseRewards(const std::vector<DungeonStageData>& dungeonData);
     // The heroes in battle slots 0 to 3, fallen ones included.
     static int32_t HeroesInBattle();
+    // The guild experience a battle takes when it starts, won or lost (a loss, so negative).
+    static int32_t GuildXpStake(const Base& base);
+    // A won battle pays its base experience or gold and half of it again.
+    static int32_t WonAmount(float base);
+    // A random dungeon gives one item a hero, at most three.
+    static int32_t RandomDungeonItems(int32_t heroes);
 
     void RemoveSomeGuildXp(const std::vector<DungeonStageData>& dungeonData);
     // `dungeon` may be absent for a random or infinite battle; a raid without it draws its

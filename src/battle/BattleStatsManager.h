@@ -51,14 +51,14 @@ class BattleStatsManager : public Behaviour, public BattleEventListener {
     static Color RedColor();
     static Color GreenColor();
 
-    virtual void InitStats(const std::vector<BattleUnit*>& units);
+    void InitStats(const std::vector<BattleUnit*>& units);
     // Counts a shown text by the rule of ShownAmount.
     void UpdateStats(BattleUnit* targetCard, BattleUnit* casterCard, const std::string& text,
                      Color color) {
         Count(targetCard, casterCard, ShownAmount::Of(text, color));
     }
-    virtual void Count(BattleUnit* targetCard, BattleUnit* casterCard, const ShownAmount& shown);
-    virtual void UpdateKillDeathStats(BattleUnit* deathUnit, BattleUnit* killUnit);
+    void Count(BattleUnit* targetCard, BattleUnit* casterCard, const ShownAmount& shown);
+    void UpdateKillDeathStats(BattleUnit* deathUnit, BattleUnit* killUnit);
     // Counted from the battle's events: every shown amount, every death.
     void OnBattleEvent(const BattleEvent& event) override;
     BattleStat* GetBattleStat(const BattleUnit* unitCard);

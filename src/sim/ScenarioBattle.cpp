@@ -1,13 +1,11 @@
 #include "sim/ScenarioBattle.h"
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "battle/BattleRewardsManager.h"
 #include "items/ItemsGenerator.h"
 #include "platform/JsonText.h"
-#include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "sim/BattleJson.h"
 #include "sim/Replay.h"
@@ -61,10 +59,10 @@ nlohmann::ordered_json StatsJson(const BattleOutcome& outcome, const BattleSetup
     const bool won = outcome.result == BattleOutcome::Result::Won;
     nlohmann::ordered_json rewards = {{"won", won}};
     // The stake is taken when the battle starts, won or lost.
-    rewards["guildExperienceStake"] = -Rounded(-0.3f * base.xp);
-    rewards["experience"] = won ? Rounded(base.xp + base.xp * 0.5f) : 0;
-    rewards["gold"] = won ? Rounded(base.gold + base.gold * 0.5f) : 0;
-    rewards["items"] = won ? std::min(heroes, 3) : 0;
+    rewards["guildExperienceStake"] = -BattleRewardsManager::GuildXpStake(base);
+    rewards["experience"] = won ? BattleRewardsManager::WonAmount(base.xp) : 0;
+    rewards["gold"] = won ? BattleRewardsManager::WonAmount(base.gold) : 0;
+    rewards["items"] = won ? BattleRewardsManager::RandomDungeonItems(heroes) : 0;
     return {{"stats", std::move(units)}, {"rewards", std::move(rewards)}};
 }
 
