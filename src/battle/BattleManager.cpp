@@ -185,28 +185,20 @@ void BattleManager::CommandAwaited(BattleUnit& /*unit*/) {
 void BattleManager::ChoiceEnded(ChoiceEnd why) {
     if (why != ChoiceEnd::Passed)
         RemoveTargets();
-    if (why == ChoiceEnd::AutoBattle && selectedSpell != nullptr) {
-        ShowSpellSelected(selectedSpell, false);
-        selectedSpell = nullptr;
-    }
+    if (why == ChoiceEnd::AutoBattle)
+        DropChosenSpell();
     LeaveMoveMode();
 }
 
 void BattleManager::CastStarted(BattleUnit& /*caster*/, Spell& spell) {
-    if (selectedSpell != nullptr && selectedSpell != &spell)
-        ShowSpellSelected(selectedSpell, false);
-    ShowSpellSelected(&spell, true);
-    selectedSpell = &spell;
-    HighliteTargets(spell);
-    LeaveMoveMode();
+    ChooseSpell(spell);
 }
 
 void BattleManager::CastRefused(Spell& spell) {
-    if (selectedSpell != nullptr && selectedSpell != &spell)
-        ShowSpellSelected(selectedSpell, false);
+    DropChosenSpell();
     RemoveTargets();
+    // A refused spell that was not the chosen one shows unselected too.
     ShowSpellSelected(&spell, false);
-    selectedSpell = nullptr;
 }
 
 void BattleManager::TargetsChosen(const std::vector<BattleUnit*>& targets) {
@@ -223,10 +215,8 @@ void BattleManager::TargetsChosen(const std::vector<BattleUnit*>& targets) {
 }
 
 void BattleManager::CastSent(BattleUnit& /*caster*/, Spell& spell) {
-    if (selectedSpell == &spell) {
-        ShowSpellSelected(&spell, false);
-        selectedSpell = nullptr;
-    }
+    if (selectedSpell == &spell)
+        DropChosenSpell();
 }
 
 void BattleManager::PlacesExchanged(BattleUnit& a, BattleUnit& b) {

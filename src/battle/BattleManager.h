@@ -151,6 +151,9 @@ class BattleManager : public Behaviour, public BattleObserver {
     void HidePreviewFrame();
     // The selected look of the spell's button.
     void ShowSpellSelected(const Spell* spell, bool selected);
+    // The player's chosen spell: its button selected, its targets marked, move mode left.
+    void ChooseSpell(Spell& spell);
+    void DropChosenSpell();
     void EndPreview();
     void LeaveMoveMode();
     void ApplySpeed();

@@ -61,6 +61,8 @@ class BattleModel {
     CommandResult Execute(const BattleCommand& command);
     bool AwaitingCommand() const { return awaitingCommand_; }
     bool TitleShowing() const { return titleShowing_; }
+    // A command is awaited and may be given now: no title shows and no spell is being cast.
+    bool AwaitingChoice() const { return awaitingCommand_ && !titleShowing_ && !castingSpell; }
 
     const std::vector<BattleUnit*>& GetAllUnits() const { return allUnits; }
     BattleUnit* GetSelectedUnit() const { return selectedUnit; }
@@ -167,6 +169,8 @@ class BattleModel {
     CommandResult Cast(BattleUnit& unit, int32_t spellIndex, BattleUnit* target);
     CommandResult Move(BattleUnit& unit, BattleUnit* partner);
     void HandToAI(BattleUnit& unit);
+    // The unit waiting for a command, when it stands on `side` and may be commanded now.
+    BattleUnit* WaitingUnitOf(UnitSide side) const;
     RecordedOrder OrderOf(const BattleCommand& command) const;
 
     void FlushLeaving();

@@ -348,13 +348,11 @@ void BattleModel::SetAutoBattle(bool on) {
     autoBattle = on;
     if (observer != nullptr)
         observer->AutoBattleChanged();
-    BattleUnit* unit = selectedUnit;
     // A hero waiting for the player is handed over at once; turning it off leaves any attack
     // the AI has already chosen to be refused, and the player decides.
-    if (!on || unit == nullptr || unit->GetSide() != UnitSide::Left || !awaitingCommand_ ||
-        titleShowing_ || castingSpell) {
+    BattleUnit* unit = on ? WaitingUnitOf(UnitSide::Left) : nullptr;
+    if (unit == nullptr)
         return;
-    }
     if (observer != nullptr)
         observer->ChoiceEnded(BattleObserver::ChoiceEnd::AutoBattle);
     HandToAI(*unit);
@@ -364,12 +362,13 @@ void BattleModel::SetEnemiesByAI(bool on) {
     if (fullUnitsControll == !on)
         return;
     fullUnitsControll = !on;
+    if (BattleUnit* unit = on ? WaitingUnitOf(UnitSide::Right) : nullptr)
+        HandToAI(*unit);
+}
+
+BattleUnit* BattleModel::WaitingUnitOf(UnitSide side) const {
     BattleUnit* unit = selectedUnit;
-    if (!on || unit == nullptr || unit->GetSide() != UnitSide::Right || !awaitingCommand_ ||
-        titleShowing_ || castingSpell) {
-        return;
-    }
-    HandToAI(*unit);
+    return unit != nullptr && unit->GetSide() == side && AwaitingChoice() ? unit : nullptr;
 }
 
 Routine BattleModel::PerformAiAttack(Spell* randomSpell, BattleUnit* randomTarget) {

@@ -68,21 +68,30 @@ void BattleManager::SpellClick(Spell* spell) {
     if (spell == nullptr || unit == nullptr)
         return;
     // Once the cast is on its way, or the turn is over, the choice is settled.
-    if (model_->castingSpell || !AwaitingCommand() || model_->TitleShowing())
+    if (!model_->AwaitingChoice())
         return;
     if (!spell->IsOnCooldown() && spell->GetUnitCard() == unit && !ControlledByAI(*unit) &&
         spell != selectedSpell && spell->OwnerCanCastSpell(unit->GetPositions())) {
-        ShowSpellSelected(spell, true);
-        if (selectedSpell != nullptr)
-            ShowSpellSelected(selectedSpell, false);
-        selectedSpell = spell;
-        HighliteTargets(*spell);
-        LeaveMoveMode();
+        ChooseSpell(*spell);
     } else if (spell == selectedSpell) {
         RemoveTargets();
-        ShowSpellSelected(spell, false);
-        selectedSpell = nullptr;
+        DropChosenSpell();
     }
+}
+
+void BattleManager::ChooseSpell(Spell& spell) {
+    if (selectedSpell != nullptr && selectedSpell != &spell)
+        ShowSpellSelected(selectedSpell, false);
+    ShowSpellSelected(&spell, true);
+    selectedSpell = &spell;
+    HighliteTargets(spell);
+    LeaveMoveMode();
+}
+
+void BattleManager::DropChosenSpell() {
+    if (selectedSpell != nullptr)
+        ShowSpellSelected(selectedSpell, false);
+    selectedSpell = nullptr;
 }
 
 void BattleManager::EndPreview() {
@@ -166,15 +175,10 @@ void BattleManager::MoveButtonClick() {
     BattleUnit* unit = GetSelectedUnit();
     // The button does not answer while the acting unit is rooted, nor outside the player's
     // turn.
-    if (unit == nullptr || unit->IsRooted() || ControlledByAI(*unit) || model_->castingSpell ||
-        !AwaitingCommand() || model_->TitleShowing()) {
+    if (unit == nullptr || unit->IsRooted() || ControlledByAI(*unit) || !model_->AwaitingChoice())
         return;
-    }
     RemoveTargets();
-    if (selectedSpell != nullptr) {
-        ShowSpellSelected(selectedSpell, false);
-        selectedSpell = nullptr;
-    }
+    DropChosenSpell();
     if (moveButtonEnabled) {
         LeaveMoveMode();
         return;
