@@ -304,10 +304,8 @@ void BattleModel::TriggerUnitsMoveAction(BattleUnit* unit1, BattleUnit* unit2) {
     for (BattleUnit* card : cards) {
         if (card->IsEmpty())
             continue;
-        for (const auto& skill : card->GetItemSkills())
-            skill->UnitsMoveAction(card, unit1, unit2, &spells_);
-        for (const auto& skill : card->passiveSkills)
-            skill->UnitsMoveAction(card, unit1, unit2, &spells_);
+        card->ForEachSkill(
+            [&](ItemSkill& skill) { skill.UnitsMoveAction(card, unit1, unit2, &spells_); });
     }
 }
 

@@ -94,6 +94,14 @@ class BattleUnit {
     void OnDamageSpellCollisionEndActions(Projectile& projectile);
     // Item skills in list order, then passive skills in template order.
     std::vector<ItemSkill*> SkillsInOrder() const;
+    // Calls `fn(ItemSkill&)` for each skill in that order, walking the lists in place.
+    template <class Fn>
+    void ForEachSkill(Fn&& fn) const {
+        for (const auto& skill : itemSkills)
+            fn(*skill);
+        for (const auto& skill : passiveSkills)
+            fn(*skill);
+    }
 
     // State.
     std::vector<int32_t> positions;

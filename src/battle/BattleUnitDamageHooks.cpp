@@ -9,10 +9,7 @@ namespace gh {
 
 void BattleUnit::OnDamageSpellCollisionEndActions(Projectile& projectile) {
     // The skills are the unit's for the whole battle: walked in place, item skills first.
-    for (const auto& skill : itemSkills)
-        skill->OnThisHeroTakeDamage(projectile);
-    for (const auto& skill : passiveSkills)
-        skill->OnThisHeroTakeDamage(projectile);
+    ForEachSkill([&](ItemSkill& skill) { skill.OnThisHeroTakeDamage(projectile); });
     SpellManager* manager =
         projectile.spellManager != nullptr ? projectile.spellManager : spellManager;
     if (manager == nullptr || manager->battle == nullptr)
@@ -23,20 +20,14 @@ void BattleUnit::OnDamageSpellCollisionEndActions(Projectile& projectile) {
         if (card == nullptr || card->IsEmpty() || card->gone) {
             continue;
         }
-        for (const auto& skill : card->itemSkills)
-            skill->OnHeroTakeDamage(projectile);
-        for (const auto& skill : card->passiveSkills)
-            skill->OnHeroTakeDamage(projectile);
+        card->ForEachSkill([&](ItemSkill& skill) { skill.OnHeroTakeDamage(projectile); });
     }
 }
 
 std::vector<ItemSkill*> BattleUnit::SkillsInOrder() const {
     std::vector<ItemSkill*> out;
     out.reserve(itemSkills.size() + passiveSkills.size());
-    for (const auto& skill : itemSkills)
-        out.push_back(skill.get());
-    for (const auto& skill : passiveSkills)
-        out.push_back(skill.get());
+    ForEachSkill([&](ItemSkill& skill) { out.push_back(&skill); });
     return out;
 }
 

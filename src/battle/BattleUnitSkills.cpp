@@ -8,15 +8,6 @@ namespace gh {
 
 namespace {
 
-// Item skills first, then passive skills in template order.
-template <class Fn>
-void ForEachSkill(const BattleUnit& card, Fn&& fn) {
-    for (const auto& skill : card.itemSkills)
-        fn(*skill);
-    for (const auto& skill : card.passiveSkills)
-        fn(*skill);
-}
-
 const PassiveSkill* FindPassiveById(const BattleUnit& card, std::string_view id) {
     for (const auto& skill : card.passiveSkills) {
         if (skill->skillId == id)
@@ -62,23 +53,23 @@ bool BattleUnit::HasPassiveSkill(std::string_view requestedPassiveSkillName) con
 }
 
 void BattleUnit::TriggerStartTurnActions(SpellManager* manager) {
-    ForEachSkill(*this, [&](ItemSkill& s) { s.StartTurnAction(this, manager); });
+    ForEachSkill([&](ItemSkill& s) { s.StartTurnAction(this, manager); });
 }
 
 void BattleUnit::TriggerEndTurnActions(SpellManager* manager) {
-    ForEachSkill(*this, [&](ItemSkill& s) { s.EndTurnAction(this, manager); });
+    ForEachSkill([&](ItemSkill& s) { s.EndTurnAction(this, manager); });
 }
 
 void BattleUnit::TriggerOnDeathActions() {
-    ForEachSkill(*this, [&](ItemSkill& s) { s.OnDeathAction(this, spellManager); });
+    ForEachSkill([&](ItemSkill& s) { s.OnDeathAction(this, spellManager); });
 }
 
 void BattleUnit::TriggerStartBattleActions() {
-    ForEachSkill(*this, [&](ItemSkill& s) { s.StartBattleAction(this, spellManager); });
+    ForEachSkill([&](ItemSkill& s) { s.StartBattleAction(this, spellManager); });
 }
 
 void BattleUnit::TriggerStartWaveActions() {
-    ForEachSkill(*this, [&](ItemSkill& s) { s.StartWaveAction(this, spellManager); });
+    ForEachSkill([&](ItemSkill& s) { s.StartWaveAction(this, spellManager); });
 }
 
 }  // namespace gh

@@ -62,10 +62,7 @@ template <class Hook>
 int32_t ThroughSkills(BattleUnit* card, int32_t value, Hook hook) {
     if (!HasUnit(card))
         return value;
-    for (const auto& skill : card->GetItemSkills())
-        value = hook(*skill, value);
-    for (const auto& skill : card->passiveSkills)
-        value = hook(*skill, value);
+    card->ForEachSkill([&](ItemSkill& skill) { value = hook(skill, value); });
     return value;
 }
 
