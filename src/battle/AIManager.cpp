@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/BattleModel.h"
-#include "battle/BattleObserver.h"
 #include "battle/BattleUnit.h"
 #include "platform/Random.h"
 #include "spells/Buff.h"

@@ -10,7 +10,7 @@ namespace gh {
 class BattleUnit;
 
 // A decision for the acting unit. Clicks, the AI, auto battle, scenario files and tests all
-// change a battle only through BattleManager::Execute with one of these.
+// change a battle only through BattleModel::Execute with one of these.
 struct BattleCommand {
     enum class Kind { Cast, Move, Skip };
     Kind kind = Kind::Skip;

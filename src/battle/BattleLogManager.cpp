@@ -28,9 +28,8 @@ void BattleLogManager::DisplayBattleLogData() {
     while (battleLogContent->ChildCount() > 0)
         battleLogContent->Child(0)->Detach();
     const auto& all = Records();
-    const std::vector<BattleLogRecord> newestFirst(all.rbegin(), all.rend());
-    for (const BattleLogRecord& record : newestFirst)
-        AddEntry(record);
+    for (auto record = all.rbegin(); record != all.rend(); ++record)
+        AddEntry(*record);
 }
 
 void BattleLogManager::AddEntry(const BattleLogRecord& record) {

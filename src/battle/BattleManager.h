@@ -53,7 +53,6 @@ class BattleManager : public Behaviour, public BattleObserver {
     int32_t GetCurrentTurn() const { return model_->GetCurrentTurn(); }
     bool IsOver() const { return model_->IsOver(); }
     void SetAutoBattle(bool on) { model_->SetAutoBattle(on); }
-    void SetEnemiesByAI(bool on) { model_->SetEnemiesByAI(on); }
     bool IsAutoBattle() const { return model_->IsAutoBattle(); }
     bool ControlledByAI(const BattleUnit& unit) const { return model_->ControlledByAI(unit); }
 

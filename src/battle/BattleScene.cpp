@@ -3,7 +3,6 @@
 #include "battle/BattleLogManager.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleStatsManager.h"
-#include "battle/BattleUnit.h"
 #include "battle/BattleWidgets.h"
 #include "battle/BoardGeometry.h"
 #include "battle/SpellEffectsView.h"

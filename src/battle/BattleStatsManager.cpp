@@ -1,7 +1,5 @@
 #include "battle/BattleStatsManager.h"
 
-#include <charconv>
-
 #include "battle/BattleLog.h"
 #include "battle/BattleUnit.h"
 #include "platform/Numbers.h"
@@ -44,34 +42,6 @@ void BattleStatsManager::OnBattleEvent(const BattleEvent& event) {
         default:
             break;
     }
-}
-
-Color BattleStatsManager::RedColor() {
-    return kDamageRed;
-}
-
-Color BattleStatsManager::GreenColor() {
-    return kHealingGreen;
-}
-
-ShownAmount ShownAmount::Of(const std::string& text, const Color& color) {
-    ShownAmount out;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || first == last)
-        return out;
-    out.amount = value;
-    if (SameColor(color, kDamageRed))
-        out.kind = Kind::Damage;
-    else if (SameColor(color, kHealingGreen))
-        out.kind = Kind::Healing;
-    else
-        out.kind = Kind::Number;
-    return out;
 }
 
 void BattleStatsManager::InitStats(const std::vector<BattleUnit*>& units) {

@@ -48,9 +48,6 @@ struct BattleStatsItem {
 // from every death; shown as a table in a popup. Scene object "BattleStatsManager".
 class BattleStatsManager : public Behaviour, public BattleEventListener {
   public:
-    static Color RedColor();
-    static Color GreenColor();
-
     void InitStats(const std::vector<BattleUnit*>& units);
     // Counts a shown text by the rule of ShownAmount.
     void UpdateStats(BattleUnit* targetCard, BattleUnit* casterCard, const std::string& text,

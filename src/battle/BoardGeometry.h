@@ -7,7 +7,6 @@
 // flight takes follows from where the cards stand; the screen is built from these same numbers.
 namespace gh::board {
 
-inline constexpr float kCanvasWidth = 1920.0f;
 inline constexpr float kCardWidth = 216.0f;
 inline constexpr float kCardHeight = 420.0f;
 inline constexpr float kCardGap = 16.0f;

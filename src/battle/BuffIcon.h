@@ -15,7 +15,7 @@ class UnitCard;
 
 // A buff's icon on its card: the spell's picture with the turns left. Holding it shows the
 // buff's description over the card. It only shows the buff; the card adds, moves and drops
-// icons as the unit's buffs change (BattleUnit::SyncBuffIcons).
+// icons as the unit's buffs change (UnitCard::SyncBuffIcons).
 class BuffIcon : public Behaviour {
   public:
     static constexpr float kIconSize = 44.0f;

@@ -160,7 +160,7 @@ void UnitCard::ShowUnit() {
     if (u.IsDoubleSizeUnit()) {
         // A double card spans two places and the gap between them; its parts stay centred.
         auto& size = GetNode()->Transform().size;
-        const float shift = (kDoubleCardWidth - size.x) / 2;
+        const float shift = board::kDoubleShift;
         size.x = kDoubleCardWidth;
         for (const auto& part : GetNode()->Children()) {
             auto& t = part->Transform();

@@ -1,7 +1,6 @@
 #include "battle/ui/BattleHud.h"
 
 #include <array>
-#include <iterator>
 #include <string>
 #include <utility>
 
