@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include "battle/AIManager.h"
 #include "battle/CommandRig.h"
+#include "support/Cards.h"
 
 namespace gh {
 namespace {

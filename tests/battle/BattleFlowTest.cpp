@@ -6,9 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include "battle/BattleTestSupport.h"
+#include "support/Cards.h"
 
 namespace gh {
 namespace {

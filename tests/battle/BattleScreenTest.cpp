@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include "battle/CommandRig.h"
 #include "battle/UnitBattleInfo.h"
 #include "platform/DataFolder.h"
 #include "platform/Settings.h"
 #include "spells/CombatText.h"
 #include "spells/SpellButton.h"
+#include "support/Cards.h"
 
 namespace gh::test {
 namespace {

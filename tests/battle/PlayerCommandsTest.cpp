@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include "support/Cards.h"
 
 #include "battle/CommandRig.h"
 #include "spells/SpellButton.h"
+#include "support/Cards.h"
 
 namespace gh {
 namespace {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include "battle/CommandRig.h"
 #include "battle/TargetPreview.h"
 #include "spells/components/SpellComponentKinds.h"
+#include "support/Cards.h"
 
 namespace gh::test {
 namespace {

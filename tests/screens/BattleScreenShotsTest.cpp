@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -24,6 +22,7 @@
 #include "spells/Spell.h"
 #include "spells/SpellManager.h"
 #include "support/BattleEngine.h"
+#include "support/Cards.h"
 
 namespace gh::test {
 namespace {

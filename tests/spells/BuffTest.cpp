@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include "spells/DamageCalculator.h"
 #include "spells/SpellTestSupport.h"
 #include "support/BuffIcons.h"
+#include "support/Cards.h"
 
 namespace gh {
 namespace {

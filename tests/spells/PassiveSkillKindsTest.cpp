@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include <functional>
 
 #include "battle/BattleTestSupport.h"
@@ -12,6 +10,7 @@
 #include "spells/SpellInfoPopup.h"
 #include "spells/SpellTestSupport.h"
 #include "spells/components/SpellComponentKinds.h"
+#include "support/Cards.h"
 
 namespace gh {
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include "battle/UnitBattleInfo.h"
 #include "platform/Widgets.h"
 #include "spells/BuffPopup.h"
@@ -13,6 +11,7 @@
 #include "spells/SpellSound.h"
 #include "spells/SpellTestSupport.h"
 #include "support/BuffIcons.h"
+#include "support/Cards.h"
 
 namespace gh {
 namespace {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include "battle/BattleTestSupport.h"
 #include "spells/BuffComponent.h"
 #include "spells/CombatText.h"
 #include "spells/SpellButton.h"
 #include "spells/SpellComponent.h"
 #include "support/BuffIcons.h"
+#include "support/Cards.h"
 
 namespace gh {
 namespace {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/Cards.h"
-
 #include "battle/BattleTestSupport.h"
 #include "battle/UnitBattleInfo.h"
 #include "spells/SpellButton.h"
+#include "support/Cards.h"
 
 namespace gh {
 namespace {
