@@ -34,15 +34,10 @@ UnitTemplatePtr Fighter(std::string name, int32_t speed, std::vector<SpellDataPt
     return t;
 }
 
-std::shared_ptr<SpellData> NewSpell(std::string name, int32_t projectiles = 1,
-                                    TargetType type = TargetType::Single) {
-    return std::make_shared<SpellData>(*test::MakeSpell(std::move(name), 0, projectiles, type));
-}
-
 template <class Component>
 std::shared_ptr<SpellData> Spell(std::string name, TargetType type = TargetType::Single,
                                  SpellType spellType = SpellType::Damage) {
-    auto s = NewSpell(std::move(name), 1, type);
+    auto s = test::NewSpell(std::move(name), type);
     s->spellType = spellType;
     s->damageType = DamageType::Physical;
     s->spellComponents.push_back(std::make_shared<Component>());
@@ -50,7 +45,7 @@ std::shared_ptr<SpellData> Spell(std::string name, TargetType type = TargetType:
 }
 
 SpellDataPtr Poison(int32_t projectiles = 1) {
-    auto s = NewSpell("Venom", projectiles);
+    auto s = test::NewSpell("Venom", TargetType::Single, projectiles);
     s->spellType = SpellType::Buff;
     s->buffType = BuffType::Debuff;
     s->buffCategory = BuffCategory::Poison;

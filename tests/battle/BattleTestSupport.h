@@ -33,6 +33,18 @@ inline SpellDataPtr MakeSpell(std::string name, int32_t cooldown = 0, int32_t pr
     return s;
 }
 
+// A spell a test may still change: any position, any target, one projectile.
+inline std::shared_ptr<SpellData> NewSpell(std::string name, TargetType type = TargetType::Single,
+                                           int32_t projectiles = 1) {
+    auto s = std::make_shared<SpellData>();
+    s->spellName = std::move(name);
+    s->unitLocation = {1, 1, 1, 1};
+    s->targetLocation = {1, 1, 1, 1};
+    s->projectilesCount = projectiles;
+    s->targetType = type;
+    return s;
+}
+
 inline UnitTemplatePtr MakeUnit(std::string name, int32_t speed, int32_t life = 50,
                                 std::vector<SpellDataPtr> spells = {}, bool doubleSize = false) {
     auto t = std::make_shared<UnitDataTemplate>();

@@ -93,18 +93,6 @@ class CommandRig {
     std::unique_ptr<Engine> engine;
 };
 
-// A spell a test may still change: any position, any target, one projectile.
-inline std::shared_ptr<SpellData> NewSpell(std::string name, TargetType type = TargetType::Single,
-                                           int32_t projectiles = 1) {
-    auto s = std::make_shared<SpellData>();
-    s->spellName = std::move(name);
-    s->unitLocation = {1, 1, 1, 1};
-    s->targetLocation = {1, 1, 1, 1};
-    s->projectilesCount = projectiles;
-    s->targetType = type;
-    return s;
-}
-
 inline BattleUnitSetup EmptySlot() {
     return {};
 }
