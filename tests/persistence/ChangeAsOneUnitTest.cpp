@@ -10,28 +10,15 @@
 #include "persistence/SaveStoresFixture.h"
 #include "workshops/Crafting.h"
 #include "workshops/CraftingRecipe.h"
+#include "workshops/CraftingTestSupport.h"
 #include "workshops/Merchant.h"
 
 namespace gh {
 namespace {
 
 using Files = std::map<std::string, Bytes>;
-
-ItemPtr Reagent(const std::string& name, int quantity) {
-    auto item = std::make_shared<ItemData>();
-    item->itemName = name;
-    item->type = ItemType::CraftingReagent;
-    item->stackSize = 20;
-    item->quantity = quantity;
-    return item;
-}
-
-CraftingRecipeReagent Line(const std::string& name, int amount) {
-    CraftingRecipeReagent line;
-    line.craftingReagent.itemData = Reagent(name, 1);
-    line.amount = amount;
-    return line;
-}
+using test::Line;
+using test::Reagent;
 
 class ChangeAsOneUnit : public test::SaveStores {
   protected:

@@ -7,25 +7,13 @@
 #include "platform/Resources.h"
 #include "progression/GlobalData.h"
 #include "workshops/Crafting.h"
+#include "workshops/CraftingTestSupport.h"
 
 namespace gh {
 namespace {
 
-std::shared_ptr<ItemData> Reagent(const std::string& name, int quantity, int stackSize = 20) {
-    auto item = std::make_shared<ItemData>();
-    item->itemName = name;
-    item->quantity = quantity;
-    item->stackSize = stackSize;
-    item->type = ItemType::CraftingReagent;
-    return item;
-}
-
-CraftingRecipeReagent Line(const std::string& name, int amount, int stackSize = 20) {
-    CraftingRecipeReagent line;
-    line.craftingReagent.itemData = Reagent(name, 1, stackSize);
-    line.amount = amount;
-    return line;
-}
+using test::Line;
+using test::Reagent;
 
 class CraftingTest : public ::testing::Test {
   protected:
