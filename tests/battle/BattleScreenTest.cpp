@@ -125,13 +125,18 @@ TEST(BattleScreen, OrderStripToggleTakesTheLogAndStatisticsButtonsAlong) {
     EXPECT_TRUE(log == nullptr || log->ActiveSelf());
 }
 
+// A combat text made on the foe, one frame on: its node on the foe's card, or null.
+Node* ShowCombatText(CommandRig& rig, BattleUnit* foe, bool critical) {
+    rig.Battle().Model().Spells().CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, critical);
+    rig.Wait(Engine::kFrameStep);
+    return test::CardOf(foe)->GetNode()->Find("combatText");
+}
+
 TEST(BattleScreen, CombatTextsRiseAndFadeOverASecondCriticalOnesLarger) {
     CommandRig rig(HeroAndFoes(1));
-    BattleManager& b = rig.StartPastTitle();
+    rig.StartPastTitle();
     BattleUnit* foe = rig.Enemy(3);
-    b.Model().Spells().CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, true);
-    rig.Wait(Engine::kFrameStep);
-    Node* node = test::CardOf(foe)->GetNode()->Find("combatText");
+    Node* node = ShowCombatText(rig, foe, true);
     ASSERT_NE(node, nullptr);
     auto* text = node->Get<CombatText>();
     const float y0 = node->Transform().position.y;
@@ -146,21 +151,18 @@ TEST(BattleScreen, CombatTextsRiseAndFadeOverASecondCriticalOnesLarger) {
 }
 
 TEST(BattleScreen, ReducedMotionHalvesTheRiseOfCombatTexts) {
-    CommandRig rig(HeroAndFoes(1));
+    // Declared first so that they outlive the engine that reads them.
     MemoryDataFolder folder;
     Settings settings(&folder);
+    CommandRig rig(HeroAndFoes(1));
     settings.SetFloat("ReducedMotion", 1.0f);
     rig.engine->GetServices().settings = &settings;
-    BattleManager& b = rig.StartPastTitle();
-    BattleUnit* foe = rig.Enemy(3);
-    b.Model().Spells().CreateCombatText(foe, rig.Hero(0), "12", kDamageRed, false);
-    rig.Wait(Engine::kFrameStep);
-    Node* node = test::CardOf(foe)->GetNode()->Find("combatText");
+    rig.StartPastTitle();
+    Node* node = ShowCombatText(rig, rig.Enemy(3), false);
     ASSERT_NE(node, nullptr);
     const float y0 = node->Transform().position.y;
     rig.Wait(0.5);
     EXPECT_NEAR(y0 - node->Transform().position.y, 20.0f, 2.0f);
-    rig.engine->GetServices().settings = nullptr;
 }
 
 }  // namespace
