@@ -182,7 +182,7 @@ RewardLoot GameLoot(BattleContent& battle) {
 // as a whole (beside it, then renamed). Called at the next frame, once the last records of
 // the ending frame are in the log.
 void KeepReplay(BattleContent& battle, const BattleManager& manager, bool won, Engine& engine,
-                Button* replayButtons[2]) {
+                const std::array<Button*, 2>& replayButtons) {
     if (!battle.recording)
         return;
     BattleReplay replay = std::move(*battle.recording);
@@ -197,9 +197,9 @@ void KeepReplay(BattleContent& battle, const BattleManager& manager, bool won, E
             std::fprintf(stderr, "WARN: the battle's replay could not be written\n");
     }
     battle.lastReplay = std::move(replay);
-    for (int i = 0; i < 2; ++i) {
-        if (replayButtons[i] != nullptr)
-            replayButtons[i]->interactable = true;
+    for (Button* button : replayButtons) {
+        if (button != nullptr)
+            button->interactable = true;
     }
 }
 
@@ -210,13 +210,14 @@ void PlayReplay(BattleContent& battle, Engine& engine) {
     engine.LoadScene(kBattleSceneName);
 }
 
-// The won and lost panels' ways back, review and replay buttons; `replayButtons` gets the
-// two replay buttons.
-void AddPanelButtons(BattleManager& manager, BattleRewardsManager& rewards, BattleContent& battle,
-                     Engine* engine, Button* replayButtons[2]) {
+// The won and lost panels' ways back, review and replay buttons; returns the two replay
+// buttons (won panel's, then lost panel's).
+std::array<Button*, 2> AddPanelButtons(BattleManager& manager, BattleRewardsManager& rewards,
+                                       BattleContent& battle, Engine* engine) {
     AddLeaveButton(*manager.deadPanel, rewards);
     BattleManager* m = &manager;
-    int i = 0;
+    std::array<Button*, 2> replayButtons{};
+    size_t i = 0;
     for (Node* finished : {manager.wonPanel, manager.deadPanel}) {
         AddReviewButtons(
             *finished, [m] { m->battleLogManager->DisplayBattleLogPopup(); },
@@ -224,6 +225,7 @@ void AddPanelButtons(BattleManager& manager, BattleRewardsManager& rewards, Batt
         replayButtons[i++] =
             AddReplayButton(*finished, [&battle, engine] { PlayReplay(battle, *engine); });
     }
+    return replayButtons;
 }
 
 void BuildReplayScene(Scene& scene, BattleContent& battle) {
@@ -269,13 +271,13 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
     };
     AddLeaveButton(*manager->wonPanel, *rewards);
     InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);
-    auto replayButtons = std::make_shared<std::array<Button*, 2>>();
-    AddPanelButtons(*manager, *rewards, battle, engine, replayButtons->data());
+    const std::array<Button*, 2> replayButtons =
+        AddPanelButtons(*manager, *rewards, battle, engine);
     for (Node* panel : {manager->wonPanel, manager->deadPanel, manager->pausePanel})
         HideRestartButton(*panel);
     AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave replay");
     manager->Model().hooks.battleEnded = [replayButtons](bool) {
-        for (Button* button : *replayButtons) {
+        for (Button* button : replayButtons) {
             if (button != nullptr)
                 button->interactable = true;
         }
@@ -346,13 +348,13 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     BuildRewardWidgets(*manager->wonPanel, *rewards);
     // Reward and gear tiles open their details through the battle's inventory controller.
     InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);
-    auto replayButtons = std::make_shared<std::array<Button*, 2>>();
-    AddPanelButtons(*manager, *rewards, battle, engine, replayButtons->data());
+    const std::array<Button*, 2> replayButtons =
+        AddPanelButtons(*manager, *rewards, battle, engine);
     // Leaving a battle before its end forfeits it, as a loss does.
     AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave battle");
     manager->Model().hooks.battleEnded = [&battle, manager, engine, replayButtons](bool won) {
         engine->Post([&battle, manager, engine, replayButtons, won] {
-            KeepReplay(battle, *manager, won, *engine, replayButtons->data());
+            KeepReplay(battle, *manager, won, *engine, replayButtons);
         });
     };
 
