@@ -129,7 +129,6 @@ void UnitInformation::UpdateEquipedItem(ItemType itemType, Node* container) {
 }
 
 BattleUnit* UnitInformation::SetupCard() {
-    ui::ClearChildren(*unitCardHolder);
     const UnitTemplatePtr unitTemplate = TemplateOf(content.library, *heroTemplateData);
     if (!unitTemplate)
         return nullptr;
@@ -245,10 +244,6 @@ UnitInformation& UnitInformation::Build(Node& area, GameContent& content,
         &InventoryManager::Build(*inventory, content.library, InventoryManagerLocation::Hero);
     self->inventoryManager->unitInformation = root;
     self->inventoryManager->onEquipmentChanged = [self] { self->SetBasicInfo(self->heroData); };
-
-    auto* holder = root->Add<Node>("unitCardHolder");
-    holder->SetActive(false);
-    self->unitCardHolder = holder;
 
     lists.unitInformation = root;
     lists.showUnitInformation = [self, &lists](const HeroPtr& hero, bool equipmentPage) {

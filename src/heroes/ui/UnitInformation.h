@@ -47,7 +47,6 @@ class UnitInformation : public Behaviour {
     Node* accessoryContainer = nullptr;
     Button* backButton = nullptr;
     InventoryManager* inventoryManager = nullptr;
-    Node* unitCardHolder = nullptr;  // hidden: the card that gives descriptions their numbers
     HeroTemplatePtr heroTemplateData;
     HeroPtr heroData;
     float spellRowWidth = 0;  // the width of one spell or passive-skill row
