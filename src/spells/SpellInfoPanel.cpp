@@ -51,14 +51,11 @@ SpellInfoPanel& SpellInfoPanel::Create(Node& container, float width) {
     icon->SetPosition({0, 16});
     icon->SetSize({PassiveSkillObject::kSize * 1.5f, PassiveSkillObject::kSize * 1.5f});
 
-    // The battle's popup, widened to the row and made shorter: three lines of the row's width
-    // hold the longest description.
-    SpellInfoPopup& info = *SpellInfoPopup::Build(*row);
+    // The battle's popup, as wide as the row and shorter: three lines of the row's width hold
+    // the longest description.
+    SpellInfoPopup& info = *SpellInfoPopup::Build(*row, popupWidth);
     self->spellInfoPopup = &info;
     info.GetNode()->SetFrame(kIconColumn, 0, popupWidth, kHeight);
-    const float grown = popupWidth - SpellInfoPopup::kWidth;
-    info.spellName->Transform().size.x += grown;
-    info.spellCooldown->Transform().position.x += grown;
     info.spellDescription->SetSize({popupWidth - 48, kHeight - kDescriptionTop - 8});
     info.GetNode()->SetActive(true);
     return *self;

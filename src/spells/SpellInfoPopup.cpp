@@ -48,24 +48,24 @@ std::string GetItemSkillDescription(const ItemSkill& skill) {
                                  std::to_string(skill.spellChance));
 }
 
-SpellInfoPopup* SpellInfoPopup::Build(Node& parent) {
+SpellInfoPopup* SpellInfoPopup::Build(Node& parent, float width) {
     auto* root = parent.Add<Image>("spellInfoPopup");
-    root->SetSize({kWidth, kHeight});
+    root->SetSize({width, kHeight});
     root->color = Color::Hex("#25212df2");
     root->outline = Color::Hex("#3a3445");
     root->outlineWidth = 2;
     root->pointerTarget = false;
     root->SetActive(false);
     auto* popup = root->AddBehaviour<SpellInfoPopup>();
-    popup->spellName = AddLine(*root, "spellName", 24, 16, kWidth - 48, 48, 40);
+    popup->spellName = AddLine(*root, "spellName", 24, 16, width - 48, 48, 40);
     popup->spellName->font = FontFace::SansBold;
     popup->spellName->color = Color::Hex("#d9a441");
     popup->spellDamageType = AddLine(*root, "spellDamageType", 24, 68, 400, 32, 24);
     popup->spellDamageType->color = Color::Hex("#a39a8a");
-    popup->spellCooldown = AddLine(*root, "spellCooldown", kWidth - 324, 68, 300, 32, 24);
+    popup->spellCooldown = AddLine(*root, "spellCooldown", width - 324, 68, 300, 32, 24);
     popup->spellCooldown->align = TextAlign::Right;
     popup->spellCooldown->color = Color::Hex("#a39a8a");
-    popup->spellDescription = AddLine(*root, "spellDescription", 24, 112, kWidth - 48, 200, 30);
+    popup->spellDescription = AddLine(*root, "spellDescription", 24, 112, width - 48, 200, 30);
     popup->spellDescription->wrap = true;
     popup->spellDescription->valign = TextVAlign::Top;
     return popup;

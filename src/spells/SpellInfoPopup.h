@@ -22,8 +22,8 @@ class SpellInfoPopup : public Behaviour {
     static constexpr float kWidth = 720.0f;
     static constexpr float kHeight = 330.0f;
 
-    // The popup's node tree under `parent`, hidden; returns its behaviour.
-    static SpellInfoPopup* Build(Node& parent);
+    // The popup's node tree under `parent`, `width` wide and hidden; returns its behaviour.
+    static SpellInfoPopup* Build(Node& parent, float width = kWidth);
 
     void SetPopupData(const Spell& spell, int32_t damage, BattleUnit* unitCard);
     void SetPopupData(const SpellData& spellData, int32_t damage, BattleUnit* unitCard);

@@ -108,6 +108,18 @@ TEST_F(Descriptions, PopupLinesForSpellsAndPassiveSkills) {
     EXPECT_EQ(popup.spellDescription->text, "Shields for 40.");
 }
 
+TEST_F(Descriptions, PopupLinesKeepTheirMarginsAtAnyWidth) {
+    for (const float width : {SpellInfoPopup::kWidth, 1000.0f}) {
+        Node parent("parent");
+        const SpellInfoPopup& built = *SpellInfoPopup::Build(parent, width);
+        EXPECT_EQ(built.GetNode()->Transform().size.x, width);
+        for (const Text* line : {built.spellName, built.spellDescription})
+            EXPECT_EQ(line->Transform().size.x, width - 48) << line->Name() << " at " << width;
+        const RectTransform& cooldown = built.spellCooldown->Transform();
+        EXPECT_EQ(cooldown.position.x + cooldown.size.x, width - 24) << width;
+    }
+}
+
 TEST_F(Descriptions, HoldingASpellButtonShowsItsPopupUntilReleased) {
     rig.engine->Advance(0.1);
     SpellButton& spell = *test::CardOf(unit)->GetSpellButtons().at(0);
