@@ -28,8 +28,7 @@ void SpellEffectsView::EffectSent(uint64_t flight, BattleUnit& caster, BattleUni
         end->SetDrawOrder(depth);
         start->SetDrawOrder(depth);
     }
-    effects_[flight] =
-        SpellEffect::Spawn(*GetNode(), spell.spellAnimation, from, to, instant, seconds);
+    effects_[flight] = SpellEffect::Spawn(*GetNode(), spell.spellAnimation, from, to, seconds);
 }
 
 void SpellEffectsView::EffectEnded(uint64_t flight) {

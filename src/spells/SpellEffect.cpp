@@ -12,17 +12,16 @@ constexpr float kEffectSize = 96.0f;
 }
 
 SpellEffect* SpellEffect::Spawn(Node& layer, const std::string& effectToSpawn, Vec2 from, Vec2 to,
-                                bool instant, double seconds) {
+                                double seconds) {
     auto* node = layer.Add<Image>("spellAnimation", effectToSpawn);
     node->pointerTarget = false;
     if (effectToSpawn.empty())
         node->color = Color{1.0f, 0.85f, 0.4f, 0.9f};
-    const Vec2 start = instant ? to : from;
     // The pictures point right; one flying leftwards is turned round.
-    node->mirrored = to.x < start.x;
-    node->SetFrame(start.x - kEffectSize / 2, start.y - kEffectSize / 2, kEffectSize, kEffectSize);
+    node->mirrored = to.x < from.x;
+    node->SetFrame(from.x - kEffectSize / 2, from.y - kEffectSize / 2, kEffectSize, kEffectSize);
     auto* effect = node->AddBehaviour<SpellEffect>();
-    effect->from_ = start;
+    effect->from_ = from;
     effect->to_ = to;
     effect->duration_ = seconds;
     if (effect->GetScene() != nullptr)
