@@ -94,8 +94,8 @@ class ItemSkill {
     ItemSkill(const ItemSkill&) = default;
     ItemSkill& operator=(const ItemSkill&) = delete;
 
-    // The marked cast of the start-of-turn kinds: mark the card, rebuild the battle's
-    // targets, then a full cast of spellData from the owner, with flight and landing.
+    // The start-of-turn kinds' cast: spellData from the owner onto `targetCard`, with flight and
+    // landing, as a cast of no spell (no cooldown moves). Nothing without a target.
     void FullCast(BattleUnit* targetCard, SpellManager* spellManager);
 
   private:
