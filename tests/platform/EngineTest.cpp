@@ -30,6 +30,13 @@ struct Waiter : Behaviour {
 };
 
 struct Fixture : ::testing::Test {
+    // A press and release at one point, then one frame.
+    void Tap(float x, float y) {
+        engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerDown, {x, y}));
+        engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerUp, {x, y}));
+        engine.Frame(Engine::kFrameStep);
+    }
+
     Engine engine{Services{}};
     int starts = 0, updates = 0, destroys = 0, finished = 0;
 };
@@ -83,17 +90,12 @@ TEST_F(Fixture, ClicksReachTheTopmostButtonOnly) {
     });
     engine.LoadScene("A");
     engine.Advance(InputDispatcher::kSettleSeconds);
-    auto press = [&](float x, float y) {
-        engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerDown, {x, y}));
-        engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerUp, {x, y}));
-        engine.Frame(Engine::kFrameStep);
-    };
-    press(120, 150);
-    press(200, 150);
+    Tap(120, 150);
+    Tap(200, 150);
     EXPECT_EQ(below, 1);
     EXPECT_EQ(above, 1);
     engine.FindObject("above")->SetActive(false);
-    press(200, 150);
+    Tap(200, 150);
     EXPECT_EQ(below, 2);
 }
 
@@ -111,24 +113,19 @@ TEST_F(Fixture, PressesSettleOnNewScreensAndPanelsAndActOncePerPress) {
         panel->SetActive(false);
     });
     engine.LoadScene("A");
-    auto tap = [&] {
-        engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerDown, {100, 50}));
-        engine.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerUp, {100, 50}));
-        engine.Frame(Engine::kFrameStep);
-    };
-    tap();
+    Tap(100, 50);
     engine.Advance(0.2);
-    tap();
+    Tap(100, 50);
     EXPECT_EQ(taps, 0);
     engine.Advance(0.05);
-    tap();
+    Tap(100, 50);
     EXPECT_EQ(taps, 1);
     engine.FindObject("panel")->SetActive(true);
     engine.Frame(Engine::kFrameStep);
-    tap();
+    Tap(100, 50);
     EXPECT_EQ(taps, 1);
     engine.Advance(InputDispatcher::kSettleSeconds);
-    tap();
+    Tap(100, 50);
     EXPECT_EQ(taps, 2);
     // A release that comes twice for one press (pointer up and a script's release) acts once.
     Node& button = *engine.FindObject("tap");
