@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "battle/BattleStatsManager.h"
+#include "battle/BattleEvent.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/UnitCard.h"
 #include "spells/PassiveSkill.h"
@@ -34,8 +34,6 @@ class StatsRecorder : public BattleEventListener {
 struct CardBench {
     CardBench() : model(nullptr, nullptr) {
         gEvents = &events;
-        spells = &model.Spells();
-        battle = &model;
         model.hooks.updateKillQuest = [this](UnitRace) { events.push_back("kill quest"); };
         model.Events().Listen(stats);
         cardTemplate = UnitCard::BuildTemplate();
@@ -45,7 +43,7 @@ struct CardBench {
     BattleUnit* Card(const UnitDataTemplate* t, int32_t position, float rotation = 0.0f,
                      bool boss = false) {
         BattleUnit* card = units.emplace_back(std::make_unique<BattleUnit>()).get();
-        card->SetSpellManager(spells);
+        card->SetSpellManager(&model.Spells());
         card->SetupCard(t, 1, position, rotation, boss, {});
         views[card] = UnitCard::Create(root, *cardTemplate, *card);
         return card;
@@ -62,9 +60,7 @@ struct CardBench {
     std::unique_ptr<Node> cardTemplate;
     std::map<const BattleUnit*, UnitCard*> views;
     BattleModel model;
-    SpellManager* spells = nullptr;
     StatsRecorder stats;
-    BattleModel* battle = nullptr;
     std::vector<std::string> events;
 };
 
