@@ -17,6 +17,21 @@ void Push(Uint32 type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 // Under the dummy video driver the window is real to SDL but shows nowhere.
 TEST(SdlWindow, ClicksInAScaledWindowReachTheCanvasButton) {
     Engine engine{Services{}};
@@ -36,9 +51,7 @@ TEST(SdlWindow, ClicksInAScaledWindowReachTheCanvasButton) {
     Push(SDL_MOUSEBUTTONUP, 640, 360);
     Push(SDL_MOUSEBUTTONDOWN, 100, 100);  // canvas (150, 150): nothing there
     Push(SDL_MOUSEBUTTONUP, 100, 100);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    PushQuit();
     window.Run(nullptr);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(engine.FrameCount(), framesBefore + 1);
@@ -48,27 +61,6 @@ TEST(SdlWindow, ClicksInAScaledWindowReachTheCanvasButton) {
     ASSERT_NE(shown, nullptr);
     const Uint32 centre = static_cast<Uint32*>(shown->pixels)[360 * (shown->pitch / 4) + 640];
     EXPECT_NE(centre & 0xffffffu, 0u);
-}
-
-}  // namespace
-}  // namespace gh
-
-namespace gh {
-namespace {
-
-void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = finger;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    SDL_PushEvent(&e);
-}
-
-void PushQuit() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
 }
 
 // Fingers press, drag and release as the mouse does; a second finger and the mouse events SDL

@@ -410,12 +410,6 @@ TEST(BuffTurns, AStunnedHeroLosesItsTurnsUntilTheStunEnds) {
     EXPECT_TRUE(battle.AwaitingCommand());
 }
 
-}  // namespace
-}  // namespace gh
-
-namespace gh {
-namespace {
-
 TEST(BuffCasters, ABuffOutlivesTheCardThatCastIt) {
     BattleSetup setup = SpellRig::Standard();
     setup.waves.push_back({{test::At(test::Unit("Z", 1))}});
@@ -436,12 +430,6 @@ TEST(BuffCasters, ABuffOutlivesTheCardThatCastIt) {
     EXPECT_EQ(rig.Data(a).currentLife, 95);  // A's turn began and the poison ticked
     EXPECT_EQ(poison->GetTurns(), 2);
 }
-
-}  // namespace
-}  // namespace gh
-
-namespace gh {
-namespace {
 
 // The rule object on its own: no engine, no scene, no card.
 struct CountingRemoval : BuffComponent {
