@@ -101,7 +101,6 @@ bool FightOne(SimContent& content, uint64_t seed, benchmark::State* timing,
     BattleSetup setup = ToBattleSetup(input, content.library);
     setup.heroes = heroes;
     BattleRunOptions options;
-    options.resources = &content.resources;
     options.skills = &content.skills;
     options.random = &random;
     options.generateEnemyItems = [&waves](const BattleUnitSetup& entry) {

@@ -4,15 +4,12 @@
 #include <cmath>
 #include <deque>
 #include <map>
-#include <memory>
 
 #include "battle/BattleEvent.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleUnit.h"
 #include "platform/Engine.h"
-#include "platform/Random.h"
 #include "sim/OrderFeed.h"
-#include "spells/SpellManager.h"
 
 namespace gh {
 

@@ -15,7 +15,6 @@ namespace gh {
 class BattleModel;
 struct BattleEvent;
 class RandomSource;
-class Resources;
 class SkillLibrary;
 
 // What one unit did over a battle, counted from the shown numbers by their colour.
@@ -52,10 +51,8 @@ struct BattleOutcome {
 };
 
 struct BattleRunOptions {
-    Resources* resources = nullptr;
     SkillLibrary* skills = nullptr;  // none: units fight without item and passive skills
     RandomSource* random = nullptr;  // the rules' draws (required)
-    uint64_t cosmeticSeed = 1;
     int32_t maxTurns = 1000;
     // The heroes' commands, in order; when they run out (or there are none), the AI decides
     // for the heroes.

@@ -357,7 +357,6 @@ ReplayRun FightReplay(const BattleReplay& replay, SimContent& content,
         ++at;
     };
     BattleRunOptions options;
-    options.resources = &content.resources;
     options.skills = &content.skills;
     options.random = &random;
     options.commands = &replay.commands;

@@ -78,10 +78,8 @@ BattleOutcome FightScenarioFile(const std::filesystem::path& file, SimContent& c
     const Scenario scenario = ReadScenario(json, file.string(), content.library, &items);
 
     BattleRunOptions options;
-    options.resources = &content.resources;
     options.skills = &content.skills;
     options.random = &random;
-    options.cosmeticSeed = seed.value_or(1) ^ 0x5DEECE66Dull;
     options.maxTurns = scenario.maxTurns;
     options.commands = &scenario.commands;
     options.enemyCommands = &scenario.enemyCommands;

@@ -99,10 +99,8 @@ BattleRecord FightOne(const SimRequest& request, SimContent& content, const Scen
         }
     }
     setup.heroes = heroes;
-    options.resources = &content.resources;
     options.skills = &content.skills;
     options.random = &random;
-    options.cosmeticSeed = seed ^ 0x5DEECE66Dull;
     options.skipIdleFrames = !request.everyFrame;
     options.maxTurns = scenario != nullptr && !request.dungeon
                            ? std::min(request.maxTurns, scenario->maxTurns)

@@ -76,7 +76,6 @@ TEST(WholeBattle, SpeedChangesNothingButTheFramesAShownFrameRuns) {
     auto fight = [&](int32_t speed, bool skip) {
         SeededRandom random(*scenario.seed);
         BattleRunOptions options;
-        options.resources = &content.resources;
         options.skills = &content.skills;
         options.random = &random;
         options.commands = &scenario.commands;
