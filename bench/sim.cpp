@@ -2,15 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "battle/BattleEvent.h"
-#include "dungeons/DungeonBattleHooks.h"
 #include "dungeons/DungeonWaves.h"
 #include "items/ItemsGenerator.h"
 #include "platform/Random.h"
 #include "progression/GlobalData.h"
 #include "sim/BattleRun.h"
+#include "sim/DungeonBattle.h"
 #include "sim/SimContent.h"
 #include "sim/SimRunner.h"
 
@@ -89,16 +90,16 @@ bool FightOne(SimContent& content, uint64_t seed, benchmark::State* timing,
     SeededRandom random(seed);
     ItemsGenerator items(random, content.loot);
     DungeonWaves waves(random, content.dungeons, items);
-    std::array<HeroPtr, 4> slots;
     std::array<BattleUnitSetup, 4> heroes;
     for (size_t i = 0; i < kTeam.size(); ++i) {
-        slots[i] = std::make_shared<HeroData>();
         heroes[i].unitTemplate = content.library.GetUnitTemplate(kTeam[i]);
         heroes[i].level = kLevel;
     }
-    BattleInput input = waves.PrepareBattle(slots, false);
-    input.heroes = {};
-    BattleSetup setup = ToBattleSetup(input, content.library);
+    DungeonBattle drawn = DungeonBattleSetup(DungeonType::Random, {}, heroes, content.dungeons,
+                                             content.library, waves);
+    if (!drawn.refusal.empty())
+        throw std::runtime_error(drawn.refusal);
+    BattleSetup& setup = drawn.setup;
     setup.heroes = heroes;
     BattleRunOptions options;
     options.skills = &content.skills;

@@ -8,16 +8,14 @@
 
 #include "battle/ContentLibrary.h"
 #include "content/RecordReader.h"
-#include "dungeons/DungeonBattleHooks.h"
-#include "dungeons/DungeonLibrary.h"
 #include "dungeons/DungeonWaves.h"
-#include "heroes/HeroData.h"
 #include "items/ItemEnums.h"
 #include "items/ItemsGenerator.h"
 #include "platform/JsonText.h"
 #include "platform/Random.h"
 #include "progression/GlobalData.h"
 #include "sim/BattleJson.h"
+#include "sim/DungeonBattle.h"
 #include "sim/SimContent.h"
 
 namespace gh {
@@ -312,27 +310,12 @@ BattleReplay LoadReplay(const std::string& path, ContentLibrary& content) {
 
 BattleSetup ReplaySetup(const BattleReplay& replay, DungeonLibrary& dungeons,
                         ContentLibrary& library, DungeonWaves& waves) {
-    BattleInput input;
-    if (replay.dungeon.kind == DungeonType::Raid) {
-        // Read directly: entering a raid in the game also spends a key and counts a quest.
-        input.dungeon = dungeons.GetRaid(replay.dungeon.raid);
-        input.dungeonStageData = input.dungeon->dungeonStageData;
-        if (input.dungeonStageData.empty())
-            throw ContentError(input.dungeon->resourceName, "the raid has no wave");
-    } else {
-        std::array<HeroPtr, 4> slots;
-        for (size_t i = 0; i < replay.heroes.size(); ++i) {
-            if (replay.heroes[i].unitTemplate)
-                slots[i] = std::make_shared<HeroData>();
-        }
-        input = waves.PrepareBattle(slots, false);
-        if (!input.IsReady())
-            throw ContentError("replay", input.refusal);
-        input.heroes = {};
-    }
-    BattleSetup setup = ToBattleSetup(input, library);
-    setup.heroes = replay.heroes;
-    return setup;
+    DungeonBattle drawn = DungeonBattleSetup(replay.dungeon.kind, replay.dungeon.raid,
+                                             replay.heroes, dungeons, library, waves);
+    if (!drawn.refusal.empty())
+        throw ContentError("replay", drawn.refusal);
+    drawn.setup.heroes = replay.heroes;
+    return std::move(drawn.setup);
 }
 
 ReplayRun FightReplay(const BattleReplay& replay, SimContent& content,

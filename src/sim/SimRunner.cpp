@@ -10,7 +10,6 @@
 #include <mutex>
 #include <thread>
 
-#include "dungeons/DungeonBattleHooks.h"
 #include "dungeons/DungeonWaves.h"
 #include "items/ItemsGenerator.h"
 #include "platform/Random.h"
@@ -18,6 +17,7 @@
 #include "sim/BattleDigest.h"
 #include "sim/BattleJson.h"
 #include "sim/BattleRun.h"
+#include "sim/DungeonBattle.h"
 #include "sim/Scenario.h"
 #include "sim/SimContent.h"
 
@@ -50,26 +50,11 @@ std::array<BattleUnitSetup, 4> TeamSetup(const SimRequest& request, const Scenar
 
 BattleSetup DungeonSetup(const SimRequest& request, SimContent& content, DungeonWaves& waves,
                          const std::array<BattleUnitSetup, 4>& heroes) {
-    BattleInput input;
-    if (request.dungeonType == DungeonType::Raid) {
-        // Read directly: the game's raid entry also advances quests and spends a key, which
-        // a simulation must not touch.
-        input.dungeon = content.dungeons.GetRaid(request.raid);
-        input.dungeonStageData = input.dungeon->dungeonStageData;
-        if (input.dungeonStageData.empty())
-            throw ContentError(input.dungeon->resourceName, "the raid has no wave");
-    } else {
-        std::array<HeroPtr, 4> slots;
-        for (size_t i = 0; i < heroes.size(); ++i) {
-            if (heroes[i].unitTemplate)
-                slots[i] = std::make_shared<HeroData>();
-        }
-        input = waves.PrepareBattle(slots, false);
-        if (!input.IsReady())
-            throw std::runtime_error(input.refusal);
-        input.heroes = {};
-    }
-    return ToBattleSetup(input, content.library);
+    DungeonBattle drawn = DungeonBattleSetup(request.dungeonType, request.raid, heroes,
+                                             content.dungeons, content.library, waves);
+    if (!drawn.refusal.empty())
+        throw std::runtime_error(drawn.refusal);
+    return std::move(drawn.setup);
 }
 
 BattleRecord FightOne(const SimRequest& request, SimContent& content, const Scenario* scenario,
