@@ -9,9 +9,9 @@
 #include "dungeons/DungeonWaves.h"
 #include "items/ItemsGenerator.h"
 #include "platform/Random.h"
-#include "progression/GlobalData.h"
 #include "sim/BattleRun.h"
 #include "sim/DungeonBattle.h"
+#include "sim/DungeonChoice.h"
 #include "sim/SimContent.h"
 #include "sim/SimRunner.h"
 
@@ -55,30 +55,14 @@ BENCHMARK(BM_SimRandomDungeonLevel5)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 
-// The random dungeon's choice, which the wave generator reads, for the benchmark's length.
-class LevelFiveNormal {
-  public:
-    LevelFiveNormal()
-        : type_(GlobalData::dungeonTypeToLoad),
-          level_(GlobalData::randomDungeonLevel),
-          difficulty_(GlobalData::randomDungeonDifficulty) {
-        GlobalData::dungeonTypeToLoad = DungeonType::Random;
-        GlobalData::randomDungeonLevel = kLevel;
-        GlobalData::randomDungeonDifficulty = DungeonDifficulty::Normal;
-    }
-    ~LevelFiveNormal() {
-        GlobalData::dungeonTypeToLoad = type_;
-        GlobalData::randomDungeonLevel = level_;
-        GlobalData::randomDungeonDifficulty = difficulty_;
-    }
-    LevelFiveNormal(const LevelFiveNormal&) = delete;
-    LevelFiveNormal& operator=(const LevelFiveNormal&) = delete;
-
-  private:
-    DungeonType type_;
-    int32_t level_;
-    DungeonDifficulty difficulty_;
-};
+// The random dungeon's choice, which the wave generator reads; the rest as GlobalData has it.
+DungeonChoiceData LevelFiveNormal() {
+    DungeonChoiceData choice = DungeonChoiceData::FromGlobalData();
+    choice.kind = DungeonType::Random;
+    choice.level = kLevel;
+    choice.difficulty = DungeonDifficulty::Normal;
+    return choice;
+}
 
 // One battle of the same dungeon and team as above, from its seed, as sim fights it. Only
 // the fight is timed: the waves are drawn with the clock stopped.
@@ -117,7 +101,7 @@ bool FightOne(SimContent& content, uint64_t seed, benchmark::State* timing,
 // The battle model alone on one thread, its content loaded and warmed by a first battle
 // beforehand: battles a second (items_per_second).
 void BM_BattleModelLevel5(benchmark::State& state) {
-    const LevelFiveNormal choice;
+    const ScopedDungeonChoice choice(LevelFiveNormal());
     SimContent content(GRIMHOLLOW_ASSETS);
     FightOne(content, 0, nullptr);
     uint64_t seed = 1;
@@ -132,7 +116,7 @@ BENCHMARK(BM_BattleModelLevel5)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The same with a listener told of every event: what hearing the battle step by step costs.
 void BM_BattleModelLevel5WithEvents(benchmark::State& state) {
-    const LevelFiveNormal choice;
+    const ScopedDungeonChoice choice(LevelFiveNormal());
     SimContent content(GRIMHOLLOW_ASSETS);
     FightOne(content, 0, nullptr);
     uint64_t seed = 1;

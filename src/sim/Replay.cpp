@@ -13,7 +13,6 @@
 #include "items/ItemsGenerator.h"
 #include "platform/JsonText.h"
 #include "platform/Random.h"
-#include "progression/GlobalData.h"
 #include "sim/BattleJson.h"
 #include "sim/DungeonBattle.h"
 #include "sim/SimContent.h"
@@ -78,35 +77,6 @@ int32_t IntIn(RecordReader& r, const char* field, int32_t fallback, int32_t low,
 }
 
 }  // namespace
-
-DungeonChoiceData DungeonChoiceData::FromGlobalData() {
-    DungeonChoiceData c;
-    c.kind = GlobalData::dungeonTypeToLoad;
-    c.level = GlobalData::randomDungeonLevel;
-    c.rank = GlobalData::infiniteDungeonLevel;
-    c.difficulty = GlobalData::randomDungeonDifficulty;
-    c.raid = GlobalData::dungeonToLoad;
-    c.raidKeyQuality = GlobalData::raidKeyQuality;
-    return c;
-}
-
-void DungeonChoiceData::ToGlobalData() const {
-    GlobalData::dungeonTypeToLoad = kind;
-    GlobalData::randomDungeonLevel = level;
-    GlobalData::infiniteDungeonLevel = rank;
-    GlobalData::randomDungeonDifficulty = difficulty;
-    GlobalData::dungeonToLoad = raid;
-    GlobalData::raidKeyQuality = raidKeyQuality;
-}
-
-ScopedDungeonChoice::ScopedDungeonChoice(const DungeonChoiceData& choice)
-    : saved_(DungeonChoiceData::FromGlobalData()) {
-    choice.ToGlobalData();
-}
-
-ScopedDungeonChoice::~ScopedDungeonChoice() {
-    saved_.ToGlobalData();
-}
 
 std::string StateText(const std::array<uint32_t, 4>& state) {
     char text[33];

@@ -8,7 +8,7 @@
 #include "platform/JsonText.h"
 #include "platform/Random.h"
 #include "sim/BattleJson.h"
-#include "sim/Replay.h"
+#include "sim/DungeonChoice.h"
 #include "sim/SimContent.h"
 
 namespace gh {

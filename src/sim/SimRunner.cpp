@@ -13,11 +13,11 @@
 #include "dungeons/DungeonWaves.h"
 #include "items/ItemsGenerator.h"
 #include "platform/Random.h"
-#include "progression/GlobalData.h"
 #include "sim/BattleDigest.h"
 #include "sim/BattleJson.h"
 #include "sim/BattleRun.h"
 #include "sim/DungeonBattle.h"
+#include "sim/DungeonChoice.h"
 #include "sim/Scenario.h"
 #include "sim/SimContent.h"
 
@@ -160,38 +160,16 @@ void Check(const SimRequest& request, SimContent& content, const Scenario* scena
     }
 }
 
-// The dungeon choice the wave generator reads, set once before the workers start and put
-// back afterwards; the workers only read it.
-class DungeonChoice {
-  public:
-    explicit DungeonChoice(const SimRequest& request)
-        : type_(GlobalData::dungeonTypeToLoad),
-          level_(GlobalData::randomDungeonLevel),
-          rank_(GlobalData::infiniteDungeonLevel),
-          difficulty_(GlobalData::randomDungeonDifficulty),
-          raid_(GlobalData::dungeonToLoad) {
-        GlobalData::dungeonTypeToLoad = request.dungeonType;
-        GlobalData::randomDungeonLevel = request.level;
-        GlobalData::infiniteDungeonLevel = request.level;
-        GlobalData::randomDungeonDifficulty = request.difficulty;
-        GlobalData::dungeonToLoad = request.raid;
-    }
-    ~DungeonChoice() {
-        GlobalData::dungeonTypeToLoad = type_;
-        GlobalData::randomDungeonLevel = level_;
-        GlobalData::infiniteDungeonLevel = rank_;
-        GlobalData::randomDungeonDifficulty = difficulty_;
-        GlobalData::dungeonToLoad = raid_;
-    }
-    DungeonChoice(const DungeonChoice&) = delete;
-    DungeonChoice& operator=(const DungeonChoice&) = delete;
-
-  private:
-    DungeonType type_;
-    int32_t level_, rank_;
-    DungeonDifficulty difficulty_;
-    std::string raid_;
-};
+// The dungeon choice the wave generator reads: the request's, the rest as GlobalData has it.
+DungeonChoiceData ChoiceOf(const SimRequest& request) {
+    DungeonChoiceData choice = DungeonChoiceData::FromGlobalData();
+    choice.kind = request.dungeonType;
+    choice.level = request.level;
+    choice.rank = request.level;
+    choice.difficulty = request.difficulty;
+    choice.raid = request.raid;
+    return choice;
+}
 
 constexpr size_t kUnfinishedSeedsShown = 10;
 
@@ -271,7 +249,8 @@ SimSummary RunSim(const SimRequest& request) {
         request.jobs > 0 ? request.jobs : static_cast<int32_t>(std::thread::hardware_concurrency()),
         1, request.battles);
 
-    DungeonChoice choice(request);
+    // Set once before the workers start and put back afterwards; the workers only read it.
+    const ScopedDungeonChoice choice(ChoiceOf(request));
     std::vector<BattleRecord> records(static_cast<size_t>(request.battles));
     std::atomic<int32_t> next{0};
     std::atomic<bool> failed{false};
