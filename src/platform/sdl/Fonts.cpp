@@ -22,17 +22,34 @@ const char* const kNotoFolders[] = {
     "/usr/local/share/fonts/noto",
 };
 
-std::vector<const char*> NotoNames(FontFace face) {
-    switch (face) {
-        case FontFace::Sans:
-            return {"NotoSans-Regular.ttf", "NotoSansCJK-Regular.ttc", "NotoColorEmoji.ttf"};
-        case FontFace::SansBold:
-            return {"NotoSans-Bold.ttf", "NotoSansCJK-Bold.ttc", "NotoColorEmoji.ttf"};
-        case FontFace::SerifBold:
-            return {"NotoSerif-Bold.ttf", "NotoSerifCJK-Bold.ttc", "NotoSansCJK-Bold.ttc",
-                    "NotoColorEmoji.ttf"};
-    }
-    return {};
+// Each face's DejaVu file, then the Noto files asked in turn for the glyphs it lacks.
+struct FaceFiles {
+    FontFace face;
+    const char* primary;
+    std::vector<const char*> fallbacks;
+};
+
+const std::vector<FaceFiles>& AllFaceFiles() {
+    static const std::vector<FaceFiles> table = {
+        {FontFace::Sans,
+         "DejaVuSans.ttf",
+         {"NotoSans-Regular.ttf", "NotoSansCJK-Regular.ttc", "NotoColorEmoji.ttf"}},
+        {FontFace::SansBold,
+         "DejaVuSans-Bold.ttf",
+         {"NotoSans-Bold.ttf", "NotoSansCJK-Bold.ttc", "NotoColorEmoji.ttf"}},
+        {FontFace::SerifBold,
+         "DejaVuSerif-Bold.ttf",
+         {"NotoSerif-Bold.ttf", "NotoSerifCJK-Bold.ttc", "NotoSansCJK-Bold.ttc",
+          "NotoColorEmoji.ttf"}},
+    };
+    return table;
+}
+
+const FaceFiles& FilesOf(FontFace face) {
+    const auto& table = AllFaceFiles();
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [face](const FaceFiles& f) { return f.face == face; });
+    return it != table.end() ? *it : table.front();
 }
 
 // The next code point of a UTF-8 text, advancing `i`; malformed bytes read as U+FFFD.
@@ -68,15 +85,7 @@ bool Joins(Uint32 cp) {
 }  // namespace
 
 const char* FontLibrary::FileName(FontFace face) {
-    switch (face) {
-        case FontFace::Sans:
-            return "DejaVuSans.ttf";
-        case FontFace::SansBold:
-            return "DejaVuSans-Bold.ttf";
-        case FontFace::SerifBold:
-            return "DejaVuSerif-Bold.ttf";
-    }
-    return "DejaVuSans.ttf";
+    return FilesOf(face).primary;
 }
 
 fs::path FontLibrary::FindFolder() {
@@ -135,7 +144,7 @@ const std::vector<fs::path>& FontLibrary::FallbackFiles(FontFace face) {
         return it->second;
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const char* name : NotoNames(face)) {
+    for (const char* name : FilesOf(face).fallbacks) {
         // The game's own font folder first, so that GRIMHOLLOW_FONT_DIR can bring them too.
         std::vector<fs::path> folders{folder_};
         for (const char* dir : kNotoFolders)
