@@ -93,5 +93,31 @@ TEST(FallbackFonts, MixedScriptsMeasureAsTheirParts) {
     EXPECT_EQ(both, latin + cjk);
 }
 
+// A piece that draws nothing (an emoji tag letter outside a flag has no width) leaves every
+// later piece where it would stand without it, on the line's one baseline.
+TEST(FallbackFonts, APieceThatDrawsNothingLeavesTheRestInPlace) {
+    FontLibrary fonts;
+    ASSERT_FALSE(fonts.FallbackFiles(FontFace::Sans).empty())
+        << "no Noto fonts found: scripts/setup installs them";
+    SDL_Surface* without = fonts.RenderLine(FontFace::Sans, 40, "Ravens\u9F8D");
+    SDL_Surface* with = fonts.RenderLine(FontFace::Sans, 40, "Ravens\U000E0067\u9F8D");
+    ASSERT_NE(without, nullptr);
+    ASSERT_NE(with, nullptr);
+    ASSERT_EQ(with->w, without->w);
+    ASSERT_EQ(with->h, without->h);
+    int differ = 0;
+    for (int y = 0; y < with->h; ++y) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(with->pixels) +
+                                                        y * with->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(without->pixels) +
+                                                        y * without->pitch);
+        for (int x = 0; x < with->w; ++x)
+            differ += a[x] != b[x] ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0);
+    SDL_FreeSurface(with);
+    SDL_FreeSurface(without);
+}
+
 }  // namespace
 }  // namespace gh

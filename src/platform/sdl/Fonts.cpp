@@ -246,31 +246,34 @@ SDL_Surface* FontLibrary::Compose(const std::vector<Run>& runs) {
     const SDL_Color white{255, 255, 255, 255};
     if (runs.size() == 1)
         return TTF_RenderUTF8_Blended(runs[0].font, runs[0].text.c_str(), white);
-    // Runs side by side on one baseline.
-    std::vector<SDL_Surface*> parts;
+    // Runs side by side on one baseline. A run that draws nothing (a lone zero-width glyph)
+    // takes no room and moves no other.
+    struct Piece {
+        SDL_Surface* surface;
+        int ascent;
+    };
+    std::vector<Piece> pieces;
     int width = 0, ascent = 0, descent = 0;
     for (const Run& run : runs) {
-        SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
-        if (part == nullptr)
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+        if (surface == nullptr)
             continue;
-        parts.push_back(part);
-        width += part->w;
-        ascent = std::max(ascent, TTF_FontAscent(run.font));
-        descent = std::max(descent, part->h - TTF_FontAscent(run.font));
+        const Piece piece{surface, TTF_FontAscent(run.font)};
+        pieces.push_back(piece);
+        width += surface->w;
+        ascent = std::max(ascent, piece.ascent);
+        descent = std::max(descent, surface->h - piece.ascent);
     }
     SDL_Surface* out = nullptr;
     if (width > 0)
         out = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32,
                                              SDL_PIXELFORMAT_ARGB8888);
     int x = 0;
-    size_t part = 0;
-    for (const Run& run : runs) {
-        if (part >= parts.size())
-            break;
-        SDL_Surface* s = parts[part++];
+    for (const Piece& piece : pieces) {
+        SDL_Surface* s = piece.surface;
         if (out != nullptr) {
             SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-            SDL_Rect to{x, ascent - TTF_FontAscent(run.font), s->w, s->h};
+            SDL_Rect to{x, ascent - piece.ascent, s->w, s->h};
             SDL_BlitSurface(s, nullptr, out, &to);
         }
         x += s->w;
