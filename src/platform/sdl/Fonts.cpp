@@ -143,12 +143,12 @@ const std::vector<fs::path>& FontLibrary::FallbackFiles(FontFace face) {
     if (const auto it = fallbackFiles_.find(face); it != fallbackFiles_.end())
         return it->second;
     std::vector<fs::path> files;
+    // The game's own font folder first, so that GRIMHOLLOW_FONT_DIR can bring them too.
+    std::vector<fs::path> folders{folder_};
+    for (const char* dir : kNotoFolders)
+        folders.emplace_back(dir);
     std::error_code ec;
     for (const char* name : FilesOf(face).fallbacks) {
-        // The game's own font folder first, so that GRIMHOLLOW_FONT_DIR can bring them too.
-        std::vector<fs::path> folders{folder_};
-        for (const char* dir : kNotoFolders)
-            folders.emplace_back(dir);
         for (const fs::path& dir : folders) {
             const fs::path file = dir / name;
             if (fs::is_regular_file(file, ec)) {
@@ -161,7 +161,7 @@ const std::vector<fs::path>& FontLibrary::FallbackFiles(FontFace face) {
     return fallbackFiles_.emplace(face, std::move(files)).first->second;
 }
 
-std::vector<TTF_Font*> FontLibrary::Fallbacks(FontFace face, int pixelSize) {
+const std::vector<TTF_Font*>& FontLibrary::Fallbacks(FontFace face, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 4, 400);
     const auto key = std::make_pair(face, pixelSize);
     if (const auto it = fallbacks_.find(key); it != fallbacks_.end())
@@ -183,21 +183,19 @@ std::vector<FontLibrary::Run> FontLibrary::Runs(FontFace face, int pixelSize,
     TTF_Font* primary = Get(face, pixelSize);
     if (primary == nullptr)
         return runs;
-    std::vector<TTF_Font*> fallbacks;
-    bool looked = false;
+    // Opened on the first glyph the primary font lacks; the library keeps the list.
+    const std::vector<TTF_Font*>* fallbacks = nullptr;
     for (size_t i = 0; i < utf8.size();) {
         const size_t start = i;
         const Uint32 cp = NextCodePoint(utf8, i);
         TTF_Font* font = primary;
         if (cp > 0x7F && !Provides(primary, cp)) {
-            if (!looked) {
-                fallbacks = Fallbacks(face, pixelSize);
-                looked = true;
-            }
+            if (fallbacks == nullptr)
+                fallbacks = &Fallbacks(face, pixelSize);
             if (Joins(cp) && !runs.empty()) {
                 font = runs.back().font;
             } else {
-                for (TTF_Font* f : fallbacks) {
+                for (TTF_Font* f : *fallbacks) {
                     if (Provides(f, cp)) {
                         font = f;
                         break;

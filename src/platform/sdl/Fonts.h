@@ -46,7 +46,7 @@ class FontLibrary {
     };
     std::vector<Run> Runs(FontFace face, int pixelSize, const std::string& utf8);
     static SDL_Surface* Compose(const std::vector<Run>& runs);
-    std::vector<TTF_Font*> Fallbacks(FontFace face, int pixelSize);
+    const std::vector<TTF_Font*>& Fallbacks(FontFace face, int pixelSize);
 
     std::filesystem::path folder_;
     std::map<std::pair<FontFace, int>, TTF_Font*> fonts_;
