@@ -775,8 +775,8 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
     // screen needs more than a long description.
     const std::string shown(Utf8Prefix(text, kMaxTextBytes));
     // A ring is its own picture of the same text.
-    const int faceKey = static_cast<int>(style.face) + 8 * style.ringPx;
-    TextKey key{faceKey, pixelSize, wrapWidth, alignKey, shown};
+    const int face = static_cast<int>(style.face);
+    TextKey key{face, style.ringPx, pixelSize, wrapWidth, alignKey, shown};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -796,7 +796,7 @@ const NodePainter::TextTexture* NodePainter::GetText(const std::string& text,
         return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     TextTexture entry{texture, surface->w, surface->h, frame_,
-                      Named(text, {faceKey, pixelSize, wrapWidth, alignKey})};
+                      Named(text, {face, style.ringPx, pixelSize, wrapWidth, alignKey})};
     entry.pixelSize = pixelSize;
     if (ownTintedBlend_ && texture != nullptr)
         entry.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -87,7 +87,8 @@ class NodePainter {
         uint64_t lastUsed = 0;
         uint64_t content = 0;
     };
-    using TextKey = std::tuple<int, int, int, int, std::string>;  // face, px, wrap, align, text
+    // face, outline ring px, px, wrap, align, text
+    using TextKey = std::tuple<int, int, int, int, int, std::string>;
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0;
