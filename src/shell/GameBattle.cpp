@@ -228,6 +228,41 @@ std::array<Button*, 2> AddPanelButtons(BattleManager& manager, BattleRewardsMana
     return replayButtons;
 }
 
+// What a battle and a replay both build around the battle screen.
+struct BattleShell {
+    Node* canvas = nullptr;
+    BattleManager* manager = nullptr;
+    BattleRewardsManager* rewards = nullptr;
+};
+
+// The battle screen with the game's skills and music, and its rewards manager on the canvas.
+BattleShell BuildBattleShell(Scene& scene, BattleContent& battle, BattleSceneConfig& config) {
+    Engine* engine = &scene.GetEngine();
+    config.skills = &battle.skills;
+    config.hooks.playBattleMusic = [engine] { MusicManager::Ensure(*engine).PlayBattleMusic(); };
+    BuildBattleScene(scene, config);
+
+    BattleShell shell;
+    shell.canvas = scene.Root().Find("Canvas");
+    shell.manager = scene.FindObject("BattleManager")->Get<BattleManager>();
+    shell.rewards =
+        shell.canvas->Add<Node>("BattleRewardsManager")->AddBehaviour<BattleRewardsManager>();
+    shell.rewards->playBackgroundMusic = [engine] {
+        MusicManager::Ensure(*engine).PlayBackgroundMusic();
+    };
+    return shell;
+}
+
+// The battle's inventory controller (reward and gear tiles open their details through it) and
+// the won and lost panels' buttons, added once each scene has filled its won panel. Returns
+// the two replay buttons.
+std::array<Button*, 2> AddFinishedPanelControls(const BattleShell& shell, BattleContent& battle,
+                                                Engine* engine) {
+    InventoryManager::AddController(*shell.canvas, battle.game.library,
+                                    InventoryManagerLocation::Battle);
+    return AddPanelButtons(*shell.manager, *shell.rewards, battle, engine);
+}
+
 void BuildReplayScene(Scene& scene, BattleContent& battle) {
     Engine* engine = &scene.GetEngine();
     const BattleReplay replay = std::move(*battle.toPlay);
@@ -237,9 +272,10 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
     player->Begin(replay, engine->GetServices());
 
     BattleSceneConfig config;
-    config.skills = &battle.skills;
     config.autoBattle = replay.commands.empty();
     config.fullUnitsControll = !replay.enemyCommands.empty();
+    // Enemies are equipped as in a battle; the dungeon is the recorded one.
+    InstallDungeonHooks(config.hooks, battle.waves, battle.game.library, nullptr);
     config.hooks.chooseDungeon = [player, &battle](BattleModel&) {
         try {
             return ReplaySetup(player->Replay(), battle.game.dungeons, battle.game.library,
@@ -251,31 +287,20 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
             return heroesOnly;
         }
     };
-    config.hooks.generateEnemyItems = [&battle](const BattleUnitSetup& entry) {
-        return battle.waves.GenerateEnemyItems(entry.items);
-    };
     config.hooks.beforeCommand = [player](BattleUnit& unit) { player->Feed().BeforeCommand(unit); };
-    config.hooks.playBattleMusic = [engine] { MusicManager::Ensure(*engine).PlayBattleMusic(); };
-    BuildBattleScene(scene, config);
+    const BattleShell shell = BuildBattleShell(scene, battle, config);
 
-    Node* canvas = scene.Root().Find("Canvas");
-    auto* manager = scene.FindObject("BattleManager")->Get<BattleManager>();
+    BattleManager* manager = shell.manager;
     manager->heroesFollowOrders = true;
     player->Feed().Attach(manager->Model(), [manager] { manager->SkipBattle(); });
     // A replay is watched, not commanded, and gives nothing.
-    if (Node* toggle = canvas->Find("autoBattleToggle"))
+    if (Node* toggle = shell.canvas->Find("autoBattleToggle"))
         toggle->SetActive(false);
-    auto* rewards = canvas->Add<Node>("BattleRewardsManager")->AddBehaviour<BattleRewardsManager>();
-    rewards->playBackgroundMusic = [engine] {
-        MusicManager::Ensure(*engine).PlayBackgroundMusic();
-    };
-    AddLeaveButton(*manager->wonPanel, *rewards);
-    InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);
-    const std::array<Button*, 2> replayButtons =
-        AddPanelButtons(*manager, *rewards, battle, engine);
+    AddLeaveButton(*manager->wonPanel, *shell.rewards);
+    const std::array<Button*, 2> replayButtons = AddFinishedPanelControls(shell, battle, engine);
     for (Node* panel : {manager->wonPanel, manager->deadPanel, manager->pausePanel})
         HideRestartButton(*panel);
-    AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave replay");
+    AddLeaveButton(*manager->pausePanel, *shell.rewards, 200, "Leave replay");
     manager->Model().hooks.battleEnded = [replayButtons](bool) {
         for (Button* button : replayButtons) {
             if (button != nullptr)
@@ -293,7 +318,6 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     battle.input = {};
     battle.recording.reset();
     BattleSceneConfig config;
-    config.skills = &battle.skills;
     InstallDungeonHooks(
         config.hooks, battle.waves, battle.game.library,
         [](const std::string& why) { GlobalData::ShowWarningPopup(why); },
@@ -314,24 +338,20 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
         }
         return setup;
     };
-    config.hooks.playBattleMusic = [engine] { MusicManager::Ensure(*engine).PlayBattleMusic(); };
     config.autoBattle = user_settings::AutoBattle(engine->GetServices().settings);
     config.hooks.updateKillQuest = [](UnitRace race) { GlobalData::UpdateKillQuest(race); };
     config.hooks.updateCastQuest = [](DamageType type) { GlobalData::UpdateCastQuest(type); };
     config.hooks.battleTutorial = [&scene](BattleUnit&) {
         ShellHooks::OfferTutorial(scene, TutorialManager::battleTutorialId);
     };
-    BuildBattleScene(scene, config);
+    const BattleShell shell = BuildBattleShell(scene, battle, config);
 
-    Node* canvas = scene.Root().Find("Canvas");
-    auto* manager = scene.FindObject("BattleManager")->Get<BattleManager>();
-    auto* rewards = canvas->Add<Node>("BattleRewardsManager")->AddBehaviour<BattleRewardsManager>();
+    Node* canvas = shell.canvas;
+    BattleManager* manager = shell.manager;
+    BattleRewardsManager* rewards = shell.rewards;
     rewards->random = &battle.random;
     rewards->loot = GameLoot(battle);
     rewards->craftingReagentLootDrops = battle.ReagentPool();
-    rewards->playBackgroundMusic = [engine] {
-        MusicManager::Ensure(*engine).PlayBackgroundMusic();
-    };
     canvas->AddBehaviour<PauseOnBackground>(manager);
     // The player's last choice of auto battle holds for the next battle.
     if (auto* toggle = canvas->FindAs<Toggle>("autoBattleToggle")) {
@@ -346,10 +366,7 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
         return hero_view::DisplayName(hero, hero_view::ActiveTemplate(library, hero).get());
     };
     BuildRewardWidgets(*manager->wonPanel, *rewards);
-    // Reward and gear tiles open their details through the battle's inventory controller.
-    InventoryManager::AddController(*canvas, battle.game.library, InventoryManagerLocation::Battle);
-    const std::array<Button*, 2> replayButtons =
-        AddPanelButtons(*manager, *rewards, battle, engine);
+    const std::array<Button*, 2> replayButtons = AddFinishedPanelControls(shell, battle, engine);
     // Leaving a battle before its end forfeits it, as a loss does.
     AddLeaveButton(*manager->pausePanel, *rewards, 200, "Leave battle");
     manager->Model().hooks.battleEnded = [&battle, manager, engine, replayButtons](bool won) {
