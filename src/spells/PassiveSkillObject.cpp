@@ -30,10 +30,6 @@ PassiveSkillObject* PassiveSkillObject::Create(Node& container, const Node& icon
     return icon;
 }
 
-double PassiveSkillObject::Now() const {
-    return GetScene() != nullptr ? GetEngine().Time() : 0.0;
-}
-
 void PassiveSkillObject::SetupPassiveSkill(PassiveSkill* skill, BattleUnit* card,
                                            bool isClickable) {
     passiveSkill = skill;
@@ -53,27 +49,22 @@ void PassiveSkillObject::SetupPassiveSkill(PassiveSkill* skill, BattleUnit* card
 void PassiveSkillObject::OnPointerDown(Vec2 /*position*/) {
     if (!clickable)
         return;
-    pointerDown = true;
-    pointerDownStart = Now();
+    hold.Down(*this);
 }
 
 void PassiveSkillObject::OnPointerUp(Vec2 /*position*/) {
     if (!clickable)
         return;
-    pointerDown = false;
-    popupIsVisible = false;
+    hold.Up();
     if (unitBattleInfo != nullptr)
         unitBattleInfo->HideSpellInfo();
 }
 
 void PassiveSkillObject::Update() {
-    if (!clickable || !pointerDown || popupIsVisible || passiveSkill == nullptr)
+    if (!clickable || passiveSkill == nullptr || !hold.Due(*this))
         return;
-    if (Now() - pointerDownStart >= maxDurationForHold) {
-        popupIsVisible = true;
-        if (unitBattleInfo != nullptr)
-            unitBattleInfo->ShowSpellInfo(*passiveSkill, unitCard);
-    }
+    if (unitBattleInfo != nullptr)
+        unitBattleInfo->ShowSpellInfo(*passiveSkill, unitCard);
 }
 
 }  // namespace gh

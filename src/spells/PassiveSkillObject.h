@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Behaviour.h"
+#include "spells/HoldToDescribe.h"
 
 namespace gh {
 
@@ -17,7 +18,6 @@ class BattleUnit;
 class PassiveSkillObject : public Behaviour {
   public:
     static constexpr float kSize = 72.0f;
-    static constexpr float kHoldSeconds = 0.25f;
 
     // The icon's node tree, named by the view fields.
     static std::unique_ptr<Node> BuildTemplate();
@@ -27,7 +27,7 @@ class PassiveSkillObject : public Behaviour {
     void SetupPassiveSkill(PassiveSkill* skill, BattleUnit* card, bool isClickable);
     BattleUnit* GetUnitCard() const { return unitCard; }
     PassiveSkill* GetPassiveSkill() const { return passiveSkill; }
-    bool PopupIsVisible() const { return popupIsVisible; }
+    bool PopupIsVisible() const { return hold.popupIsVisible; }
 
     bool HandlesPointer() const override { return clickable; }
     void OnPointerDown(Vec2 position) override;
@@ -38,14 +38,8 @@ class PassiveSkillObject : public Behaviour {
     PassiveSkill* passiveSkill = nullptr;
     BattleUnit* unitCard = nullptr;
     bool clickable = false;
-    bool pointerDown = false;
-    double pointerDownStart = 0.0;
-    bool popupIsVisible = false;
-    float maxDurationForHold = kHoldSeconds;
+    HoldToDescribe hold;
     UnitBattleInfo* unitBattleInfo = nullptr;
-
-  private:
-    double Now() const;
 };
 
 }  // namespace gh

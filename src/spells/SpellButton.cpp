@@ -118,10 +118,6 @@ Button* SpellButton::GetButton() const {
     return dynamic_cast<Button*>(GetNode());
 }
 
-double SpellButton::Now() const {
-    return GetScene() != nullptr ? GetEngine().Time() : 0.0;
-}
-
 void SpellButton::SetupSpell(Spell& shown, bool isClickable) {
     clickable = isClickable;
     if (clickable && GetScene() != nullptr) {
@@ -225,27 +221,22 @@ void SpellButton::ShowCooldown() {
 void SpellButton::OnPointerDown(Vec2 /*position*/) {
     if (!clickable)
         return;
-    pointerDown = true;
-    pointerDownStart = Now();
+    hold.Down(*this);
 }
 
 void SpellButton::OnPointerUp(Vec2 /*position*/) {
     if (!clickable)
         return;
-    popupIsVisible = false;
-    pointerDown = false;
+    hold.Up();
     if (unitBattleInfo != nullptr)
         unitBattleInfo->HideSpellInfo();
 }
 
 void SpellButton::Update() {
-    if (!clickable || !pointerDown || popupIsVisible)
+    if (!clickable || !hold.Due(*this))
         return;
-    if (Now() - pointerDownStart >= maxDurationForHold) {
-        popupIsVisible = true;
-        if (unitBattleInfo != nullptr && spell != nullptr)
-            unitBattleInfo->ShowSpellInfo(*spell);
-    }
+    if (unitBattleInfo != nullptr && spell != nullptr)
+        unitBattleInfo->ShowSpellInfo(*spell);
 }
 
 }  // namespace gh

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Geometry.h"
+#include "spells/HoldToDescribe.h"
 #include "spells/SpellData.h"
 
 namespace gh {
@@ -22,7 +23,6 @@ class UnitBattleInfo;
 class SpellButton : public Behaviour {
   public:
     static constexpr float kDimmedAlpha = 0.2f;
-    static constexpr float kHoldSeconds = 0.25f;
 
     // The button's node tree, named by the view fields.
     static std::unique_ptr<Node> BuildTemplate();
@@ -48,7 +48,7 @@ class SpellButton : public Behaviour {
 
     Spell* GetSpell() const { return spell; }
     const SpellDataPtr& GetSpellData() const { return spellData; }
-    bool PopupIsVisible() const { return popupIsVisible; }
+    bool PopupIsVisible() const { return hold.popupIsVisible; }
     Button* GetButton() const;
 
     bool HandlesPointer() const override { return clickable; }
@@ -60,10 +60,7 @@ class SpellButton : public Behaviour {
     SpellDataPtr spellData;
     bool clickable = false;
     static constexpr std::array<int32_t, 3> connectionsReverseMap{2, 1, 0};
-    bool pointerDown = false;
-    double pointerDownStart = 0.0;
-    bool popupIsVisible = false;
-    float maxDurationForHold = kHoldSeconds;
+    HoldToDescribe hold;
     UnitBattleInfo* unitBattleInfo = nullptr;
     Color greenColor = Color::Rgb(0, 195, 44);
     Color redColor = Color::Rgb(255, 37, 37);
@@ -83,7 +80,6 @@ class SpellButton : public Behaviour {
   private:
     void Bind();
     void DrawSquares(bool mirrored);
-    double Now() const;
 };
 
 }  // namespace gh
