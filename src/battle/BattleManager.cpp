@@ -148,8 +148,7 @@ void BattleManager::TitleShown() {
     if (m.setup.isBossLevel && n == m.totalStages) {
         shown = bossTitle;
     } else {
-        stageTitle->SetStageTitle("Wave " + std::to_string(n) + " of " +
-                                  std::to_string(m.totalStages));
+        stageTitle->SetStageTitle(StageInfo::Caption(n, m.totalStages));
         shown = stageTitle->GetNode();
     }
     shown->SetActive(true);

@@ -138,13 +138,16 @@ void StageInfo::SetupStageInfo(int32_t stages, bool isBossLevel) {
     stagePrgEndDefault->SetActive(!isBossLevel);
 }
 
+std::string StageInfo::Caption(int32_t wave, int32_t waves) {
+    return "Wave " + std::to_string(wave) + " of " + std::to_string(waves);
+}
+
 void StageInfo::SetStage(int32_t currentStage) {
     const int32_t step = maxBarWidth / std::max(totalStages, 1);
     stagesFillBar->SetSize(
         {static_cast<float>((currentStage + 1) * step), static_cast<float>(kBarHeight)});
     if (stageLabel != nullptr)
-        stageLabel->text = "Wave " + std::to_string(currentStage + 1) + " of " +
-                           std::to_string(std::max(totalStages, 1));
+        stageLabel->text = Caption(currentStage + 1, std::max(totalStages, 1));
 }
 
 StageTitle* StageTitle::Build(Node& parent) {

@@ -41,6 +41,9 @@ class StageInfo : public Behaviour {
     // Builds the bar's nodes under `parent` and returns its behaviour.
     static StageInfo* Build(Node& parent);
 
+    // "Wave N of M", as the bar and the wave's title say it.
+    static std::string Caption(int32_t wave, int32_t waves);
+
     void SetupStageInfo(int32_t stages, bool isBossLevel);
     void SetStage(int32_t currentStage);
 

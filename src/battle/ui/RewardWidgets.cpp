@@ -87,6 +87,18 @@ LayoutGroup* MakeContainer(Node& wonPanel) {
     return container;
 }
 
+// The look the review buttons below a won or lost panel share: raised, outlined, one label.
+void StyleReviewButton(Button& button, const char* label, std::function<void()> action) {
+    button.color = kRaised;
+    button.outline = kBorder;
+    button.outlineWidth = 2;
+    auto* text = button.Add<Text>("label", label);
+    text->Stretch();
+    text->align = TextAlign::Center;
+    text->color = kText;
+    button.AddListener(std::move(action));
+}
+
 }  // namespace
 
 Reward* Reward::Create(Node& parent, const Node& widgetTemplate) {
@@ -225,14 +237,7 @@ void AddReviewButtons(Node& panel, std::function<void()> showLog, std::function<
         r = t;
         r.size.x = kWidth;
         r.position.x = left + kWidth * t.pivot.x;
-        button->color = kRaised;
-        button->outline = kBorder;
-        button->outlineWidth = 2;
-        auto* text = button->Add<Text>("label", label);
-        text->Stretch();
-        text->align = TextAlign::Center;
-        text->color = kText;
-        button->AddListener(std::move(action));
+        StyleReviewButton(*button, label, std::move(action));
     };
     add("DisplayBattleLogPopup", "Log", backLeft - kSpace - kWidth, std::move(showLog));
     add("DisplayBattleStatsPopup", "Stats", backRight + kSpace, std::move(showStats));
@@ -256,15 +261,8 @@ Button* AddReplayButton(Node& panel, std::function<void()> play) {
         size.y = bottom;
         box->SetSize(size);
     }
-    button->color = kRaised;
-    button->outline = kBorder;
-    button->outlineWidth = 2;
     button->interactable = false;
-    auto* text = button->Add<Text>("label", "Replay");
-    text->Stretch();
-    text->align = TextAlign::Center;
-    text->color = kText;
-    button->AddListener(std::move(play));
+    StyleReviewButton(*button, "Replay", std::move(play));
     return button;
 }
 
