@@ -215,9 +215,7 @@ Routine BattleModel::PrepareToCastSpell(BattleUnit* target, Spell* spell) {
     }
     const SpellData& data = *spell->GetSpellData();
     // A unit of a wave that is gone must not be cast from or at.
-    auto present = [this](BattleUnit* card) {
-        return std::find(allUnits.begin(), allUnits.end(), card) != allUnits.end();
-    };
+    auto present = [](const BattleUnit* card) { return card != nullptr && !card->gone; };
     auto send = [&](BattleUnit* card) {
         if (present(caster) && present(card))
             spells_.CastSpell(card, caster, spell);
@@ -240,7 +238,8 @@ Routine BattleModel::PrepareToCastSpell(BattleUnit* target, Spell* spell) {
         }
         case TargetType::Random: {
             castedProjectiles = data.projectilesCount;
-            const std::vector<BattleUnit*> pool = spellTargetUnits;
+            // Every draw is made before the first wait, so the list cannot change meanwhile.
+            const std::vector<BattleUnit*>& pool = spellTargetUnits;
             std::vector<BattleUnit*> drawn;
             for (int32_t i = 0; i < data.projectilesCount && !pool.empty(); ++i)
                 drawn.push_back(pool[static_cast<size_t>(

@@ -178,8 +178,8 @@ void SpellManager::CreateCombatText(Projectile& projectile, AmountFrom from) {
             projectile.targetCard, text, projectile.combatTextColor, projectile.isCritical,
             projectile.isMiss ? CombatTextPlace::Beside : CombatTextPlace::Scattered);
     }
-    const ShownAmount shown = ShownAmount::Of(text, projectile.combatTextColor);
     Emit([&] {
+        const ShownAmount shown = ShownAmount::Of(text, projectile.combatTextColor);
         return BattleEvent::Amount(AmountKind(shown, from), projectile.targetCard,
                                    projectile.casterCard, shown, projectile.isCritical,
                                    projectile.isMiss);
@@ -193,13 +193,12 @@ void SpellManager::CreateCombatText(BattleUnit* targetCard, BattleUnit* casterCa
                                     AmountFrom from) {
     if (view != nullptr && targetCard != nullptr)
         view->CombatTextShown(targetCard, text, color, isCrit, CombatTextPlace::BesideScattered);
-    const ShownAmount shown = ShownAmount::Of(text, color);
-    // A word ("Immune", "Rooted") is only in the log.
-    if (shown.kind != ShownAmount::Kind::None) {
-        Emit([&] {
-            return BattleEvent::Amount(AmountKind(shown, from), targetCard, casterCard, shown,
-                                       isCrit, false);
-        });
+    // A word ("Immune", "Rooted") is only in the log; a number is read only for a listener.
+    if (events.Listened()) {
+        const ShownAmount shown = ShownAmount::Of(text, color);
+        if (shown.kind != ShownAmount::Kind::None)
+            Send(BattleEvent::Amount(AmountKind(shown, from), targetCard, casterCard, shown, isCrit,
+                                     false));
     }
     AddBattleLog(casterCard, LogTarget(targetCard, text, false, color), nullptr);
 }
