@@ -5,6 +5,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleTestSupport.h"
 #include "battle/BattleUnit.h"
 #include "battle/ContentLibrary.h"
 #include "battle/TargetPreview.h"
@@ -78,11 +79,9 @@ class BattleScreenShots : public ::testing::Test {
             BattleUnit* card = b.GetAllUnits()[i % b.GetAllUnits().size()];
             if (card->IsEmpty())
                 continue;
-            Buff& buff = card->GetUnitData()->AddBuff();
-            buff.spellData = library.GetSpell(spells[added % 4]);
-            buff.ownerCard = card;
-            buff.casterCard = card;
-            buff.turns = 1 + added % 3;
+            Buff* buff =
+                test::AddBuff(*card, BuffCategory::None, BuffPerformTime::None, 1 + added % 3);
+            buff->spellData = library.GetSpell(spells[added % 4]);
             test::CardOf(card)->SyncBuffIcons();
             ++added;
         }
