@@ -16,22 +16,26 @@ struct NameCase {
     const char* typed;
     const char* stored;
     ui::NameProblem problem;
+    // What the popup accepts, empty when it refuses: its field stops at 20 characters while
+    // typing, spaces around the name included, and the rest is trimmed.
+    const char* kept;
 };
 
 // Names as players type them: spaces around a name go, spaces alone name nothing, and the
 // limit counts characters, whatever the script.
 const NameCase kNames[] = {
-    {"Ravens", "Ravens", ui::NameProblem::None},
-    {"  Ravens of the North  ", "Ravens of the North", ui::NameProblem::None},
-    {"   ", "", ui::NameProblem::Empty},
-    {"", "", ui::NameProblem::Empty},
-    {"\t \u3000\u00A0", "", ui::NameProblem::Empty},
-    {"\u00A0Ravens\u3000", "Ravens", ui::NameProblem::None},
-    {"WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW", ui::NameProblem::None},
-    {"WWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWWW", ui::NameProblem::TooLong},
+    {"Ravens", "Ravens", ui::NameProblem::None, "Ravens"},
+    {"  Ravens of the North  ", "Ravens of the North", ui::NameProblem::None, "Ravens of the Nort"},
+    {"   ", "", ui::NameProblem::Empty, ""},
+    {"", "", ui::NameProblem::Empty, ""},
+    {"\t \u3000\u00A0", "", ui::NameProblem::Empty, ""},
+    {"\u00A0Ravens\u3000", "Ravens", ui::NameProblem::None, "Ravens"},
+    {"WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW", ui::NameProblem::None, "WWWWWWWWWWWWWWWWWWWW"},
+    {"WWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWWW", ui::NameProblem::TooLong,
+     "WWWWWWWWWWWWWWWWWWWW"},
     {"龍の騎士団龍の騎士団龍の騎士団龍の騎士団", "龍の騎士団龍の騎士団龍の騎士団龍の騎士団",
-     ui::NameProblem::None},
-    {" Ravens  of  Ash ", "Ravens  of  Ash", ui::NameProblem::None},
+     ui::NameProblem::None, "龍の騎士団龍の騎士団龍の騎士団龍の騎士団"},
+    {" Ravens  of  Ash ", "Ravens  of  Ash", ui::NameProblem::None, "Ravens  of  Ash"},
 };
 
 TEST(NameRules, TrimAndCheck) {
@@ -71,8 +75,8 @@ TEST_F(NamePopupRules, EachTypedNameIsStoredTrimmedOrRefused) {
         accepted = "(none)";
         popup->input->SetText(c.typed);
         const bool ok = popup->Accept();
-        // The field stops at the limit while typing: a name longer than that is cut, not refused.
-        const std::string kept = ui::TrimName(InputField::TruncateCharacters(c.typed, 20));
+        // A name longer than the limit is cut, not refused.
+        const std::string kept = c.kept;
         if (kept.empty()) {
             EXPECT_FALSE(ok) << '"' << c.typed << '"';
             EXPECT_TRUE(popup->errorEmpty->ActiveSelf());
