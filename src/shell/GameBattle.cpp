@@ -292,7 +292,7 @@ void BuildReplayScene(Scene& scene, BattleContent& battle) {
 
     BattleManager* manager = shell.manager;
     manager->heroesFollowOrders = true;
-    player->Feed().Attach(manager->Model(), [manager] { manager->SkipBattle(); });
+    player->Feed().Attach(manager->Model());
     // A replay is watched, not commanded, and gives nothing.
     if (Node* toggle = shell.canvas->Find("autoBattleToggle"))
         toggle->SetActive(false);

@@ -141,11 +141,14 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
         battle.Events().Listen(relay);
     // A shown frame at the battle's speed; "Skip" runs ten seconds of frames in one.
     int32_t framesPerShown = options.speed > 1 ? options.speed : 1;
-    feed.Attach(battle, [&battle, &framesPerShown] {
-        battle.SetAutoBattle(true);
-        framesPerShown = kSkipFrames;
-    });
-    feed.SkipAfterHeroOrders(options.skipAfterOrders);
+    std::function<void()> skip;
+    if (options.skipAfterOrders) {
+        skip = [&battle, &framesPerShown] {
+            battle.SetAutoBattle(true);
+            framesPerShown = kSkipFrames;
+        };
+    }
+    feed.Attach(battle, std::move(skip));
     const auto& log = battle.log;
 
     double now = 0.0;

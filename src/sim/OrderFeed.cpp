@@ -91,7 +91,7 @@ bool OrderFeed::Step() {
     if (battle_->Spells().EffectsInFlight() != 0)
         return false;
     if (Left(side) == 0) {
-        if (side == UnitSide::Left && skipAfterHeroOrders_ && skip_)
+        if (side == UnitSide::Left && skip_)
             skip_();
         else
             SetByAI(side, true);

@@ -24,13 +24,12 @@ class OrderFeed {
     OrderFeed(const std::vector<ScenarioCommand>* heroes,
               const std::vector<ScenarioCommand>* enemies, std::string file);
 
-    // `skip` is the battle's "Skip"; without one, auto battle is turned on in its place.
+    // When the heroes' orders run out, `skip` runs (the battle's "Skip": the rest at once);
+    // without one, auto battle is turned on.
     void Attach(BattleModel& battle, std::function<void()> skip = {}) {
         battle_ = &battle;
         skip_ = std::move(skip);
     }
-    // When the heroes' orders run out: "Skip" (the rest at once) rather than auto battle.
-    void SkipAfterHeroOrders(bool on) { skipAfterHeroOrders_ = on; }
     // For the battle's beforeCommand hook: hands the turn to the AI or takes it back.
     void BeforeCommand(BattleUnit& unit);
     // Between frames: the acting unit's next order once it waits for one. True when it gave
@@ -51,8 +50,7 @@ class OrderFeed {
     const std::vector<ScenarioCommand>* enemies_;
     std::string file_;
     std::array<size_t, 2> next_{};
-    std::array<int32_t, 2> aiTurn_{-1, -1};
-    bool skipAfterHeroOrders_ = false;  // the turn an "ai" order was last taken in
+    std::array<int32_t, 2> aiTurn_{-1, -1};  // per side: the turn an "ai" order was last taken in
 };
 
 }  // namespace gh
