@@ -92,7 +92,7 @@ bool FightOne(SimContent& content, uint64_t seed, benchmark::State* timing,
         return waves.GenerateEnemyItems(entry.items);
     };
     if (events != nullptr)
-        options.onEvent = [events](const BattleEvent&, const BattleModel&) { ++*events; };
+        options.onEvent = [events](const BattleEvent&) { ++*events; };
     if (timing != nullptr)
         timing->ResumeTiming();
     return RunBattle(setup, options).result == BattleOutcome::Result::Won;

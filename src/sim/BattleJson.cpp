@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "battle/BattleModel.h"
 #include "battle/BattleUnit.h"
 #include "spells/SpellData.h"
 
@@ -78,7 +77,7 @@ nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record, bool withTim
     return out;
 }
 
-nlohmann::ordered_json EventJson(const BattleEvent& e, const BattleModel& battle) {
+nlohmann::ordered_json EventJson(const BattleEvent& e) {
     using K = BattleEvent::Kind;
     nlohmann::ordered_json out = {{"event", EventKindName(e.kind)}, {"time", Millis(e.time)}};
     switch (e.kind) {
@@ -118,7 +117,7 @@ nlohmann::ordered_json EventJson(const BattleEvent& e, const BattleModel& battle
             out["units"] = {UnitJson(e.unit), UnitJson(e.other)};
             break;
         case K::LogRecord:
-            out["record"] = LogRecordJson(battle.log.at(e.recordIndex));
+            out["record"] = LogRecordJson(*e.record);
             break;
     }
     return out;

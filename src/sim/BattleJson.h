@@ -10,8 +10,6 @@
 
 namespace gh {
 
-class BattleModel;
-
 // "#rrggbb", or "#rrggbbaa" when not opaque.
 std::string ColorHex(const Color& color);
 
@@ -20,7 +18,7 @@ std::string ColorHex(const Color& color);
 nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record, bool withTime = false);
 // One step of the rules: its kind ("event"), the battle-clock second, and the facts of its
 // kind; units as {side, position, name}; a log event holds its record.
-nlohmann::ordered_json EventJson(const BattleEvent& event, const BattleModel& battle);
+nlohmann::ordered_json EventJson(const BattleEvent& event);
 // The end of a battle: result, turns, waves, and each unit's life.
 nlohmann::ordered_json OutcomeJson(const BattleOutcome& outcome);
 

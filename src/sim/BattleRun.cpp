@@ -90,13 +90,11 @@ class TallyStats : public BattleEventListener {
 
 class EventRelay final : public BattleEventListener {
   public:
-    EventRelay(const BattleRunOptions& options, const BattleModel& battle)
-        : options_(options), battle_(battle) {}
-    void OnBattleEvent(const BattleEvent& event) override { options_.onEvent(event, battle_); }
+    explicit EventRelay(const BattleRunOptions& options) : options_(options) {}
+    void OnBattleEvent(const BattleEvent& event) override { options_.onEvent(event); }
 
   private:
     const BattleRunOptions& options_;
-    const BattleModel& battle_;
 };
 
 // Game frames a shown frame runs: a skipped battle runs ten seconds of them at once.
@@ -136,7 +134,7 @@ BattleOutcome RunBattle(const BattleSetup& setup, const BattleRunOptions& option
         return card.GetUnitData()->unitName;
     };
     battle.Events().Listen(stats);
-    EventRelay relay(options, battle);
+    EventRelay relay(options);
     if (options.onEvent)
         battle.Events().Listen(relay);
     // A shown frame at the battle's speed; "Skip" runs ten seconds of frames in one.

@@ -12,7 +12,6 @@
 
 namespace gh {
 
-class BattleModel;
 struct BattleEvent;
 class RandomSource;
 class SkillLibrary;
@@ -71,9 +70,8 @@ struct BattleRunOptions {
     bool skipAfterOrders = false;
     // Every battle-log record as it is made.
     std::function<void(const BattleLogRecord&)> onLog;
-    // Every step of the rules as it happens, with the battle that made it; none: the battle
-    // builds no events.
-    std::function<void(const BattleEvent&, const BattleModel&)> onEvent;
+    // Every step of the rules as it happens; none: the battle builds no events.
+    std::function<void(const BattleEvent&)> onEvent;
 };
 
 // Runs one battle headless on a virtual clock, from the setup to won, lost, or the turn

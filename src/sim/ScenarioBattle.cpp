@@ -85,9 +85,7 @@ BattleOutcome FightScenarioFile(const std::filesystem::path& file, SimContent& c
     options.enemyCommands = &scenario.enemyCommands;
     options.commandsFile = scenario.file;
     if (print.events) {
-        options.onEvent = [&line](const BattleEvent& event, const BattleModel& battle) {
-            line(EventJson(event, battle).dump());
-        };
+        options.onEvent = [&line](const BattleEvent& event) { line(EventJson(event).dump()); };
     } else {
         options.onLog = [&line, print](const BattleLogRecord& record) {
             line(LogRecordJson(record, print.times).dump());
