@@ -15,10 +15,6 @@ int Channel(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-const char* SideName(UnitSide side) {
-    return side == UnitSide::Left ? "hero" : "enemy";
-}
-
 double Millis(double seconds) {
     return std::round(seconds * 1000.0) / 1000.0;
 }
@@ -47,6 +43,10 @@ const char* ShownName(ShownAmount::Kind kind) {
 
 }  // namespace
 
+const char* SideName(UnitSide side) {
+    return side == UnitSide::Left ? "hero" : "enemy";
+}
+
 std::string ColorHex(const Color& color) {
     char text[10];
     if (Channel(color.a) == 255) {
@@ -69,7 +69,7 @@ nlohmann::ordered_json LogRecordJson(const BattleLogRecord& record, bool withTim
     }
     nlohmann::ordered_json out = {{"turn", record.turnId}};
     if (withTime)
-        out["time"] = std::round(record.time * 1000.0) / 1000.0;
+        out["time"] = Millis(record.time);
     out["caster"] = record.casterName;
     out["spell"] = record.spellSprite ? nlohmann::ordered_json(record.spellName)
                                       : nlohmann::ordered_json(nullptr);

@@ -10,6 +10,8 @@
 
 namespace gh {
 
+// "hero" or "enemy", as the files name a side.
+const char* SideName(UnitSide side);
 // "#rrggbb", or "#rrggbbaa" when not opaque.
 std::string ColorHex(const Color& color);
 

@@ -1,17 +1,14 @@
 #include "sim/Replay.h"
 
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include "battle/ContentLibrary.h"
 #include "content/RecordReader.h"
 #include "dungeons/DungeonWaves.h"
 #include "items/ItemEnums.h"
 #include "items/ItemsGenerator.h"
-#include "platform/JsonText.h"
 #include "platform/Random.h"
 #include "sim/BattleJson.h"
 #include "sim/DungeonBattle.h"
@@ -20,10 +17,6 @@
 namespace gh {
 
 namespace {
-
-const char* SideName(UnitSide side) {
-    return side == UnitSide::Left ? "hero" : "enemy";
-}
 
 nlohmann::ordered_json OrderJson(const RecordedOrder& order) {
     nlohmann::ordered_json out = {{"turn", order.turn}};
@@ -62,18 +55,6 @@ nlohmann::ordered_json UnitJson(const BattleUnitSetup& unit) {
     }
     out["items"] = std::move(items);
     return out;
-}
-
-template <class E>
-E ChoiceEnum(RecordReader& r, const char* field, E fallback) {
-    return r.Enum<E>(field, fallback);
-}
-
-int32_t IntIn(RecordReader& r, const char* field, int32_t fallback, int32_t low, int32_t high) {
-    const int32_t v = r.Int(field, fallback);
-    if (v < low || v > high)
-        r.Fail(field, "must be " + std::to_string(low) + " to " + std::to_string(high));
-    return v;
 }
 
 }  // namespace
@@ -247,10 +228,9 @@ BattleReplay ReadReplay(const nlohmann::json& json, const std::string& file,
                                  std::numeric_limits<int32_t>::max() / 2);
     replay.dungeon.rank = IntIn(d, "rank", 1, std::numeric_limits<int32_t>::min() / 2,
                                 std::numeric_limits<int32_t>::max() / 2);
-    replay.dungeon.difficulty =
-        ChoiceEnum<DungeonDifficulty>(d, "difficulty", DungeonDifficulty::Easy);
+    replay.dungeon.difficulty = d.Enum<DungeonDifficulty>("difficulty", DungeonDifficulty::Easy);
     replay.dungeon.raid = d.String("raid", "");
-    replay.dungeon.raidKeyQuality = ChoiceEnum<ItemQuality>(d, "keyQuality", ItemQuality::Common);
+    replay.dungeon.raidKeyQuality = d.Enum<ItemQuality>("keyQuality", ItemQuality::Common);
     d.Finish();
     replay.heroes = ReadScenarioHeroes(json, file, content, nullptr);
     replay.commands = ReadScenarioCommands(json, "commands", file, false);
@@ -270,12 +250,7 @@ BattleReplay ReadReplay(const nlohmann::json& json, const std::string& file,
 }
 
 BattleReplay LoadReplay(const std::string& path, ContentLibrary& content) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ContentError(path, "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ReadReplay(ParseJsonText(text.str(), path), path, content);
+    return ReadReplay(ReadJsonFile(path), path, content);
 }
 
 BattleSetup ReplaySetup(const BattleReplay& replay, DungeonLibrary& dungeons,

@@ -18,13 +18,6 @@ namespace {
 
 constexpr size_t kSlots = 4;
 
-int32_t IntIn(RecordReader& r, const char* field, int32_t fallback, int32_t low, int32_t high) {
-    const int32_t v = r.Int(field, fallback);
-    if (v < low || v > high)
-        r.Fail(field, "must be " + std::to_string(low) + " to " + std::to_string(high));
-    return v;
-}
-
 ItemPtr ReadScenarioItem(RecordReader& r, ContentLibrary& content, ItemsGenerator* items) {
     if (!r.Has("generate")) {
         ItemPtr item = ReadItemData(r);
@@ -292,16 +285,25 @@ Scenario ReadScenario(const nlohmann::json& json, const std::string& file, Conte
     return s;
 }
 
-Scenario LoadScenario(const std::filesystem::path& path, ContentLibrary& content,
-                      ItemsGenerator* items) {
-    const std::string file = path.string();
+int32_t IntIn(RecordReader& r, const char* field, int32_t fallback, int32_t low, int32_t high) {
+    const int32_t v = r.Int(field, fallback);
+    if (v < low || v > high)
+        r.Fail(field, "must be " + std::to_string(low) + " to " + std::to_string(high));
+    return v;
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw ContentError(file, "cannot be read");
+        throw ContentError(path.string(), "cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json json = ParseJsonText(text.str(), file);
-    return ReadScenario(json, file, content, items);
+    return ParseJsonText(text.str(), path.string());
+}
+
+Scenario LoadScenario(const std::filesystem::path& path, ContentLibrary& content,
+                      ItemsGenerator* items) {
+    return ReadScenario(ReadJsonFile(path), path.string(), content, items);
 }
 
 }  // namespace gh

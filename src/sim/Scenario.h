@@ -16,6 +16,7 @@ namespace gh {
 
 class ContentLibrary;
 class ItemsGenerator;
+class RecordReader;
 
 // One scripted decision for a turn of its side, in file order.
 struct ScenarioCommand {
@@ -57,6 +58,10 @@ std::array<BattleUnitSetup, 4> ReadScenarioHeroes(const nlohmann::json& json,
                                                   ItemsGenerator* items);
 std::vector<ScenarioCommand> ReadScenarioCommands(const nlohmann::json& json, const char* field,
                                                   const std::string& file, bool enemy);
+// An integer field of a record (`fallback` when absent) that must lie in low to high.
+int32_t IntIn(RecordReader& r, const char* field, int32_t fallback, int32_t low, int32_t high);
+// A whole JSON file; ContentError names the file when it cannot be read or parsed.
+nlohmann::json ReadJsonFile(const std::filesystem::path& path);
 
 // The hero and enemy levels a scenario may ask for.
 inline constexpr int32_t kScenarioMaxHeroLevel = 10;

@@ -1,35 +1,19 @@
 #include "sim/ScenarioBattle.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "battle/BattleRewardsManager.h"
 #include "items/ItemsGenerator.h"
-#include "platform/JsonText.h"
 #include "platform/Random.h"
 #include "sim/BattleJson.h"
 #include "sim/DungeonChoice.h"
+#include "sim/Scenario.h"
 #include "sim/SimContent.h"
 
 namespace gh {
 
-namespace {
-
-nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ContentError(path.string(), "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParseJsonText(text.str(), path.string());
-}
-
-}  // namespace
-
 nlohmann::ordered_json StatsJson(const BattleOutcome& outcome, const BattleSetup& setup) {
     nlohmann::ordered_json units = nlohmann::ordered_json::array();
     for (const UnitTally& t : outcome.tallies) {
-        units.push_back({{"side", t.side == UnitSide::Left ? "hero" : "enemy"},
+        units.push_back({{"side", SideName(t.side)},
                          {"unit", t.unitClass},
                          {"damageDealt", t.damageDealt},
                          {"damageTaken", t.damageTaken},

@@ -11,6 +11,7 @@
 #include "platform/ContentFolder.h"
 #include "platform/Resources.h"
 #include "sim/BattleDigest.h"
+#include "sim/BattleJson.h"
 #include "sim/SimRunner.h"
 #include "tools/Tool.h"
 
@@ -155,10 +156,6 @@ std::string Parse(const std::vector<std::string>& args, SimRequest& request, boo
     return {};
 }
 
-const char* Side(UnitSide side) {
-    return side == UnitSide::Left ? "hero" : "enemy";
-}
-
 std::string Describe(const SimRequest& request) {
     std::string d;
     if (request.dungeon) {
@@ -187,7 +184,7 @@ std::string Describe(const SimRequest& request) {
 void PrintJson(const SimRequest& request, const SimSummary& s) {
     nlohmann::ordered_json classes = nlohmann::ordered_json::array();
     for (const auto& c : s.classes) {
-        classes.push_back({{"side", Side(c.side)},
+        classes.push_back({{"side", SideName(c.side)},
                            {"class", c.unitClass},
                            {"units", c.units},
                            {"damageDealt", c.damageDealt},
@@ -238,7 +235,7 @@ void PrintTables(const SimRequest& request, const SimSummary& s) {
     std::printf("  %-5s %-24s %7s %9s %9s %9s %9s %6s %6s\n", "side", "class", "units", "damage",
                 "taken", "healing", "healed", "kills", "deaths");
     for (const auto& c : s.classes) {
-        std::printf("  %-5s %-24s %7lld %9.1f %9.1f %9.1f %9.1f %6.2f %6.2f\n", Side(c.side),
+        std::printf("  %-5s %-24s %7lld %9.1f %9.1f %9.1f %9.1f %6.2f %6.2f\n", SideName(c.side),
                     c.unitClass.c_str(), static_cast<long long>(c.units), c.damageDealt,
                     c.damageTaken, c.healingDealt, c.healingTaken, c.kills, c.deaths);
     }
