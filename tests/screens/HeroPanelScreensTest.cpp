@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <set>
 
 #include "heroes/ui/UnitInformation.h"
 #include "items/ui/ItemLook.h"
+#include "platform/Geometry.h"
 #include "platform/sdl/Fonts.h"
 #include "screens/ScreenShots.h"
 #include "shell/ShellFixture.h"
@@ -85,14 +85,6 @@ TEST_F(HeroPanelScreens, BothPagesAndTheComparedDetails) {
     EXPECT_EQ(UnitInformation::ExperienceShare(*record), 0.0f);
 }
 
-// WCAG relative luminance: what a grey-scale picture keeps of a colour.
-float Luminance(const Color& c) {
-    auto channel = [](float v) {
-        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-}
-
 TEST_F(HeroPanelScreens, EveryQualityCarriesItsOwnMark) {
     std::set<std::string> marks;
     for (int q = 0; q <= static_cast<int>(ItemQuality::Unique); ++q) {
@@ -101,9 +93,7 @@ TEST_F(HeroPanelScreens, EveryQualityCarriesItsOwnMark) {
         EXPECT_FALSE(mark.empty());
         marks.insert(mark);
         // The mark is drawn in the frame's colour on the dark chip: it must stand out in grey.
-        const float lighter = Luminance(ItemQualityColor(quality)) + 0.05f;
-        const float darker = Luminance(ui::kBackground) + 0.05f;
-        EXPECT_GE(lighter / darker, 3.0f) << mark;
+        EXPECT_GE(ContrastRatio(ItemQualityColor(quality), ui::kBackground), 3.0f) << mark;
         InventoryData::itemsData.push_back(
             Piece(ItemType::Armor, quality, "Vest", "Items/Armor/4111"));
     }
