@@ -6,27 +6,33 @@ namespace gh::ui {
 
 namespace {
 
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// No-break, ideographic, figure and narrow no-break spaces.
+constexpr std::string_view kWideSpaces[] = {"\u00A0", "\u3000", "\u2007", "\u202F"};
+
 // The byte length of a space at the start of `s`, or 0.
 size_t LeadingSpace(std::string_view s) {
     if (s.empty())
         return 0;
-    const char c = s.front();
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
+    if (IsAsciiSpace(s.front()))
         return 1;
-    for (std::string_view space : {"\u00A0", "\u3000", "\u2007", "\u202F"}) {
+    for (std::string_view space : kWideSpaces) {
         if (s.starts_with(space))
             return space.size();
     }
     return 0;
 }
 
+// The byte length of a space at the end of `s`, or 0.
 size_t TrailingSpace(std::string_view s) {
     if (s.empty())
         return 0;
-    const char c = s.back();
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
+    if (IsAsciiSpace(s.back()))
         return 1;
-    for (std::string_view space : {"\u00A0", "\u3000", "\u2007", "\u202F"}) {
+    for (std::string_view space : kWideSpaces) {
         if (s.ends_with(space))
             return space.size();
     }
