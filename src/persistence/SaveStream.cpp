@@ -305,15 +305,22 @@ class Reader {
         return b;
     }
 
-    // Registers an object under its stream id and returns its index.
-    uint32_t Define(size_t at, int32_t id, const Object& object) {
+    // Takes a record's stream id, marking it in the id table: id 0 and an id already taken
+    // are refused.
+    void Claim(size_t at, int32_t id, uint32_t mark) {
         if (id == 0)
             Fail(at, "object id 0");
-        if (s_.objects.size() >= kMaxObjects)
+        if (ids_.FindOrAdd(id, mark) != 0)
+            Fail(at, "object id " + std::to_string(id) + " is defined twice");
+    }
+
+    // Registers an object under its stream id and returns its index. Refused in this order:
+    // id 0, a full table, an id already taken.
+    uint32_t Define(size_t at, int32_t id, const Object& object) {
+        if (id != 0 && s_.objects.size() >= kMaxObjects)
             Fail(at, "too many objects");
         const auto index = static_cast<uint32_t>(s_.objects.size());
-        if (ids_.FindOrAdd(id, index + 1) != 0)
-            Fail(at, "object id " + std::to_string(id) + " is defined twice");
+        Claim(at, id, index + 1);
         s_.objects.push_back(object);
         s_.objects.back().offset = static_cast<uint32_t>(at);
         return index;
@@ -488,10 +495,7 @@ class Reader {
     // Its id is taken, so no other object can have it, and nothing can refer to it: values
     // written in place belong to their holder alone.
     uint32_t ReadPlainEnum(size_t at, int32_t id, uint32_t layoutIndex, int depth, Value& plain) {
-        if (id == 0)
-            Fail(at, "object id 0");
-        if (ids_.FindOrAdd(id, kInPlaceMark) != 0)
-            Fail(at, "object id " + std::to_string(id) + " is defined twice");
+        Claim(at, id, kInPlaceMark);
         const Layout layout = s_.layouts[layoutIndex];
         plain = {0, ValueKind::Enum, static_cast<uint8_t>(layout.spec)};
         for (uint32_t i = 0; i < layout.count; ++i) {
