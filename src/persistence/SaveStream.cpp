@@ -332,14 +332,16 @@ class Reader {
         return n == kLibraryMark || n == kInPlaceMark ? 0 : n;
     }
 
-    uint32_t ReadObject(uint8_t type, size_t at, int depth, bool inPlace) {
+    // Where `plain` is given, an enumeration written in place with a plain value defines no
+    // object: the value goes to `plain` instead.
+    uint32_t ReadObject(uint8_t type, size_t at, int depth, bool inPlace, Value* plain = nullptr) {
         if (depth > kMaxDepth)
             Fail(at, "records nested too deeply");
         switch (type) {
             case kClassWithId:
             case kSystemClassWithMembersAndTypes:
             case kClassWithMembersAndTypes:
-                return ReadClass(type, at, depth, inPlace);
+                return ReadClass(type, at, depth, inPlace, plain);
             case kObjectString: {
                 const int32_t id = I32();
                 const std::string_view text = Text();
@@ -411,14 +413,6 @@ class Reader {
             if (m.slot == slot)
                 layout.plainEnum = m.binary == kPrimitiveType && m.primitive == kInt32;
         }
-    }
-
-    // A class record as a member value or array element: an enumeration's plain value
-    // becomes the value itself, anything else an object.
-    Value ReadClassValue(uint8_t type, size_t at, int depth) {
-        Value plain;
-        const uint32_t index = ReadClass(type, at, depth, true, &plain);
-        return plain.kind == ValueKind::Enum ? plain : Value{index, ValueKind::Object, 0};
     }
 
     uint32_t ReadClass(uint8_t type, size_t at, int depth, bool inPlace, Value* plain = nullptr) {
@@ -544,18 +538,19 @@ class Reader {
                 case kClassWithId:
                 case kSystemClassWithMembersAndTypes:
                 case kClassWithMembersAndTypes:
-                    if (isString)
-                        Fail(at, "an object where a string belongs");
-                    if (depth + 1 > kMaxDepth)
-                        Fail(at, "records nested too deeply");
-                    return ReadClassValue(rt, at, depth + 1);
                 case kBinaryArray:
                 case kArraySinglePrimitive:
                 case kArraySingleObject:
-                case kArraySingleString:
+                case kArraySingleString: {
                     if (isString)
                         Fail(at, "an object where a string belongs");
-                    return {ReadObject(rt, at, depth + 1, true), ValueKind::Object, 0};
+                    // An enumeration's plain value becomes the value itself, anything else
+                    // an object.
+                    Value plain;
+                    const uint32_t index = ReadObject(rt, at, depth + 1, true, &plain);
+                    return plain.kind == ValueKind::Enum ? plain
+                                                         : Value{index, ValueKind::Object, 0};
+                }
                 default:
                     Fail(at, "unexpected record type " + std::to_string(rt) + " for a value");
             }
