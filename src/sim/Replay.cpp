@@ -18,27 +18,43 @@ namespace gh {
 
 namespace {
 
-nlohmann::ordered_json OrderJson(const RecordedOrder& order) {
-    nlohmann::ordered_json out = {{"turn", order.turn}};
-    if (order.side == UnitSide::Left && order.slot >= 0)
-        out["hero"] = order.slot;
-    switch (order.kind) {
-        case RecordedOrder::Kind::Ai:
+// A command as the scenario format writes it, with "turn" and "hero" only when it names them.
+nlohmann::ordered_json CommandJson(const ScenarioCommand& c, UnitSide side) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    if (c.turn >= 0)
+        out["turn"] = c.turn;
+    if (side == UnitSide::Left && c.hero >= 0)
+        out["hero"] = c.hero;
+    switch (c.kind) {
+        case ScenarioCommand::Kind::Ai:
             out["ai"] = true;
             break;
-        case RecordedOrder::Kind::Pass:
+        case ScenarioCommand::Kind::Pass:
             out["pass"] = true;
             break;
-        case RecordedOrder::Kind::Move:
-            out["move"] = order.targetPosition;
+        case ScenarioCommand::Kind::Move:
+            out["move"] = c.targetPosition;
             break;
-        case RecordedOrder::Kind::Cast:
-            out["cast"] = order.spellIndex;
-            out["target"] = {{"side", SideName(order.targetSide)},
-                             {"position", order.targetPosition}};
+        case ScenarioCommand::Kind::Cast:
+            out["cast"] = c.spellIndex;
+            out["target"] = {{"side", SideName(c.targetSide)}, {"position", c.targetPosition}};
             break;
     }
     return out;
+}
+
+ScenarioCommand::Kind CommandKind(RecordedOrder::Kind kind) {
+    switch (kind) {
+        case RecordedOrder::Kind::Cast:
+            return ScenarioCommand::Kind::Cast;
+        case RecordedOrder::Kind::Move:
+            return ScenarioCommand::Kind::Move;
+        case RecordedOrder::Kind::Pass:
+            return ScenarioCommand::Kind::Pass;
+        case RecordedOrder::Kind::Ai:
+            return ScenarioCommand::Kind::Ai;
+    }
+    return ScenarioCommand::Kind::Pass;
 }
 
 nlohmann::ordered_json UnitJson(const BattleUnitSetup& unit) {
@@ -120,7 +136,7 @@ void AddRecordedOrders(BattleReplay& replay, const std::vector<RecordedOrder>& o
     for (const RecordedOrder& order : orders) {
         auto& list = order.side == UnitSide::Left ? replay.commands : replay.enemyCommands;
         ScenarioCommand c;
-        c.kind = static_cast<ScenarioCommand::Kind>(order.kind);
+        c.kind = CommandKind(order.kind);
         c.turn = order.turn;
         c.hero = order.side == UnitSide::Left ? order.slot : -1;
         c.spellIndex = order.spellIndex;
@@ -131,25 +147,6 @@ void AddRecordedOrders(BattleReplay& replay, const std::vector<RecordedOrder>& o
         list.push_back(std::move(c));
     }
 }
-
-namespace {
-
-nlohmann::ordered_json CommandJson(const ScenarioCommand& c, UnitSide side) {
-    RecordedOrder order;
-    order.kind = static_cast<RecordedOrder::Kind>(c.kind);
-    order.turn = c.turn;
-    order.side = side;
-    order.slot = c.hero;
-    order.spellIndex = c.spellIndex;
-    order.targetSide = c.targetSide;
-    order.targetPosition = c.targetPosition;
-    nlohmann::ordered_json out = OrderJson(order);
-    if (c.turn < 0)
-        out.erase("turn");
-    return out;
-}
-
-}  // namespace
 
 nlohmann::ordered_json ReplayJson(const BattleReplay& replay) {
     nlohmann::ordered_json dungeon = {{"kind", EnumName(replay.dungeon.kind)}};
