@@ -148,7 +148,10 @@ void AddRecordedOrders(BattleReplay& replay, const std::vector<RecordedOrder>& o
     }
 }
 
-nlohmann::ordered_json ReplayJson(const BattleReplay& replay) {
+namespace {
+
+// Every field of the file but the log, in the file's order.
+nlohmann::ordered_json ReplayHead(const BattleReplay& replay) {
     nlohmann::ordered_json dungeon = {{"kind", EnumName(replay.dungeon.kind)}};
     switch (replay.dungeon.kind) {
         case DungeonType::Random:
@@ -181,14 +184,13 @@ nlohmann::ordered_json ReplayJson(const BattleReplay& replay) {
         out["enemyCommands"] = std::move(enemies);
     }
     out["outcome"] = replay.outcome;
-    out["log"] = replay.log;
     return out;
 }
 
+}  // namespace
+
 std::string ReplayText(const BattleReplay& replay) {
-    nlohmann::ordered_json head = ReplayJson(replay);
-    head.erase("log");
-    std::string text = head.dump(1);
+    std::string text = ReplayHead(replay).dump(1);
     text.erase(text.size() - 2);  // "\n}"
     text += ",\n \"log\": [";
     for (size_t i = 0; i < replay.log.size(); ++i)

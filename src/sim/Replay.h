@@ -44,7 +44,6 @@ struct BattleReplay {
 // Hero commands and enemy commands in the scenario format, from a battle's decisions.
 void AddRecordedOrders(BattleReplay& replay, const std::vector<RecordedOrder>& orders);
 // The replay file: one JSON object (docs/replay-format.md), the log one record a line.
-nlohmann::ordered_json ReplayJson(const BattleReplay& replay);
 std::string ReplayText(const BattleReplay& replay);
 // Strict; errors (ContentError) name the file and the field.
 BattleReplay ReadReplay(const nlohmann::json& json, const std::string& file,
