@@ -4,11 +4,13 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <locale>
 #include <optional>
 #include <sstream>
 
 #include "platform/DateTime.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/ObjectPath.h"
 #include "platform/TreeDump.h"
 #include "platform/Widgets.h"
@@ -20,6 +22,9 @@ struct ScriptRunner::Line {
     std::string original;
     std::string name;  // the command word
     std::string args;  // the rest, trimmed
+
+    // Line `number`, shown as `original`, whose command is `text` (its comment cut off).
+    static Line Of(int number, std::string original, const std::string& text);
 };
 
 namespace {
@@ -122,17 +127,18 @@ const std::string* ShownText(const Node& node) {
     return nullptr;
 }
 
-// The scroll list around the node whose visible area leaves the node's centre out, if any: a
-// player would have to scroll before reaching it.
-const ScrollList* HidingScrollList(const Node& node) {
+// Why a player could not reach the node without scrolling, or empty: a scroll list around it
+// whose visible area leaves the node's centre out.
+std::string Unreachable(const Node& node) {
     const Vec2 centre = node.WorldRect().Center();
     for (const Node* up = node.Parent(); up != nullptr; up = up->Parent()) {
         if (const auto* list = dynamic_cast<const ScrollList*>(up)) {
             if (!list->WorldRect().Contains(centre))
-                return list;
+                return "it lies outside the visible area of the scroll list " +
+                       Quoted(list->Name()) + " (scroll first)";
         }
     }
-    return nullptr;
+    return {};
 }
 
 // Whether the control the object is, or belongs to (a button's label), takes input.
@@ -148,9 +154,17 @@ std::optional<bool> Interactable(const Node& node) {
     return std::nullopt;
 }
 
-constexpr const char* kSettling =
-    "dropped: the screen, panel or turn appeared less than 0.25 s ago and takes no input yet "
-    "(wait first, as a player would)";
+// Why a press was dropped, naming the input's own settling time.
+const std::string& SettlingMessage() {
+    static const std::string message = [] {
+        std::ostringstream seconds;
+        seconds.imbue(std::locale::classic());
+        seconds << InputDispatcher::kSettleSeconds;
+        return "dropped: the screen, panel or turn appeared less than " + seconds.str() +
+               " s ago and takes no input yet (wait first, as a player would)";
+    }();
+    return message;
+}
 
 // A press that the script expects the game to drop ends in the word "dropped".
 bool ExpectsDrop(const std::string& rest, std::string& error) {
@@ -165,7 +179,7 @@ bool ExpectsDrop(const std::string& rest, std::string& error) {
 std::string DropOutcome(bool expectDrop, bool dropped) {
     if (expectDrop)
         return dropped ? std::string() : "expected the press to be dropped, but it landed";
-    return dropped ? kSettling : std::string();
+    return dropped ? SettlingMessage() : std::string();
 }
 
 bool ParseWhole(const std::string& text, int& out) {
@@ -175,6 +189,17 @@ bool ParseWhole(const std::string& text, int& out) {
 }
 
 }  // namespace
+
+ScriptRunner::Line ScriptRunner::Line::Of(int number, std::string original,
+                                          const std::string& text) {
+    Line line;
+    line.number = number;
+    line.original = std::move(original);
+    auto [name, args] = FirstWord(text);
+    line.name = std::move(name);
+    line.args = std::move(args);
+    return line;
+}
 
 std::string ScriptResult::Message(const std::string& scriptName) const {
     if (ok)
@@ -241,15 +266,10 @@ ScriptResult ScriptRunner::Run(std::istream& script) {
                             " at column " + std::to_string(column);
             return result;
         }
-        Line line;
-        line.number = number;
-        line.original = Trimmed(raw);
         const std::string text = WithoutComment(raw);
         if (text.empty())
             continue;
-        auto [name, args] = FirstWord(text);
-        line.name = std::move(name);
-        line.args = std::move(args);
+        const Line line = Line::Of(number, Trimmed(raw), text);
         std::string error;
         try {
             error = Execute(line);
@@ -311,9 +331,8 @@ std::string ScriptRunner::Click(const Line& line) {
     Node* node = Resolve(path, error);
     if (node == nullptr)
         return error;
-    if (const ScrollList* list = HidingScrollList(*node))
-        return "it lies outside the visible area of the scroll list " + Quoted(list->Name()) +
-               " (scroll first)";
+    if (std::string hidden = Unreachable(*node); !hidden.empty())
+        return hidden;
     bool taken = false;
     bool dropped = false;
     Node* cover = nullptr;
@@ -365,19 +384,13 @@ std::string ScriptRunner::Hold(const Line& line) {
     });
     engine_.Frame(Engine::kFrameStep);
     if (dropped)
-        return kSettling;
+        return SettlingMessage();
     engine_.Advance(seconds);
     Node* still = Resolve(path, error);
     if (still != node)
         return "the object went away while it was held";
     if (!then.empty()) {
-        Line inner;
-        inner.number = line.number;
-        inner.original = then;
-        auto [name, args] = FirstWord(then);
-        inner.name = std::move(name);
-        inner.args = std::move(args);
-        if (std::string failed = Execute(inner); !failed.empty())
+        if (std::string failed = Execute(Line::Of(line.number, then, then)); !failed.empty())
             return "while held: " + failed;
         if (Resolve(path, error) != node)
             return "the object went away while it was held";
@@ -392,9 +405,8 @@ std::string ScriptRunner::Hover(const Line& line) {
     Node* node = Resolve(FirstWord(line.args).first, error);
     if (node == nullptr)
         return error;
-    if (const ScrollList* list = HidingScrollList(*node))
-        return "it lies outside the visible area of the scroll list " + Quoted(list->Name()) +
-               " (scroll first)";
+    if (std::string hidden = Unreachable(*node); !hidden.empty())
+        return hidden;
     const Vec2 centre = node->WorldRect().Center();
     engine_.QueueInput(InputEvent::Pointer(InputEvent::Kind::PointerMove, centre));
     engine_.Frame(Engine::kFrameStep);

@@ -76,7 +76,6 @@ class ScriptRunner {
 
     Engine& engine_;
     ScriptHooks hooks_;
-    int lineNumber_ = 0;
 };
 
 }  // namespace gh
