@@ -28,7 +28,7 @@
 #include "platform/Settings.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
-#include "progression/ui/TutorialManager.h"
+#include "progression/TutorialIds.h"
 #include "shell/MusicManager.h"
 #include "shell/ScreenServices.h"
 #include "sim/BattleJson.h"
@@ -342,7 +342,7 @@ void BuildGameBattleScene(Scene& scene, BattleContent& battle) {
     config.hooks.updateKillQuest = [](UnitRace race) { GlobalData::UpdateKillQuest(race); };
     config.hooks.updateCastQuest = [](DamageType type) { GlobalData::UpdateCastQuest(type); };
     config.hooks.battleTutorial = [&scene](BattleUnit&) {
-        ShellHooks::OfferTutorial(scene, TutorialManager::battleTutorialId);
+        ShellHooks::OfferTutorial(scene, tutorial_ids::kBattle);
     };
     const BattleShell shell = BuildBattleShell(scene, battle, config);
 

@@ -8,6 +8,7 @@
 #include "progression/GlobalData.h"
 #include "progression/GuildPass.h"
 #include "progression/QuestBook.h"
+#include "progression/TutorialIds.h"
 #include "ui/NamePopup.h"
 #include "ui/ShellHooks.h"
 
@@ -104,7 +105,7 @@ void HomeManager::ShowGuildNamePopup() {
 }
 
 void HomeManager::ShowTutorialPopup() {
-    ShellHooks::OfferTutorial(*GetScene(), kHomePageTutorialId, tutorialHighliteObject);
+    ShellHooks::OfferTutorial(*GetScene(), tutorial_ids::kHomePage, tutorialHighliteObject);
 }
 
 }  // namespace gh

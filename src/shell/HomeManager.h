@@ -4,7 +4,6 @@
 
 #include "platform/Behaviour.h"
 #include "platform/DateTime.h"
-#include "progression/TutorialIds.h"
 
 namespace gh {
 
@@ -18,8 +17,6 @@ class Text;
 // badges of what waits to be claimed or read, and leads to every screen.
 class HomeManager : public Behaviour {
   public:
-    static constexpr const char* kHomePageTutorialId = tutorial_ids::kHomePage;
-
     Node* tutorialHighliteObject = nullptr;
     NamePopup* guildNamePopup = nullptr;
     Text* guildLevel = nullptr;

@@ -4,6 +4,7 @@
 #include "battle/ContentLibrary.h"
 #include "heroes/ui/HeroesList.h"
 #include "heroes/ui/PreferredPosition.h"
+#include "progression/TutorialIds.h"
 
 namespace gh::test {
 namespace {
@@ -223,8 +224,8 @@ TEST_F(HeroesScene, TutorialsAreOfferedOnStartAndOnTheRecruitList) {
     };
     GlobalData::nextHeroesForHireUpdate = DateTime::FromCivil(2026, 3, 2, 15, 0);
     OpenRecruits();
-    EXPECT_EQ(offered, (std::vector<std::string>{HeroesListManager::kHeroesListTutorialId,
-                                                 HeroesListManager::kHeroesForHireTutorialId}));
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{tutorial_ids::kHeroesList, tutorial_ids::kHeroesForHire}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/HomeManager.h"
 
 #include "ShellFixture.h"
+#include "progression/TutorialIds.h"
 #include "shell/GuildNamePopup.h"
 
 namespace gh::test {
@@ -91,7 +92,7 @@ TEST_F(HomeScene, GuildNameIsOneToTwentyCharactersInAnyScript) {
             EXPECT_EQ(GlobalData::guildName, c.name);
             EXPECT_EQ(TextOf("guildName"), c.name);
             EXPECT_EQ(globalSaves, savesBefore + 1);
-            EXPECT_EQ(offered, HomeManager::kHomePageTutorialId);
+            EXPECT_EQ(offered, tutorial_ids::kHomePage);
         }
     }
 }

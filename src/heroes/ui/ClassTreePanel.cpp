@@ -14,6 +14,7 @@
 #include "items/ui/Item.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
+#include "progression/TutorialIds.h"
 #include "ui/ShellHooks.h"
 #include "ui/Ui.h"
 
@@ -173,7 +174,7 @@ void ClassTreePanel::Show(const HeroPtr& hero, bool evolve) {
     }
     CancelChangeClass();
     ShellHooks::HideTutorial(*GetScene());
-    ShellHooks::OfferTutorial(*GetScene(), kTutorialId);
+    ShellHooks::OfferTutorial(*GetScene(), tutorial_ids::kClassTree);
     manager->ShowOnly(GetNode());
 }
 

@@ -10,7 +10,6 @@
 #include "items/ItemData.h"
 #include "platform/Behaviour.h"
 #include "platform/Geometry.h"
-#include "progression/TutorialIds.h"
 
 namespace gh {
 
@@ -47,7 +46,6 @@ class ClassTreePanel : public Behaviour {
   public:
     static constexpr const char* kName = "Panel_ClassTree";
     static constexpr const char* kEvolveTitle = "Evolve Hero";
-    static constexpr const char* kTutorialId = tutorial_ids::kClassTree;
 
     HeroesListManager* manager = nullptr;
     Text* classTreeName = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
+#include "progression/TutorialIds.h"
 #include "ui/NameRules.h"
 #include "ui/ShellHooks.h"
 
@@ -24,7 +25,8 @@ constexpr const char* kNoRoomToUnequip = "Not enough inventory space to unequip 
 void HeroesListManager::Start() {
     if (heroesForHire != nullptr) {
         ShowHeroes();
-        ShellHooks::OfferTutorial(*GetScene(), kHeroesListTutorialId, tutorialHighliteHeroesList);
+        ShellHooks::OfferTutorial(*GetScene(), tutorial_ids::kHeroesList,
+                                  tutorialHighliteHeroesList);
     } else {
         HideHeroes();
     }
@@ -130,7 +132,7 @@ void HeroesListManager::ShowHeroes() {
 void HeroesListManager::ShowHeroesForHire() {
     ShowOnly(heroesForHire ? heroesForHire->GetNode() : nullptr);
     ShellHooks::HideTutorial(*GetScene());
-    ShellHooks::OfferTutorial(*GetScene(), kHeroesForHireTutorialId);
+    ShellHooks::OfferTutorial(*GetScene(), tutorial_ids::kHeroesForHire);
     if (heroesForHire != nullptr)
         heroesForHire->ShowRecruits();
 }

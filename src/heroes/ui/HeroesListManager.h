@@ -5,7 +5,6 @@
 
 #include "heroes/HeroData.h"
 #include "platform/Behaviour.h"
-#include "progression/TutorialIds.h"
 
 namespace gh {
 
@@ -23,8 +22,6 @@ class HeroesListManager : public Behaviour {
   public:
     static constexpr const char* kName = "HeroesListManager";
     static constexpr size_t kMaxHeroNameLength = 20;  // characters
-    static constexpr const char* kHeroesListTutorialId = tutorial_ids::kHeroesList;
-    static constexpr const char* kHeroesForHireTutorialId = tutorial_ids::kHeroesForHire;
 
     explicit HeroesListManager(GameContent& content) : content(content) {}
 
