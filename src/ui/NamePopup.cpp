@@ -13,12 +13,41 @@ constexpr float kWidth = 1000;
 
 }  // namespace
 
+namespace ui {
+
+InputField& AddNameField(Node& panel, const std::string& name, const std::string& placeholder,
+                         float y, size_t limit, std::function<void()> onTyped) {
+    auto* field = panel.Add<InputField>(name);
+    field->SetFrame(100, y, 800, 96);
+    field->placeholder = placeholder;
+    field->fontSize = kHeading;
+    field->color = kBackground;
+    field->outline = kAccent;
+    field->outlineWidth = 2.0f;
+    field->characterLimit = static_cast<int>(limit);
+    field->onValueChanged = [onTyped = std::move(onTyped)](const std::string&) { onTyped(); };
+    return *field;
+}
+
+Text& AddNameError(Node& panel, const std::string& name, const std::string& text, float y) {
+    Text& error = AddText(panel, name, text, kSmall, TextAlign::Center);
+    error.SetFrame(kMargin, y, kWidth - 2 * kMargin, 40);
+    error.color = kRedText;
+    error.SetActive(false);
+    return error;
+}
+
+void ShowNamePopup(Engine& engine, Node& popup, InputField& field) {
+    popup.SetActive(true);
+    engine.Input().Focus(&field);
+}
+
+}  // namespace ui
+
 void NamePopup::Show(const std::string& currentName) {
     input->SetText(currentName);
     HideErrors();
-    GetNode()->SetActive(true);
-    // The caret is there at once: the player types without tapping the field first.
-    GetEngine().Input().Focus(input);
+    ui::ShowNamePopup(GetEngine(), *GetNode(), *input);
 }
 
 void NamePopup::HideErrors() {
@@ -33,6 +62,7 @@ bool NamePopup::Accept() {
         case ui::NameProblem::Empty:
             errorEmpty->SetActive(true);
             return false;
+        // Typing cannot get here (the field stops at the limit); kept as a guard.
         case ui::NameProblem::TooLong:
             errorTooLong->SetActive(true);
             return false;
@@ -55,27 +85,10 @@ NamePopup& NamePopup::Build(Node& canvas, const NamePopupTexts& texts) {
     prompt.SetFrame(ui::kMargin, 120, kWidth - 2 * ui::kMargin, 48);
     prompt.color = ui::kSecondary;
 
-    auto* field = panel.Add<InputField>(texts.inputName);
-    field->SetFrame(100, 192, 800, 96);
-    field->placeholder = texts.placeholder;
-    field->fontSize = ui::kHeading;
-    field->color = ui::kBackground;
-    field->outline = ui::kAccent;
-    field->outlineWidth = 2.0f;
-    field->characterLimit = static_cast<int>(texts.maxLength);
-    // Typing again is the answer to an error: it goes away.
-    field->onValueChanged = [self](const std::string&) { self->HideErrors(); };
-    self->input = field;
-
-    auto error = [&](const char* name, const std::string& text) {
-        Text& t = ui::AddText(panel, name, text, ui::kSmall, TextAlign::Center);
-        t.SetFrame(ui::kMargin, 300, kWidth - 2 * ui::kMargin, 40);
-        t.color = ui::kRedText;
-        t.SetActive(false);
-        return &t;
-    };
-    self->errorEmpty = error("errorEmpty", texts.emptyError);
-    self->errorTooLong = error("errorTooLong", texts.tooLongError);
+    self->input = &ui::AddNameField(panel, texts.inputName, texts.placeholder, 192, texts.maxLength,
+                                    [self] { self->HideErrors(); });
+    self->errorEmpty = &ui::AddNameError(panel, "errorEmpty", texts.emptyError, 300);
+    self->errorTooLong = &ui::AddNameError(panel, "errorTooLong", texts.tooLongError, 300);
 
     Button& confirm = ui::AddTextButton(panel, "confirmButton", "Confirm", true);
     confirm.SetAnchors({0.5f, 1}, {0.5f, 1}, {0.5f, 1});

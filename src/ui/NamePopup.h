@@ -9,6 +9,7 @@
 namespace gh {
 
 class Button;
+class Engine;
 class InputField;
 class Node;
 class Text;
@@ -47,5 +48,21 @@ class NamePopup : public Behaviour {
     // Builds the popup, hidden, on the canvas.
     static NamePopup& Build(Node& canvas, const NamePopupTexts& texts);
 };
+
+// The pieces of a name popup's panel (1000 wide), so that every name popup takes a name alike.
+namespace ui {
+
+// The name's text field across the middle of the panel, its top at `y`: it takes at most
+// `limit` characters, and `onTyped` runs at every change (typing again is the answer to an
+// error).
+InputField& AddNameField(Node& panel, const std::string& name, const std::string& placeholder,
+                         float y, size_t limit, std::function<void()> onTyped);
+// An error line under the field, hidden until it is needed, in the red small texts are
+// readable in.
+Text& AddNameError(Node& panel, const std::string& name, const std::string& text, float y);
+// Shows the popup with the caret in its field: the player types without tapping it first.
+void ShowNamePopup(Engine& engine, Node& popup, InputField& field);
+
+}  // namespace ui
 
 }  // namespace gh

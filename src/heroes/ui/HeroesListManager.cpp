@@ -10,6 +10,7 @@
 #include "platform/Widgets.h"
 #include "progression/GlobalData.h"
 #include "progression/TutorialIds.h"
+#include "ui/NamePopup.h"
 #include "ui/NameRules.h"
 #include "ui/ShellHooks.h"
 
@@ -95,8 +96,7 @@ void HeroesListManager::ShowHeroNamePopup(HeroListItem& row) {
     heroListItemForNameEdit = &row;
     heroNameInput->SetText(row.heroData->customName);
     heroNameTooLongErrorText->SetActive(false);
-    heroNamePopup->SetActive(true);
-    GetEngine().Input().Focus(heroNameInput);  // the caret shows and typing goes there at once
+    ui::ShowNamePopup(GetEngine(), *heroNamePopup, *heroNameInput);
 }
 
 void HeroesListManager::CloseHeroNamePopup() {
@@ -113,6 +113,7 @@ void HeroesListManager::SaveHeroName() {
     }
     // Spaces alone name nobody: the hero shows its race and class again.
     const std::string name = ui::TrimName(heroNameInput->text);
+    // Typing cannot get here (the field stops at the limit); kept as a guard.
     if (ui::CheckName(name, kMaxHeroNameLength) == ui::NameProblem::TooLong) {
         heroNameTooLongErrorText->SetActive(true);
         return;

@@ -9,6 +9,7 @@
 #include "heroes/ui/UnitInformation.h"
 #include "platform/Scene.h"
 #include "progression/WarningHost.h"
+#include "ui/NamePopup.h"
 #include "ui/ScreenHeader.h"
 #include "ui/Ui.h"
 
@@ -65,23 +66,11 @@ void BuildNamePopup(Node& canvas, HeroesListManager& manager) {
                              ui::kSmall, TextAlign::Center);
     hint.SetFrame(ui::kMargin, 120, 1000 - 2 * ui::kMargin, 40);
     hint.color = ui::kSecondary;
-    auto* input = panel.Add<InputField>("heroNameInput");
-    input->SetFrame(100, 176, 800, 96);
-    input->placeholder = "Hero name";
-    input->fontSize = ui::kHeading;
-    input->color = ui::kBackground;
-    input->outline = ui::kAccent;
-    input->outlineWidth = 2;
-    input->characterLimit = static_cast<int>(HeroesListManager::kMaxHeroNameLength);
-    manager.heroNameInput = input;
-    Text& error =
-        ui::AddText(panel, "heroNameTooLongErrorText",
-                    "The name is too long: 20 characters at most.", ui::kSmall, TextAlign::Center);
-    error.SetFrame(ui::kMargin, 284, 1000 - 2 * ui::kMargin, 40);
-    error.color = ui::kRedText;
-    error.SetActive(false);
-    manager.heroNameTooLongErrorText = &error;
-    input->onValueChanged = [&error](const std::string&) { error.SetActive(false); };
+    manager.heroNameInput = &ui::AddNameField(
+        panel, "heroNameInput", "Hero name", 176, HeroesListManager::kMaxHeroNameLength,
+        [&manager] { manager.heroNameTooLongErrorText->SetActive(false); });
+    manager.heroNameTooLongErrorText = &ui::AddNameError(
+        panel, "heroNameTooLongErrorText", "The name is too long: 20 characters at most.", 284);
     Button& save = ui::AddTextButton(panel, "SaveHeroName", "Save", true);
     save.SetAnchors({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
     save.SetPosition({0, -ui::kMargin});
