@@ -180,7 +180,8 @@ TEST_F(BattleScreenShots, BusyTurnWithPreviewAndPanels) {
     Check("battle-pause");
     b.ClosePausePanel();
     b.deadPanel->SetActive(true);
-    Check("battle-lost");
+    // Not "battle-lost": the results test draws that panel, and both run at once.
+    Check("battle-busy-lost");
 }
 
 // The box's place for each of the eight card places, and for double-size cards at either
