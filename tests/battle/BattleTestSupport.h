@@ -21,18 +21,6 @@
 
 namespace gh::test {
 
-inline SpellDataPtr MakeSpell(std::string name, int32_t cooldown = 0, int32_t projectiles = 1,
-                              TargetType type = TargetType::Single) {
-    auto s = std::make_shared<SpellData>();
-    s->spellName = std::move(name);
-    s->unitLocation = {1, 1, 1, 1};
-    s->targetLocation = {1, 1, 1, 1};
-    s->cooldown = cooldown;
-    s->projectilesCount = projectiles;
-    s->targetType = type;
-    return s;
-}
-
 // A spell a test may still change: any position, any target, one projectile.
 inline std::shared_ptr<SpellData> NewSpell(std::string name, TargetType type = TargetType::Single,
                                            int32_t projectiles = 1) {
@@ -42,6 +30,13 @@ inline std::shared_ptr<SpellData> NewSpell(std::string name, TargetType type = T
     s->targetLocation = {1, 1, 1, 1};
     s->projectilesCount = projectiles;
     s->targetType = type;
+    return s;
+}
+
+inline SpellDataPtr MakeSpell(std::string name, int32_t cooldown = 0, int32_t projectiles = 1,
+                              TargetType type = TargetType::Single) {
+    auto s = NewSpell(std::move(name), type, projectiles);
+    s->cooldown = cooldown;
     return s;
 }
 
